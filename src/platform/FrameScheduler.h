@@ -1,0 +1,38 @@
+#pragma once
+// Per-frame subscribers. One that subscribes during a frame first runs in the next frame; one
+// that unsubscribes stops at once; re-subscribing moves it to the end. The "first" band runs
+// before everyone else (the level's own step).
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/display/Event.h"
+
+namespace plat {
+
+class FrameScheduler {
+ public:
+  using Step = std::function<void()>;
+  void subscribe(const ListenerId& id, Step fn);
+  void subscribeFirst(const ListenerId& id, Step fn);
+  void unsubscribe(const ListenerId& id);
+  void unsubscribeAll(const void* owner);
+  bool isSubscribed(const ListenerId& id) const;
+  size_t size() const;
+  void clear();
+  // Runs the subscribers present when the call starts, first band then normal band.
+  void dispatch();
+
+ private:
+  struct Entry {
+    ListenerId id;
+    std::shared_ptr<Step> fn;
+    bool active = true;
+  };
+  void add(std::vector<Entry>& band, const ListenerId& id, Step fn);
+  void run(std::vector<Entry>& band);
+  std::vector<Entry> first_, normal_;
+  int dispatching_ = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,100 @@
+#include "platform/display/DisplayObject.h"
+
+#include <vector>
+
+#include "platform/Stage.h"
+#include "platform/display/DisplayObjectContainer.h"
+
+namespace plat {
+
+const DisplayObject* DisplayObject::root() const {
+  const DisplayObject* n = this;
+  while (n->parent_) n = n->parent_;
+  return n;
+}
+
+Stage* DisplayObject::stage() const {
+  return dynamic_cast<Stage*>(const_cast<DisplayObject*>(root()));
+}
+
+void DisplayObject::removeFromParent() {
+  if (parent_) parent_->removeChild(this);
+}
+
+namespace {
+// Local space of n into the space that contains its root.
+Matrix toRootParent(const DisplayObject* n) {
+  Matrix m;
+  for (; n; n = n->parent()) m = n->localMatrix() * m;
+  return m;
+}
+}  // namespace
+
+Matrix DisplayObject::matrixTo(const DisplayObject* space) const {
+  // Walk up to `space` when it is an ancestor: only the transforms in between take part, so
+  // translations inside an unscaled clip stay exact.
+  Matrix m;
+  for (const DisplayObject* n = this; n; n = n->parent_) {
+    if (n == space) return m;
+    m = n->localMatrix() * m;
+  }
+  if (!space) return m;
+  return toRootParent(space).inverse() * m;
+}
+
+Rect DisplayObject::getBounds(const DisplayObject* space) const {
+  auto b = localBounds();
+  if (!b) {
+    Point o = matrixTo(space).apply({0, 0});
+    return {o.x, o.y, 0, 0};
+  }
+  if (space == this) return *b;
+  return matrixTo(space).transformRect(*b);
+}
+
+double DisplayObject::width() const {
+  auto b = localBounds();
+  return b ? localMatrix().transformRect(*b).w : 0;
+}
+
+double DisplayObject::height() const {
+  auto b = localBounds();
+  return b ? localMatrix().transformRect(*b).h : 0;
+}
+
+Point DisplayObject::localToGlobal(Point p) const { return matrixTo(nullptr).apply(p); }
+
+Point DisplayObject::globalToLocal(Point p) const { return matrixTo(nullptr).inverse().apply(p); }
+
+Point DisplayObject::mousePosition() const {
+  Stage* s = stage();
+  if (!s || !s->pointerSeen()) return {0, 0};
+  return globalToLocal(s->pointer());
+}
+
+namespace {
+std::vector<const DisplayObject*> ancestry(const DisplayObject* n) {
+  std::vector<const DisplayObject*> v;
+  for (; n; n = n->parent()) v.push_back(n);
+  return v;
+}
+}  // namespace
+
+bool DisplayObject::hitTestObject(const DisplayObject& other) const {
+  // Compare in the lowest common ancestor's space: inside the game's root clip that space has no
+  // scale, so exactly touching boxes stay exactly touching.
+  auto a = ancestry(parent_);
+  auto b = ancestry(other.parent_);
+  const DisplayObject* common = nullptr;
+  for (const DisplayObject* n : a) {
+    for (const DisplayObject* m : b)
+      if (n == m) {
+        common = n;
+        break;
+      }
+    if (common) break;
+  }
+  return getBounds(common).intersectsInclusive(other.getBounds(common));
+}
+
+}  // namespace plat

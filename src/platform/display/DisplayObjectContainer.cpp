@@ -1,0 +1,137 @@
+#include "platform/display/DisplayObjectContainer.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace plat {
+
+DisplayObjectContainer::~DisplayObjectContainer() {
+  for (auto& c : children_) c->parent_ = nullptr;
+}
+
+void DisplayObjectContainer::insert(const DisplayObjectPtr& child, int index) {
+  if (!child) throw std::runtime_error("addChild: null child");
+  if (child.get() == this || (child->isContainer() &&
+                              static_cast<DisplayObjectContainer*>(child.get())->contains(this)))
+    throw std::runtime_error("addChild: a node cannot contain itself");
+  bool moving = child->parent_ == this;
+  DisplayObjectPtr keep = child;  // stays alive while it changes parent
+  if (child->parent_) child->parent_->removeChild(child.get());
+  index = std::clamp(index, 0, numChildren());
+  children_.insert(children_.begin() + index, keep);
+  keep->parent_ = this;
+  if (!moving) dispatchAdded(*keep);
+}
+
+void DisplayObjectContainer::addChild(const DisplayObjectPtr& child) {
+  if (child && child->parent_ == this) {
+    setChildIndex(child.get(), numChildren() - 1);
+    return;
+  }
+  insert(child, numChildren());
+}
+
+void DisplayObjectContainer::addChildAt(const DisplayObjectPtr& child, int index) {
+  if (index < 0 || index > numChildren() - (child && child->parent_ == this ? 1 : 0))
+    throw std::runtime_error("addChildAt: index out of range");
+  if (child && child->parent_ == this) {
+    setChildIndex(child.get(), index);
+    return;
+  }
+  insert(child, index);
+}
+
+void DisplayObjectContainer::removeChild(DisplayObject* child) {
+  int i = getChildIndex(child);
+  if (i >= 0) removeChildAt(i);
+}
+
+void DisplayObjectContainer::removeChildAt(int index) {
+  if (index < 0 || index >= numChildren()) return;
+  DisplayObjectPtr c = children_[index];
+  children_.erase(children_.begin() + index);
+  c->parent_ = nullptr;
+}
+
+void DisplayObjectContainer::removeChildren() {
+  auto old = std::move(children_);
+  children_.clear();
+  for (auto& c : old) c->parent_ = nullptr;
+}
+
+int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
+  for (int i = 0; i < numChildren(); ++i)
+    if (children_[i].get() == child) return i;
+  return -1;
+}
+
+void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
+  int from = getChildIndex(child);
+  if (from < 0) throw std::runtime_error("setChildIndex: not a child");
+  DisplayObjectPtr c = children_[from];
+  children_.erase(children_.begin() + from);
+  index = std::clamp(index, 0, numChildren());
+  children_.insert(children_.begin() + index, c);
+}
+
+DisplayObjectPtr DisplayObjectContainer::getChildAt(int index) const {
+  if (index < 0 || index >= numChildren()) return nullptr;
+  return children_[index];
+}
+
+DisplayObjectPtr DisplayObjectContainer::getChildByName(const std::string& n) const {
+  for (auto& c : children_)
+    if (c->name == n) return c;
+  return nullptr;
+}
+
+bool DisplayObjectContainer::contains(const DisplayObject* node) const {
+  for (const DisplayObject* n = node; n; n = n->parent()) {
+    if (n == this) return true;
+  }
+  return false;
+}
+
+std::optional<Rect> DisplayObjectContainer::localBounds() const {
+  std::optional<Rect> r;
+  for (auto& c : children_) {
+    auto b = c->localBounds();
+    if (b) r = unite(r, c->localMatrix().transformRect(*b));
+  }
+  return r;
+}
+
+void DisplayObjectContainer::render(RenderTarget& target, const Matrix& m, double a,
+                                    const ColorTransform& ct) const {
+  // Copy: a child's render never changes the list, but stay safe against re-entrancy.
+  for (const auto& c : children_) {
+    if (!c->visible) continue;
+    c->render(target, m * c->localMatrix(), a * c->alpha, ct.concat(c->colorTransform));
+  }
+}
+
+void DisplayObjectContainer::dispatchAdded(DisplayObject& child) {
+  // Capture phase from the root down to the new parent, then the child, then bubbling up.
+  // The path is fixed now; its nodes are kept alive while listeners run.
+  std::vector<DisplayObject*> path;
+  std::vector<std::shared_ptr<DisplayObject>> keep;
+  for (DisplayObject* n = this; n; n = n->parent()) {
+    path.push_back(n);
+    if (auto sp = n->weak_from_this().lock()) keep.push_back(std::move(sp));
+  }
+  if (auto sp = child.weak_from_this().lock()) keep.push_back(std::move(sp));
+  Event e{EventType::Added};
+  e.target = &child;
+  for (auto it = path.rbegin(); it != path.rend(); ++it) {
+    e.currentTarget = *it;
+    (*it)->notify(e, true);
+  }
+  e.currentTarget = &child;
+  child.notify(e, false);
+  for (DisplayObject* n : path) {
+    e.currentTarget = n;
+    n->notify(e, false);
+  }
+}
+
+}  // namespace plat

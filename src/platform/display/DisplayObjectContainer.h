@@ -1,0 +1,44 @@
+#pragma once
+// A node that owns an ordered list of children (index 0 at the bottom).
+#include <vector>
+
+#include "platform/display/DisplayObject.h"
+
+namespace plat {
+
+class DisplayObjectContainer : public DisplayObject {
+ public:
+  // Appends on top; a child of another container is detached first; a child already here moves
+  // to the top (and is not "added" again).
+  void addChild(const DisplayObjectPtr& child);
+  void addChildAt(const DisplayObjectPtr& child, int index);
+  void removeChild(DisplayObject* child);
+  void removeChildAt(int index);
+  void removeChildren();
+  int getChildIndex(const DisplayObject* child) const;  // -1 when not a child
+  // Removes the child, then inserts it at `index` of the shortened list.
+  void setChildIndex(DisplayObject* child, int index);
+  int numChildren() const { return static_cast<int>(children_.size()); }
+  DisplayObjectPtr getChildAt(int index) const;
+  DisplayObjectPtr getChildByName(const std::string& name) const;
+  bool contains(const DisplayObject* node) const;  // itself or a descendant
+  const std::vector<DisplayObjectPtr>& children() const { return children_; }
+
+  std::optional<Rect> localBounds() const override;
+  bool isContainer() const override { return true; }
+  bool isInteractive() const override { return true; }
+  void render(RenderTarget& target, const Matrix& m, double alpha,
+              const ColorTransform& ct) const override;
+
+  ~DisplayObjectContainer() override;
+
+ private:
+  void insert(const DisplayObjectPtr& child, int index);
+  void dispatchAdded(DisplayObject& child);
+  std::vector<DisplayObjectPtr> children_;
+};
+
+using Sprite = DisplayObjectContainer;
+using SpritePtr = std::shared_ptr<Sprite>;
+
+}  // namespace plat

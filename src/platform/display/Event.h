@@ -1,0 +1,69 @@
+#pragma once
+// Events and listener lists with the dispatch rules of a Flash-like display list.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+class DisplayObject;
+
+enum class EventType {
+  Added,       // capture phase down to the parent, then the object, then bubbling up
+  MouseDown,   // pointer press, bubbles
+  MouseUp,     // pointer release, bubbles
+  RollOver,    // pointer entered the node (no bubbling)
+  RollOut,     // pointer left the node (no bubbling)
+  KeyDown,     // stage only, Flash key codes, repeats dropped
+  KeyUp,
+  Resize,      // stage only
+  Activate,    // stage only: focus gained
+  Deactivate,  // stage only: focus lost
+};
+
+const char* eventTypeName(EventType t);
+
+struct Event {
+  EventType type;
+  DisplayObject* target = nullptr;
+  DisplayObject* currentTarget = nullptr;
+  double stageX = 0, stageY = 0;  // device pixels (stage space)
+  int keyCode = 0;
+};
+
+// A listener's identity, so that adding the same one twice is a no-op and it can be removed:
+// the owning object and the name of the operation.
+struct ListenerId {
+  const void* owner = nullptr;
+  std::string op;
+  bool operator==(const ListenerId& o) const { return owner == o.owner && op == o.op; }
+};
+
+class EventDispatcher {
+ public:
+  using Handler = std::function<void(Event&)>;
+
+  void addEventListener(EventType type, ListenerId id, Handler fn, bool useCapture = false);
+  void removeEventListener(EventType type, const ListenerId& id, bool useCapture = false);
+  bool hasEventListener(EventType type) const;
+  bool hasEventListener(EventType type, const ListenerId& id, bool useCapture = false) const;
+  void removeAllEventListeners();
+  // Removes every listener whose owner is `owner` (used by kill).
+  void removeEventListenersOf(const void* owner);
+
+  // Runs this node's listeners for the event. The list is copied first: a listener added now
+  // waits for the next event, one removed now still runs this time.
+  void notify(Event& e, bool capturePhase = false);
+
+ private:
+  struct Entry {
+    EventType type;
+    ListenerId id;
+    bool capture;
+    std::shared_ptr<Handler> fn;
+  };
+  std::vector<Entry> listeners_;
+};
+
+}  // namespace plat

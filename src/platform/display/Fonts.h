@@ -1,0 +1,62 @@
+#pragma once
+// The game's pixel font at any size, with per-glyph fallback across the font files so that Latin,
+// CJK, Hangul and symbols all come from one look.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+struct _TTF_Font;
+struct SDL_Surface;
+
+namespace plat {
+
+class Fonts {
+ public:
+  static Fonts& instance();
+  // Font files tried in order for each glyph. Set before the first text is measured.
+  void setFontFiles(std::vector<std::string> files);
+  const std::vector<std::string>& fontFiles() const { return files_; }
+
+  struct Metrics {
+    int ascent = 0, descent = 0;  // descent positive, below the baseline
+    int lineHeight() const { return ascent + descent; }
+  };
+  Metrics metrics(int size, bool bold);
+  int advance(uint32_t codepoint, int size, bool bold);
+  bool hasGlyph(uint32_t codepoint);
+  // A white glyph picture (owned by the cache), or null for a glyph no font has.
+  SDL_Surface* glyph(uint32_t codepoint, int size, bool bold, int* offsetY);
+
+  void shutdown();
+  ~Fonts();
+
+ private:
+  struct Sized {
+    std::vector<_TTF_Font*> faces;  // one per file, null when it failed to open
+  };
+  Sized& sized(int size, bool bold);
+  _TTF_Font* faceFor(uint32_t cp, int size, bool bold);
+  std::vector<std::string> files_;
+  std::map<std::pair<int, bool>, Sized> fonts_;
+  struct GlyphKey {
+    uint32_t cp;
+    int size;
+    bool bold;
+    bool operator<(const GlyphKey& o) const {
+      return std::tie(cp, size, bold) < std::tie(o.cp, o.size, o.bold);
+    }
+  };
+  struct Glyph {
+    SDL_Surface* surface;
+    int offsetY;
+  };
+  std::map<GlyphKey, Glyph> glyphs_;
+  bool initialised_ = false;
+};
+
+// Decodes UTF-8 into code points; malformed bytes become U+FFFD.
+std::vector<uint32_t> decodeUtf8(const std::string& s);
+
+}  // namespace plat
