@@ -1,0 +1,28 @@
+#include "platform/headless/StateDump.h"
+
+#include <map>
+
+namespace plat {
+
+namespace {
+std::map<std::string, StateDump::Provider>& sections() {
+  static std::map<std::string, StateDump::Provider> s;
+  return s;
+}
+}  // namespace
+
+void StateDump::registerSection(const std::string& name, Provider provider) {
+  sections()[name] = std::move(provider);
+}
+
+void StateDump::unregisterSection(const std::string& name) { sections().erase(name); }
+
+nlohmann::json StateDump::collect() {
+  nlohmann::json j = nlohmann::json::object();
+  for (auto& [name, p] : sections()) j[name] = p();
+  return j;
+}
+
+void StateDump::clear() { sections().clear(); }
+
+}  // namespace plat

@@ -1,0 +1,21 @@
+#pragma once
+// The JSON dump of the running game, for tests and bug reports. Each subsystem registers a
+// section; the dump holds every section under its name.
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace plat {
+
+class StateDump {
+ public:
+  using Provider = std::function<nlohmann::json()>;
+  // A later registration under the same name replaces the earlier one.
+  static void registerSection(const std::string& name, Provider provider);
+  static void unregisterSection(const std::string& name);
+  static nlohmann::json collect();
+  static void clear();
+};
+
+}  // namespace plat
