@@ -1,0 +1,46 @@
+#pragma once
+// Shared by the builders: the palette by name and the per-sheet drawing entry points.
+
+#include "Arte.h"
+
+namespace arte {
+
+// Palette slots, in the order of assets/art/paleta.txt (a 32-colour public palette).
+enum Pal : int {
+    NEGRO, NOCHE, CIRUELA, CAOBA, MARRON, NARANJA, ARENA, PIEL,
+    AMARILLO, LIMA, VERDE, ESMERALDA, OLIVA, MUSGO, PIZARRA, INDIGO,
+    AZUL_MAR, AZUL, CELESTE, CIAN, HIELO, BLANCO, GRIS_AZUL, GRIS,
+    GRIS_OSC, PIEDRA, VIOLETA, ROJO, ROSA, MAGENTA, CAQUI, OCRE,
+};
+
+// The palette of the run being compiled.
+Color P(int slot);
+Color P(int slot, int alfa);
+const Dibujo& dibujo(const std::string& nombre);
+// Paints a hand-drawn picture with its top-left at (x, y); espejo flips it left-right.
+void estampar(Imagen& img, const Dibujo& d, int x, int y, bool espejo = false);
+
+// The outline colour of every character and object.
+inline Color tinta() { return P(NOCHE); }
+
+// One entry per sheet: draws cell `frame` of row `fila` into `celda` (already sized).
+using Pintor = void (*)(int fila, int frame, Imagen& celda, Azar& azar);
+
+void pintarBoss(int fila, int frame, Imagen& c, Azar& azar);
+void pintarBolaExplosion(int fila, int frame, Imagen& c, Azar& azar);
+void pintarIconosFeedback(int fila, int frame, Imagen& c, Azar& azar);
+void pintarMago(int fila, int frame, Imagen& c, Azar& azar);
+void pintarObjetosHabilidad(int fila, int frame, Imagen& c, Azar& azar);
+void pintarTablaPorteadores(int fila, int frame, Imagen& c, Azar& azar);
+void pintarProyectiles(int fila, int frame, Imagen& c, Azar& azar);
+void pintarObjetosMenu(int fila, int frame, Imagen& c, Azar& azar);
+void pintarPausa(int fila, int frame, Imagen& c, Azar& azar);
+void pintarFondo(int fila, int frame, Imagen& c, Azar& azar);
+// Menu backgrounds, zone maps, tutorial pictures, the offer window and the credits picture.
+void pintarProvisional(IdHoja hoja, int fila, int frame, Imagen& c, Azar& azar);
+
+// A plain framed panel with a number-free mark that moves with the frame: for cells whose
+// real picture is still to come.
+void panelProvisional(Imagen& c, int frame, Color fondo, Color borde);
+
+}  // namespace arte

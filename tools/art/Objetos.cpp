@@ -1,0 +1,3 @@
+#include "Comun.h"
+namespace arte {
+}

@@ -1,0 +1,69 @@
+// artc --sources DIR --out DIR                      compile every sheet to DIR/<file>.png
+// artc --sources DIR --contact OUT.png [--sheet NAME]... [--scale N]
+//                                                   review picture of every row and cell
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Arte.h"
+
+namespace hj = brakmoor::hojas;
+
+int main(int argc, char** argv) {
+    std::string fuentes = "assets/art", salida, contacto;
+    std::vector<arte::IdHoja> elegidas;
+    int escala = 3;
+    for (int i = 1; i < argc; ++i) {
+        auto valor = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "artc: %s needs a value\n", argv[i]);
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (!std::strcmp(argv[i], "--sources")) fuentes = valor();
+        else if (!std::strcmp(argv[i], "--out")) salida = valor();
+        else if (!std::strcmp(argv[i], "--contact")) contacto = valor();
+        else if (!std::strcmp(argv[i], "--scale")) escala = std::stoi(valor());
+        else if (!std::strcmp(argv[i], "--sheet")) {
+            std::string nombre = valor();
+            const hj::Hoja* h = hj::buscarHoja(nombre);
+            if (!h) {
+                std::fprintf(stderr, "artc: no sheet named %s\n", nombre.c_str());
+                return 2;
+            }
+            elegidas.push_back(static_cast<arte::IdHoja>(h - hj::HOJAS.data()));
+        } else {
+            std::fprintf(stderr, "usage: artc --sources DIR (--out DIR | --contact OUT.png [--sheet NAME]... [--scale N])\n");
+            return 2;
+        }
+    }
+    try {
+        arte::Fuentes f = arte::cargarFuentes(fuentes);
+        if (!salida.empty()) {
+            std::filesystem::create_directories(salida);
+            for (int h = 0; h < hj::NUM_HOJAS; ++h) {
+                auto id = static_cast<arte::IdHoja>(h);
+                std::string ruta = salida + "/" + std::string(hj::hoja(id).archivo);
+                // Written aside and renamed, so an interrupted build never leaves half a sheet.
+                arte::escribirPng(ruta + ".part", arte::generarHoja(f, id));
+                std::filesystem::rename(ruta + ".part", ruta);
+            }
+        }
+        if (!contacto.empty()) {
+            if (elegidas.empty())
+                for (int h = 0; h < hj::NUM_HOJAS; ++h) elegidas.push_back(static_cast<arte::IdHoja>(h));
+            arte::escribirPng(contacto, arte::hojaDeContacto(f, elegidas, escala));
+        }
+        if (salida.empty() && contacto.empty()) {
+            std::fprintf(stderr, "artc: nothing to do (give --out or --contact)\n");
+            return 2;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "artc: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
