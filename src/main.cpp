@@ -1,1 +1,92 @@
-int main() { return 0; }
+// The entry: reads the command line, then runs the game in a window or headless.
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "platform/Runner.h"
+#include "platform/headless/Script.h"
+#if __has_include("core/Arranque.h")
+#include "core/Arranque.h"
+#define BRAKMOOR_HAS_GAME 1
+#endif
+
+namespace {
+
+std::pair<int, std::string> frameAndFile(const std::string& spec, const char* what) {
+  auto colon = spec.find(':');
+  if (colon == std::string::npos || colon == 0 || colon + 1 == spec.size())
+    throw CLI::ValidationError(what, "expected FRAME:FILE, got '" + spec + "'");
+  try {
+    size_t used = 0;
+    int f = std::stoi(spec.substr(0, colon), &used);
+    if (used != colon || f < 0) throw std::invalid_argument(spec);
+    return {f, spec.substr(colon + 1)};
+  } catch (const std::invalid_argument&) {
+    throw CLI::ValidationError(what, "bad frame number in '" + spec + "'");
+  } catch (const std::out_of_range&) {
+    throw CLI::ValidationError(what, "bad frame number in '" + spec + "'");
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  plat::RunOptions o;
+  CLI::App app{"Brakmoor"};
+  app.add_flag("--headless", o.headless, "Run without a window or an audio device");
+  app.add_option("--frames", o.frames, "Headless: number of frames to run")->check(CLI::NonNegativeNumber);
+  uint64_t seed = 0;
+  auto* seedOpt = app.add_option("--seed", seed, "Random seed");
+  app.add_option("--system", o.system, "Target system")
+      ->check(CLI::IsMember({"MOBILE", "BROWSER", "PC_DEBUG", "PC_RELEASE"}));
+  std::string os, lang;
+  auto* osOpt = app.add_option("--os", os, "Operating-system maker text (e.g. Android, iOS, Linux)");
+  auto* langOpt = app.add_option("--device-language", lang, "Device language code (e.g. en, zh-CN)");
+  std::string stageSize;
+  app.add_option("--stage", stageSize, "Stage size WxH in device pixels");
+  app.add_option("--save-dir", o.saveDir, "Folder for the saved game");
+  app.add_option("--asset-dir", o.assetDir, "Folder of the built assets");
+  app.add_option("--script", o.script, "Timed input script")->check(CLI::ExistingFile);
+  std::vector<std::string> shots, dumps;
+  app.add_option("--screenshot", shots, "FRAME:FILE.png (repeatable)");
+  app.add_option("--dump", dumps, "FRAME:FILE.json (repeatable)");
+  app.add_option("--level", o.level, "Start this level directly");
+  app.add_option("--frame-rate", o.frameRate, "Frames per second")->check(CLI::PositiveNumber);
+
+  try {
+    app.parse(argc, argv);
+    if (seedOpt->count()) o.seed = seed;
+    if (osOpt->count()) o.os = os;
+    if (langOpt->count()) o.deviceLanguage = lang;
+    if (!stageSize.empty()) {
+      auto x = stageSize.find('x');
+      auto digits = [](const std::string& t) {
+        return !t.empty() && t.size() <= 5 && t.find_first_not_of("0123456789") == std::string::npos;
+      };
+      std::string ws = stageSize.substr(0, x), hs = x == std::string::npos ? "" : stageSize.substr(x + 1);
+      if (x == std::string::npos || !digits(ws) || !digits(hs) || std::stoi(ws) < 1 || std::stoi(hs) < 1)
+        throw CLI::ValidationError("--stage", "expected WxH, got '" + stageSize + "'");
+      o.stageWidth = std::stoi(ws);
+      o.stageHeight = std::stoi(hs);
+    }
+    for (auto& s : shots) o.screenshots.push_back(frameAndFile(s, "--screenshot"));
+    for (auto& s : dumps) o.dumps.push_back(frameAndFile(s, "--dump"));
+  } catch (const CLI::ParseError& e) {
+    int rc = app.exit(e);
+    return rc == 0 ? 0 : 2;
+  }
+
+  try {
+#ifdef BRAKMOOR_HAS_GAME
+    return plat::runGame(o, arrancarJuego);
+#else
+    return plat::runGame(o, [](const std::shared_ptr<plat::Stage>&, const plat::RunOptions&) {});
+#endif
+  } catch (const plat::ScriptError& e) {
+    std::cerr << "brakmoor: " << e.what() << "\n";
+    return 2;
+  } catch (const plat::RunError& e) {
+    std::cerr << "brakmoor: " << e.what() << "\n";
+    return 2;
+  }
+}

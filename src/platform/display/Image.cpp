@@ -3,15 +3,30 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <set>
 #include <stdexcept>
 
 namespace plat {
 
+namespace {
+std::set<const Image*>& liveImages() {
+  static std::set<const Image*> s;
+  return s;
+}
+}  // namespace
+
+void Image::releaseRenderer(SDL_Renderer* r) {
+  for (const Image* img : liveImages())
+    if (img->renderer_ == r) img->dropTextures();
+}
+
 Image::Image(SDL_Surface* surface) : surface_(surface) {
   if (!surface_) throw std::runtime_error("Image: null surface");
+  liveImages().insert(this);
 }
 
 Image::~Image() {
+  liveImages().erase(this);
   dropTextures();
   SDL_FreeSurface(surface_);
 }

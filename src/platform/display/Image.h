@@ -35,6 +35,8 @@ class Image {
   SDL_Texture* texture(SDL_Renderer* r) const;
   SDL_Texture* silhouette(SDL_Renderer* r) const;
   void dropTextures() const;
+  // Call before destroying a renderer: every picture forgets its textures of that renderer.
+  static void releaseRenderer(SDL_Renderer* r);
 
  private:
   SDL_Surface* surface_;

@@ -1,0 +1,173 @@
+#include "platform/Runner.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "platform/Stage.h"
+#include "platform/display/Fonts.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/Script.h"
+#include "platform/headless/StateDump.h"
+#include "platform/sdl/SdlWindowBackend.h"
+#include "platform/tween/TweenClock.h"
+
+namespace plat {
+
+namespace {
+
+std::vector<std::function<void(double)>>& frameHooks() {
+  static std::vector<std::function<void(double)>> hooks;
+  return hooks;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw RunError("Cannot read script '" + path + "'");
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void writeDump(Stage& stage, uint64_t frame, const std::string& path) {
+  nlohmann::json j = StateDump::collect();
+  j["frame"] = frame;
+  j["frameRate"] = stage.frameRate();
+  j["stage"] = {{"width", stage.stageWidth()}, {"height", stage.stageHeight()}};
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) throw RunError("Cannot write dump '" + path + "'");
+  out << j.dump(2) << "\n";
+  if (!out) throw RunError("Cannot write dump '" + path + "'");
+}
+
+void takeScreenshot(Backend& backend, Stage& stage, const std::string& path) {
+  try {
+    backend.screenshot(stage, path);
+  } catch (const std::exception& e) {
+    throw RunError(e.what());
+  }
+}
+
+// Logical (640-wide) coordinates to stage pixels, through the game's root clip.
+Point toStage(Stage& stage, double x, double y) {
+  if (auto root = stage.logicalRoot()) return root->localToGlobal({x, y});
+  return {x, y};
+}
+
+void apply(const ScriptCommand& c, Stage& stage, Backend& backend, bool& quit) {
+  using K = ScriptCommand::Kind;
+  switch (c.kind) {
+    case K::Down: {
+      Point p = toStage(stage, c.x, c.y);
+      stage.pointerDown(p.x, p.y);
+      break;
+    }
+    case K::Move: {
+      Point p = toStage(stage, c.x, c.y);
+      stage.pointerMove(p.x, p.y);
+      break;
+    }
+    case K::Up: {
+      Point p = toStage(stage, c.x, c.y);
+      stage.pointerUp(p.x, p.y);
+      break;
+    }
+    case K::Key:
+      stage.keyDown(c.keyCode);
+      stage.keyUp(c.keyCode);
+      break;
+    case K::KeyDown: stage.keyDown(c.keyCode); break;
+    case K::KeyUp: stage.keyUp(c.keyCode); break;
+    case K::Focus: stage.focusChanged(c.gained); break;
+    case K::Resize: stage.resize(int(c.x), int(c.y)); break;
+    case K::Screenshot: takeScreenshot(backend, stage, c.file); break;
+    case K::Dump: writeDump(stage, stage.frameCount(), c.file); break;
+    case K::Quit: quit = true; break;
+  }
+}
+
+void configureFonts(const RunOptions& o) {
+  Fonts::instance().setFontFiles({
+      assetFolder(o) + "/fonts/unifont.otf",
+      assetFolder(o) + "/fonts/unifont_upper.otf",
+      "/usr/share/fonts/opentype/unifont/unifont.otf",
+      "/usr/share/fonts/opentype/unifont/unifont_upper.otf",
+  });
+}
+
+}  // namespace
+
+void addFrameHook(std::function<void(double)> hook) { frameHooks().push_back(std::move(hook)); }
+void clearFrameHooks() { frameHooks().clear(); }
+
+std::string assetFolder(const RunOptions& o) {
+  if (!o.assetDir.empty()) return o.assetDir;
+  return BRAKMOOR_ASSET_DIR;
+}
+
+int runGame(const RunOptions& o, const StartGame& start) {
+  std::vector<ScriptCommand> script;
+  if (!o.script.empty()) script = parseScript(readFile(o.script));  // ScriptError is a RunError-like failure
+
+  if (SDL_Init(0) != 0) throw std::runtime_error(std::string("SDL_Init: ") + SDL_GetError());
+  configureFonts(o);
+  std::unique_ptr<Backend> backend;
+  if (o.headless) {
+    int w = o.stageWidth > 0 ? o.stageWidth : 640;
+    int h = o.stageHeight > 0 ? o.stageHeight : 960;
+    backend = std::make_unique<HeadlessBackend>(w, h);
+  } else {
+    backend = std::make_unique<SdlWindowBackend>(640.0 / 960.0, o.stageWidth, o.stageHeight);
+  }
+  auto [w, h] = backend->stageSize();
+  auto stage = Stage::create(w, h, o.frameRate);
+  stage->setTouchMode(o.system == "MOBILE");
+  start(stage, o);
+
+  // Headless runs stop at --frames, at the script's quit, or after the script's last frame.
+  int lastFrame = o.frames;
+  if (o.headless && lastFrame < 0)
+    lastFrame = script.empty() ? 1 : script.back().frame + 1;
+
+  size_t next = 0;
+  bool quit = false;
+  using clock = std::chrono::steady_clock;
+  auto due = clock::now();
+  for (uint64_t frame = 0; !quit; ++frame) {
+    if (o.headless && int64_t(frame) >= lastFrame) break;
+    if (!backend->pumpEvents(*stage)) break;
+    while (next < script.size() && uint64_t(script[next].frame) == frame && !quit)
+      apply(script[next++], *stage, *backend, quit);
+    if (quit) break;
+    double dt = 1.0 / stage->frameRate();
+    stage->advanceFrame();
+    for (auto& hook : frameHooks()) hook(dt);
+    for (auto& [f, file] : o.screenshots)
+      if (uint64_t(f) == frame) takeScreenshot(*backend, *stage, file);
+    for (auto& [f, file] : o.dumps)
+      if (uint64_t(f) == frame) writeDump(*stage, frame, file);
+    if (backend->paced()) {
+      backend->present(*stage);
+      // Fixed-rate pacing; after a long stall, drop the backlog instead of racing to catch up.
+      due += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(dt));
+      auto now = clock::now();
+      if (due > now) std::this_thread::sleep_until(due);
+      else if (now - due > std::chrono::milliseconds(250)) due = now;
+    }
+  }
+  StateDump::clear();
+  resetTweens();
+  clearFrameHooks();
+  stage->removeChildren();
+  stage->frames().clear();
+  backend.reset();
+  Fonts::instance().shutdown();
+  SDL_Quit();
+  return 0;
+}
+
+}  // namespace plat

@@ -1,0 +1,31 @@
+#pragma once
+// The frame loop of a whole run: backend, stage, scripted input, screenshots and dumps.
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/RunOptions.h"
+
+namespace plat {
+
+class Stage;
+
+// A run that cannot go on: bad script, unwritable output. Exit status 2.
+struct RunError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+using StartGame = std::function<void(const std::shared_ptr<Stage>&, const RunOptions&)>;
+
+// Runs the game until the user quits (window) or the frames or the script end (headless).
+// Returns the process exit status.
+int runGame(const RunOptions& options, const StartGame& start);
+
+// The asset folder this run reads: the option, else the build's.
+std::string assetFolder(const RunOptions& options);
+
+// Per-frame work outside the display list (e.g. the silent audio clock), run after each frame.
+void addFrameHook(std::function<void(double seconds)> hook);
+void clearFrameHooks();
+
+}  // namespace plat

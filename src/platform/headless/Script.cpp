@@ -1,0 +1,104 @@
+#include "platform/headless/Script.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <sstream>
+
+#include "platform/Stage.h"
+
+namespace plat {
+
+int keyCodeFromName(const std::string& raw) {
+  std::string n = raw;
+  for (char& c : n) c = char(std::toupper(static_cast<unsigned char>(c)));
+  if (n.size() == 1 && (std::isalnum(static_cast<unsigned char>(n[0])))) return n[0];
+  static const std::map<std::string, int> named = {
+      {"SPACE", keys::SPACE}, {"MENU", keys::MENU},   {"ESCAPE", keys::ESCAPE},
+      {"ENTER", keys::ENTER}, {"LEFT", 37},           {"UP", 38},
+      {"RIGHT", 39},          {"DOWN", 40},           {"BACKSPACE", 8},
+      {"TAB", 9},             {"SHIFT", 16},          {"CONTROL", 17}};
+  auto it = named.find(n);
+  return it == named.end() ? -1 : it->second;
+}
+
+namespace {
+
+double number(std::istringstream& in, int line, const char* what) {
+  std::string tok;
+  if (!(in >> tok)) throw ScriptError(line, std::string("missing ") + what);
+  try {
+    size_t used = 0;
+    double v = std::stod(tok, &used);
+    if (used != tok.size()) throw std::invalid_argument(tok);
+    return v;
+  } catch (const std::exception&) {
+    throw ScriptError(line, std::string("bad ") + what + " '" + tok + "'");
+  }
+}
+
+}  // namespace
+
+std::vector<ScriptCommand> parseScript(const std::string& text) {
+  std::vector<ScriptCommand> out;
+  std::istringstream lines(text);
+  std::string raw;
+  int lineNo = 0;
+  while (std::getline(lines, raw)) {
+    ++lineNo;
+    if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+    std::istringstream in(raw);
+    std::string frameTok;
+    if (!(in >> frameTok)) continue;  // blank or comment
+    ScriptCommand c;
+    c.line = lineNo;
+    try {
+      size_t used = 0;
+      long f = std::stol(frameTok, &used);
+      if (used != frameTok.size() || f < 0) throw std::invalid_argument(frameTok);
+      c.frame = int(f);
+    } catch (const std::exception&) {
+      throw ScriptError(lineNo, "bad frame number '" + frameTok + "'");
+    }
+    std::string cmd;
+    if (!(in >> cmd)) throw ScriptError(lineNo, "missing command");
+    using K = ScriptCommand::Kind;
+    if (cmd == "down" || cmd == "move" || cmd == "up") {
+      c.kind = cmd == "down" ? K::Down : cmd == "move" ? K::Move : K::Up;
+      c.x = number(in, lineNo, "x");
+      c.y = number(in, lineNo, "y");
+    } else if (cmd == "key" || cmd == "keydown" || cmd == "keyup") {
+      c.kind = cmd == "key" ? K::Key : cmd == "keydown" ? K::KeyDown : K::KeyUp;
+      std::string name;
+      if (!(in >> name)) throw ScriptError(lineNo, "missing key name");
+      c.keyCode = keyCodeFromName(name);
+      if (c.keyCode < 0) throw ScriptError(lineNo, "unknown key '" + name + "'");
+    } else if (cmd == "focus") {
+      c.kind = K::Focus;
+      std::string what;
+      in >> what;
+      if (what != "lost" && what != "gained") throw ScriptError(lineNo, "focus takes lost or gained");
+      c.gained = what == "gained";
+    } else if (cmd == "resize") {
+      c.kind = K::Resize;
+      c.x = number(in, lineNo, "width");
+      c.y = number(in, lineNo, "height");
+      if (c.x < 1 || c.y < 1) throw ScriptError(lineNo, "resize needs a positive size");
+    } else if (cmd == "screenshot" || cmd == "dump") {
+      c.kind = cmd == "screenshot" ? K::Screenshot : K::Dump;
+      if (!(in >> c.file)) throw ScriptError(lineNo, "missing file name");
+    } else if (cmd == "quit") {
+      c.kind = K::Quit;
+    } else {
+      throw ScriptError(lineNo, "unknown command '" + cmd + "'");
+    }
+    std::string extra;
+    if (in >> extra) throw ScriptError(lineNo, "unexpected '" + extra + "'");
+    out.push_back(c);
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
+  return out;
+}
+
+}  // namespace plat

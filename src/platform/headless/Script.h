@@ -1,0 +1,33 @@
+#pragma once
+// Timed input scripts for the headless mode: lines "FRAME COMMAND ARGS", '#' starts a comment.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+struct ScriptCommand {
+  enum class Kind { Down, Move, Up, Key, KeyDown, KeyUp, Focus, Resize, Screenshot, Dump, Quit };
+  int frame = 0;
+  Kind kind = Kind::Quit;
+  double x = 0, y = 0;  // logical coordinates for pointer commands; W, H for resize
+  int keyCode = 0;
+  bool gained = false;
+  std::string file;
+  int line = 0;
+};
+
+struct ScriptError : std::runtime_error {
+  ScriptError(int line, const std::string& what)
+      : std::runtime_error("script line " + std::to_string(line) + ": " + what), line(line) {}
+  int line;
+};
+
+// Parses a whole script; throws ScriptError naming the first bad line. Commands come back sorted
+// by frame, keeping the file order within a frame.
+std::vector<ScriptCommand> parseScript(const std::string& text);
+
+// Flash key code for a key name ("P", "SPACE", "1", "ESCAPE", "MENU", "LEFT"...), -1 if unknown.
+int keyCodeFromName(const std::string& name);
+
+}  // namespace plat

@@ -1,0 +1,132 @@
+#include "platform/sdl/SdlWindowBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/Stage.h"
+#include "platform/display/Image.h"
+#include "platform/sdl/KeyMap.h"
+#include "platform/sdl/SdlRenderTarget.h"
+
+namespace plat {
+
+SdlWindowBackend::SdlWindowBackend(double aspect, int requestedW, int requestedH) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw std::runtime_error(std::string("Cannot start the video system: ") + SDL_GetError());
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  int w = requestedW, h = requestedH;
+  if (w <= 0 || h <= 0) {
+    SDL_Rect usable{0, 0, 640, 960};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    h = std::max(320, int(usable.h * 0.92));
+    w = int(h * aspect);
+    if (w > usable.w) {
+      w = usable.w;
+      h = int(w / aspect);
+    }
+  }
+  window_ = SDL_CreateWindow("Brakmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) throw std::runtime_error(std::string("Cannot create a renderer: ") + SDL_GetError());
+}
+
+SdlWindowBackend::~SdlWindowBackend() {
+  if (renderer_) {
+    Image::releaseRenderer(renderer_);
+    SDL_DestroyRenderer(renderer_);
+  }
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+std::pair<int, int> SdlWindowBackend::stageSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {w, h};
+}
+
+double SdlWindowBackend::pixelScaleX() const {
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  return double(stageSize().first) / std::max(1, ww);
+}
+
+double SdlWindowBackend::pixelScaleY() const {
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  return double(stageSize().second) / std::max(1, wh);
+}
+
+bool SdlWindowBackend::pumpEvents(Stage& stage) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: return false;
+      case SDL_MOUSEMOTION:
+        stage.pointerMove(e.motion.x * pixelScaleX(), e.motion.y * pixelScaleY());
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT)
+          stage.pointerDown(e.button.x * pixelScaleX(), e.button.y * pixelScaleY());
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT)
+          stage.pointerUp(e.button.x * pixelScaleX(), e.button.y * pixelScaleY());
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        if (e.key.repeat) break;  // holding a key must not toggle things over and over
+        int code = flashKeyCode(e.key.keysym.sym);
+        if (code < 0) break;
+        if (e.type == SDL_KEYDOWN) stage.keyDown(code);
+        else stage.keyUp(code);
+        break;
+      }
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            auto [w, h] = stageSize();
+            stage.resize(w, h);
+            break;
+          }
+          case SDL_WINDOWEVENT_FOCUS_GAINED: stage.focusChanged(true); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: stage.focusChanged(false); break;
+          case SDL_WINDOWEVENT_LEAVE: stage.pointerLeave(); break;
+          default: break;
+        }
+        break;
+      case SDL_APP_WILLENTERBACKGROUND: stage.focusChanged(false); break;
+      case SDL_APP_DIDENTERFOREGROUND: stage.focusChanged(true); break;
+      default: break;
+    }
+  }
+  return true;
+}
+
+void SdlWindowBackend::present(Stage& stage) {
+  SdlRenderTarget target(renderer_);
+  target.renderTree(stage);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlWindowBackend::screenshot(Stage& stage, const std::string& path) {
+  SdlRenderTarget target(renderer_);
+  target.renderTree(stage);
+  auto [w, h] = stageSize();
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) throw std::runtime_error("Cannot capture the window");
+  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch);
+  int rc = IMG_SavePNG(s, path.c_str());
+  SDL_FreeSurface(s);
+  SDL_RenderPresent(renderer_);
+  if (rc != 0) throw std::runtime_error("Cannot write screenshot '" + path + "'");
+}
+
+}  // namespace plat

@@ -1,0 +1,133 @@
+// The display-list rules the game's arithmetic depends on.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/Stage.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Shape.h"
+
+using namespace plat;
+
+namespace {
+std::shared_ptr<Shape> box(double x, double y, double w, double h) {
+  return Shape::rect(x, y, w, h, 0xFFFFFF);
+}
+}  // namespace
+
+TEST(Bounds, UnionOfChildrenIncludesInvisibleOnesAndOwnScale) {
+  auto c = std::make_shared<Sprite>();
+  auto tile = std::make_shared<Bitmap>(nullptr, RectI{0, 0, 37, 23});
+  tile->scaleX = tile->scaleY = 3;  // 111 x 69
+  tile->x = -21;
+  auto area = box(0, 0, 69, 69);
+  area->visible = false;
+  c->addChild(tile);
+  c->addChild(area);
+  c->x = 100;
+  EXPECT_DOUBLE_EQ(c->width(), 111);
+  EXPECT_DOUBLE_EQ(c->height(), 69);
+  Rect b = c->getBounds(nullptr);
+  EXPECT_DOUBLE_EQ(b.x, 79);  // x is the origin, not the box's left edge
+  c->scaleX = 1.5;
+  EXPECT_DOUBLE_EQ(c->width(), 166.5);
+}
+
+TEST(Bounds, EmptyContainersAddNothingAndMeasureZero) {
+  auto parent = std::make_shared<Sprite>();
+  auto marker = std::make_shared<Sprite>();
+  marker->x = 500;
+  marker->y = 500;
+  parent->addChild(marker);
+  parent->addChild(box(10, 10, 20, 20));
+  EXPECT_DOUBLE_EQ(marker->width(), 0);
+  EXPECT_DOUBLE_EQ(parent->width(), 20);
+  EXPECT_DOUBLE_EQ(parent->height(), 20);
+}
+
+TEST(Bounds, RotatedChildContributesItsAxisAlignedBox) {
+  auto c = std::make_shared<Sprite>();
+  auto s = box(0, 0, 50, 10);
+  s->rotation = 90;  // clockwise: the long side now points down
+  c->addChild(s);
+  EXPECT_NEAR(c->width(), 10, 1e-9);
+  EXPECT_NEAR(c->height(), 50, 1e-9);
+  Rect b = s->getBounds(c.get());
+  EXPECT_NEAR(b.x, -10, 1e-9);
+  EXPECT_NEAR(b.y, 0, 1e-9);
+  s->rotation = 45;
+  EXPECT_NEAR(c->width(), (50 + 10) / std::sqrt(2.0), 1e-9);
+}
+
+TEST(HitTest, InclusiveEdgesAndIgnoresVisibilityAndAlpha) {
+  auto root = std::make_shared<Sprite>();
+  root->scaleX = root->scaleY = 0.84375;  // like a fitted screen
+  auto a = box(0, 0, 24, 24);
+  auto b = box(0, 0, 69, 69);
+  root->addChild(a);
+  root->addChild(b);
+  struct Case {
+    double ax, ay;
+    bool hidden;
+    double alpha;
+    bool hit;
+  } cases[] = {
+      {69, 0, false, 1, true},      // touching on the right edge
+      {-24, -24, false, 1, true},   // touching corner
+      {69.5, 0, false, 1, false},   // just apart
+      {10, 10, true, 1, true},      // hidden still collides
+      {10, 10, false, 0, true},     // transparent still collides
+      {0, 69.01, false, 1, false},
+  };
+  for (const Case& c : cases) {
+    a->x = c.ax;
+    a->y = c.ay;
+    a->visible = !c.hidden;
+    a->alpha = c.alpha;
+    EXPECT_EQ(a->hitTestObject(*b), c.hit) << c.ax << "," << c.ay;
+    EXPECT_EQ(b->hitTestObject(*a), c.hit);
+  }
+}
+
+TEST(ChildOrder, SetChildIndexRemovesThenInsertsInTheShortenedList) {
+  auto c = std::make_shared<Sprite>();
+  std::vector<std::shared_ptr<Shape>> n;
+  for (int i = 0; i < 5; ++i) {
+    n.push_back(box(0, 0, 1, 1));
+    n.back()->name = std::string(1, char('a' + i));
+    c->addChild(n.back());
+  }
+  auto order = [&] {
+    std::string s;
+    for (auto& k : c->children()) s += k->name;
+    return s;
+  };
+  // An object below a marker given the marker's index ends directly above it.
+  c->setChildIndex(n[0].get(), c->getChildIndex(n[3].get()));
+  EXPECT_EQ(order(), "bcdae");
+  c->setChildIndex(n[4].get(), 0);
+  EXPECT_EQ(order(), "ebcda");
+  c->addChild(n[1]);  // already a child: moves to the top
+  EXPECT_EQ(order(), "ecdab");
+  auto other = std::make_shared<Sprite>();
+  other->addChild(n[2]);  // reparenting detaches
+  EXPECT_EQ(order(), "edab");
+  EXPECT_EQ(n[2]->parent(), other.get());
+}
+
+TEST(ChildOrder, AddedFiresInCaptureOnAncestorsButNotOnMoves) {
+  auto root = std::make_shared<Sprite>();
+  auto mid = std::make_shared<Sprite>();
+  root->addChild(mid);
+  int added = 0;
+  root->addEventListener(EventType::Added, {root.get(), "handleAdded"},
+                         [&](Event&) { ++added; }, true);
+  auto a = box(0, 0, 1, 1), b = box(0, 0, 1, 1);
+  mid->addChild(a);
+  mid->addChild(b);
+  EXPECT_EQ(added, 2);
+  mid->setChildIndex(a.get(), 1);
+  mid->addChild(a);  // a move, not an addition
+  EXPECT_EQ(added, 2);
+}

@@ -1,0 +1,123 @@
+// Pointer dispatch: picking, the fixed path, listener snapshots, roll-over and touch emulation.
+#include <gtest/gtest.h>
+
+#include "platform/Stage.h"
+#include "platform/display/Shape.h"
+#include "platform/display/TextField.h"
+
+using namespace plat;
+
+namespace {
+
+struct Scene {
+  std::shared_ptr<Stage> stage = Stage::create(640, 960, 60);
+  std::shared_ptr<Sprite> button = std::make_shared<Sprite>();
+  std::shared_ptr<Shape> picture = Shape::rect(0, 0, 100, 50, 0x888888);
+  std::vector<std::string> log;
+  Scene() {
+    button->addChild(picture);
+    button->x = 100;
+    button->y = 100;
+    stage->addChild(button);
+  }
+  EventDispatcher::Handler rec(const std::string& s) {
+    return [this, s](Event&) { log.push_back(s); };
+  }
+};
+
+}  // namespace
+
+TEST(Picking, ShapesHitForTheirContainerAndAlphaZeroStillBlocks) {
+  Scene s;
+  EXPECT_EQ(s.stage->hitTarget({120, 120}), s.button.get());
+  EXPECT_EQ(s.stage->hitTarget({5, 5}), s.stage.get());
+  auto cover = std::make_shared<Sprite>();
+  cover->addChild(Shape::rect(0, 0, 640, 960, 0));
+  cover->alpha = 0;
+  s.stage->addChild(cover);
+  EXPECT_EQ(s.stage->hitTarget({120, 120}), cover.get());
+  cover->visible = false;
+  EXPECT_EQ(s.stage->hitTarget({120, 120}), s.button.get());
+}
+
+TEST(Picking, LabelIsTheTargetAndBubblesToItsButton) {
+  Scene s;
+  auto label = std::make_shared<TextField>();
+  s.button->addChild(label);
+  s.button->addEventListener(EventType::MouseDown, {&s, "button"}, s.rec("button"));
+  s.stage->addEventListener(EventType::MouseDown, {&s, "stage"}, s.rec("stage"));
+  EXPECT_EQ(s.stage->hitTarget({110, 110}), label.get());
+  s.stage->pointerDown(110, 110);
+  EXPECT_EQ(s.log, (std::vector<std::string>{"button", "stage"}));
+}
+
+TEST(Dispatch, PathAndSnapshotRules) {
+  Scene s;
+  ListenerId late{&s, "late"}, current{&s, "current"}, removed{&s, "removed"};
+  // On press of the button: add a listener to the stage (later node: runs now), add one to the
+  // button itself (current node: waits), remove one from the stage (later node: does not run).
+  s.stage->addEventListener(EventType::MouseUp, removed, s.rec("removed"));
+  s.button->addEventListener(EventType::MouseUp, {&s, "first"}, [&](Event&) {
+    s.log.push_back("first");
+    s.stage->addEventListener(EventType::MouseUp, late, s.rec("late"));
+    s.button->addEventListener(EventType::MouseUp, current, s.rec("current"));
+    s.stage->removeEventListener(EventType::MouseUp, removed);
+    s.button->removeFromParent();  // the path was fixed when the dispatch started
+  });
+  s.stage->pointerUp(120, 120);
+  EXPECT_EQ(s.log, (std::vector<std::string>{"first", "late"}));
+}
+
+TEST(Dispatch, ListenerRemovedFromTheCurrentNodeStillRunsAndDuplicatesAreIgnored) {
+  Scene s;
+  ListenerId second{&s, "second"};
+  s.button->addEventListener(EventType::MouseDown, {&s, "first"}, [&](Event&) {
+    s.log.push_back("first");
+    s.button->removeEventListener(EventType::MouseDown, second);
+  });
+  s.button->addEventListener(EventType::MouseDown, second, s.rec("second"));
+  s.button->addEventListener(EventType::MouseDown, second, s.rec("second again"));
+  s.stage->pointerDown(120, 120);
+  EXPECT_EQ(s.log, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST(Hover, MovingBetweenChildrenFiresNoRollOutOnTheContainer) {
+  Scene s;
+  auto label = std::make_shared<TextField>();
+  label->x = 60;
+  s.button->addChild(label);
+  s.button->addEventListener(EventType::RollOver, {&s, "o"}, s.rec("over"));
+  s.button->addEventListener(EventType::RollOut, {&s, "u"}, s.rec("out"));
+  label->addEventListener(EventType::RollOver, {&s, "lo"}, s.rec("label over"));
+  label->addEventListener(EventType::RollOut, {&s, "lu"}, s.rec("label out"));
+  s.stage->pointerMove(110, 110);  // picture only
+  s.stage->pointerMove(170, 110);  // label
+  s.stage->pointerMove(110, 110);  // back to the picture
+  s.stage->pointerMove(5, 5);      // away
+  EXPECT_EQ(s.log, (std::vector<std::string>{"over", "label over", "label out", "out"}));
+}
+
+TEST(Hover, TouchRollsOverAtTouchDownAndNothingOutAtLift) {
+  Scene s;
+  s.stage->setTouchMode(true);
+  s.button->addEventListener(EventType::RollOver, {&s, "o"}, s.rec("over"));
+  s.button->addEventListener(EventType::RollOut, {&s, "u"}, s.rec("out"));
+  s.button->addEventListener(EventType::MouseDown, {&s, "d"}, s.rec("down"));
+  s.button->addEventListener(EventType::MouseUp, {&s, "up"}, s.rec("up"));
+  s.stage->pointerDown(120, 120);
+  s.stage->pointerUp(120, 120);
+  EXPECT_EQ(s.log, (std::vector<std::string>{"over", "down", "up"}));
+}
+
+TEST(Pointer, ReadsExactlyZeroUntilTheFirstInput) {
+  Scene s;
+  auto root = std::make_shared<Sprite>();
+  root->x = 39.375;
+  root->scaleX = root->scaleY = 0.875;
+  s.stage->addChild(root);
+  EXPECT_EQ(root->mousePosition().x, 0);
+  EXPECT_EQ(root->mousePosition().y, 0);
+  s.stage->pointerMove(39.375 + 87.5, 175);
+  EXPECT_NEAR(root->mousePosition().x, 100, 1e-9);
+  EXPECT_NEAR(root->mousePosition().y, 200, 1e-9);
+}
