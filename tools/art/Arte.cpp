@@ -216,7 +216,7 @@ void escribir(Imagen& img, int x, int y, const std::string& texto, Color c, int 
 
 // ---- contact sheet ------------------------------------------------------------------------
 
-Imagen hojaDeContacto(const Fuentes& f, const std::vector<IdHoja>& hojas, int escala) {
+Imagen hojaDeContacto(const Fuentes& f, const std::vector<FilaElegida>& filas, int escala) {
     constexpr int MARGEN = 8, ANCHO_MAX = 2400, TITULO = 16;
     const Color fondo{40, 40, 48, 255}, texto{235, 235, 235, 255}, sub{150, 200, 255, 255};
     const Color cuadroA{88, 88, 100, 255}, cuadroB{112, 112, 124, 255}, borde{255, 0, 255, 255};
@@ -227,9 +227,7 @@ Imagen hojaDeContacto(const Fuentes& f, const std::vector<IdHoja>& hojas, int es
         Imagen tira;
     };
     std::vector<Pieza> piezas;
-    for (IdHoja h : hojas)
-        for (std::size_t i = 0; i < hj::hoja(h).filas.size(); ++i)
-            piezas.push_back({h, static_cast<int>(i), generarFila(f, h, static_cast<int>(i))});
+    for (const FilaElegida& e : filas) piezas.push_back({e.hoja, e.fila, generarFila(f, e.hoja, e.fila)});
 
     // Lay out first, draw second, so the picture is allocated once.
     struct Sitio {

@@ -34,7 +34,11 @@ Imagen generarFila(const Fuentes& f, IdHoja hoja, int fila);
 Imagen generarHoja(const Fuentes& f, IdHoja hoja);
 
 // Review picture: every row of the chosen sheets, every cell, labelled, at the given scale.
-Imagen hojaDeContacto(const Fuentes& f, const std::vector<IdHoja>& hojas, int escala);
+struct FilaElegida {
+    IdHoja hoja;
+    int fila;
+};
+Imagen hojaDeContacto(const Fuentes& f, const std::vector<FilaElegida>& filas, int escala);
 
 // Tiny built-in label font (upper case, digits, a few signs), 3 x 5 pixels a glyph.
 void escribir(Imagen& img, int x, int y, const std::string& texto, Color c, int escala = 1);

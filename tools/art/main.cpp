@@ -1,6 +1,7 @@
 // artc --sources DIR --out DIR                      compile every sheet to DIR/<file>.png
 // artc --sources DIR --contact OUT.png [--sheet NAME]... [--scale N]
 //                                                   review picture of every row and cell
+//     [--rows A-B]                                  only those rows of the chosen sheets
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -14,7 +15,7 @@ namespace hj = brakmoor::hojas;
 int main(int argc, char** argv) {
     std::string fuentes = "assets/art", salida, contacto;
     std::vector<arte::IdHoja> elegidas;
-    int escala = 3;
+    int escala = 3, desde = 0, hasta = 1 << 20;
     for (int i = 1; i < argc; ++i) {
         auto valor = [&]() -> std::string {
             if (i + 1 >= argc) {
@@ -27,6 +28,12 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--out")) salida = valor();
         else if (!std::strcmp(argv[i], "--contact")) contacto = valor();
         else if (!std::strcmp(argv[i], "--scale")) escala = std::stoi(valor());
+        else if (!std::strcmp(argv[i], "--rows")) {
+            std::string r = valor();
+            auto guion = r.find('-');
+            desde = std::stoi(r.substr(0, guion));
+            hasta = guion == std::string::npos ? desde : std::stoi(r.substr(guion + 1));
+        }
         else if (!std::strcmp(argv[i], "--sheet")) {
             std::string nombre = valor();
             const hj::Hoja* h = hj::buscarHoja(nombre);
@@ -55,7 +62,11 @@ int main(int argc, char** argv) {
         if (!contacto.empty()) {
             if (elegidas.empty())
                 for (int h = 0; h < hj::NUM_HOJAS; ++h) elegidas.push_back(static_cast<arte::IdHoja>(h));
-            arte::escribirPng(contacto, arte::hojaDeContacto(f, elegidas, escala));
+            std::vector<arte::FilaElegida> filas;
+            for (arte::IdHoja h : elegidas)
+                for (int r = desde; r <= hasta && r < static_cast<int>(hj::hoja(h).filas.size()); ++r)
+                    filas.push_back({h, r});
+            arte::escribirPng(contacto, arte::hojaDeContacto(f, filas, escala));
         }
         if (salida.empty() && contacto.empty()) {
             std::fprintf(stderr, "artc: nothing to do (give --out or --contact)\n");
