@@ -1,0 +1,45 @@
+#pragma once
+// A function value that carries its bound arguments, plus an identity (owner and operation) so
+// that two callbacks can be compared as "the same operation of the same object".
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/display/Event.h"
+
+namespace brakmoor {
+
+class Callback {
+ public:
+  Callback() = default;
+  Callback(plat::ListenerId id, std::function<void()> fn)
+      : id_(std::move(id)),
+        fn_(fn ? std::make_shared<const std::function<void()>>(std::move(fn)) : nullptr) {}
+  Callback(const void* owner, std::string op, std::function<void()> fn)
+      : Callback(plat::ListenerId{owner, std::move(op)}, std::move(fn)) {}
+
+  // Bound to an object held by shared_ptr: the call does nothing once the object is gone.
+  template <class T, class F>
+  static Callback of(const std::shared_ptr<T>& self, std::string op, F f) {
+    std::weak_ptr<T> weak = self;
+    return Callback(self.get(), std::move(op), [weak, f = std::move(f)]() mutable {
+      if (auto s = weak.lock()) f(*s);
+    });
+  }
+
+  const plat::ListenerId& id() const { return id_; }
+  explicit operator bool() const { return fn_ != nullptr; }
+  bool sameAs(const Callback& o) const { return id_ == o.id_; }
+
+  // Safe even when the call replaces or destroys this Callback: the callable is kept alive.
+  void operator()() const {
+    if (auto keep = fn_) (*keep)();
+  }
+
+ private:
+  plat::ListenerId id_;
+  std::shared_ptr<const std::function<void()>> fn_;
+};
+
+}  // namespace brakmoor

@@ -1,0 +1,234 @@
+#pragma once
+// The hub: one object for the whole run, reached through Game::instance(). It holds the build
+// constants, the play-area constants, the grid and the registries of live objects, the references
+// to the running game, progress and options, the sprite sheets and the shared services.
+//
+// The class is implemented in several files: Game.cpp (creation, start-up, focus, traces, the
+// development overlays), and the files of the fades and ribbons, the screen fitting and the saved
+// game, which add their own operations to this class.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "core/Configuracion.h"
+#include "core/CustomTrace.h"
+#include "core/EstructuraSprites.h"
+#include "core/MainClip.h"
+#include "core/MultiTimer.h"
+#include "platform/Stage.h"
+#include "platform/display/Geometry.h"
+#include "platform/display/Shape.h"
+
+namespace brakmoor {
+
+class Menus;
+class Nivel;
+class Pausa;
+class Boss;
+class ANEAdsControl;
+class Objeto;
+class OrcoRaso;
+class OrcoTambor;
+class Barricada;
+class OrcoChaman;
+class Balista;
+class Canon;
+class OrcoFantasma;
+class BloqueHielo;
+class OrcoEscudo;
+class OrcoBomba;
+class Roca;
+class Mago;
+class Proyectil;
+class BossCasilla;
+
+// The embedded pixel font; every text uses its name.
+struct Fuente {
+  std::string fontName = "fuente";
+};
+
+// What a run gives the hub before it is created.
+struct AjustesJuego {
+  Configuracion configuracion;
+  std::string fabricante = "Linux";  // the device's manufacturer text
+  std::string assetDir;              // folder holding sheets/; empty: the build's asset folder
+};
+
+class Game : public Configuracion {
+ public:
+  // The hub; the first access creates it with the prepared settings.
+  static Game& instance();
+  static bool hasInstance();
+  // Settings used by the next creation of the hub.
+  static void prepararInstancia(AjustesJuego ajustes);
+  // Tears the hub down (tests): listeners, timers and the trace go with it, the tile statics are
+  // reset; the next instance() builds a fresh one.
+  static void resetInstance();
+
+  explicit Game(const AjustesJuego& ajustes);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // ---- Play-area constants -------------------------------------------------------------------
+  uint32_t AREA_X1 = 8;
+  uint32_t AREA_X2 = 632;
+  uint32_t AREA_Y1 = 12;
+  uint32_t AREA_Y2 = 890;
+  static constexpr int ANCHO_CASILLA = 69;
+  static constexpr double NCOLUMNAS = 9;
+  static constexpr double NFILAS = 9;
+  static constexpr double VIDAS_INICIALES = 5;
+  double VELOCIDAD_INICIAL_BOLA = 18;
+  double INCREMENTO_VELOCIDAD_BOLA = 1.2;
+  static constexpr uint32_t YDIST_TABLA = 700;
+  static constexpr double NSEGUNDOSHECHIZOS = 10;
+
+  // ---- Grid and registries (in order of addition) --------------------------------------------
+  std::vector<std::shared_ptr<Objeto>> escenario_array;  // index column + 9 * row once built
+  std::vector<std::shared_ptr<OrcoRaso>> rasos_array;
+  std::vector<std::shared_ptr<OrcoTambor>> tambores_array;
+  std::vector<std::shared_ptr<Barricada>> barricadas_array;
+  std::vector<std::shared_ptr<OrcoChaman>> chamanes_array;
+  std::vector<std::shared_ptr<Balista>> balistas_array;
+  std::vector<std::shared_ptr<Canon>> canones_array;
+  std::vector<std::shared_ptr<OrcoFantasma>> fantasmas_array;
+  std::vector<std::shared_ptr<BloqueHielo>> bloquesHielo_array;
+  std::vector<std::shared_ptr<OrcoEscudo>> orcosEscudo_array;
+  std::vector<std::shared_ptr<OrcoBomba>> orcosBomba_array;
+  std::vector<std::shared_ptr<Roca>> rocasVolcanicas_array;
+  std::vector<std::shared_ptr<Mago>> magos_array;
+  std::vector<std::shared_ptr<Proyectil>> proyectiles_array;
+  std::vector<std::shared_ptr<BossCasilla>> bossCasilla_array;
+
+  // ---- References to the running game ---------------------------------------------------------
+  std::shared_ptr<Menus> menus;
+  std::shared_ptr<Nivel> nivel;
+  std::shared_ptr<Pausa> pausa;
+  std::shared_ptr<Boss> boss;
+  std::shared_ptr<plat::Sprite> contenedor;
+  std::shared_ptr<MainClip> MAIN;
+  std::shared_ptr<plat::Stage> STAGE;
+
+  // ---- Services and flags ---------------------------------------------------------------------
+  Fuente fuente;
+  CustomTrace ctrace;
+  MultiTimer request_waiting_time;
+  std::shared_ptr<ANEAdsControl> extension_ads;
+  bool activo = true;
+  bool isIOS = false;
+  bool isAndroid = false;
+  bool loading_menu_is_complete = false;
+
+  // ---- Screen fitting ------------------------------------------------------------------------
+  plat::Rect deviceSize;
+  double ratio = 0;
+  plat::Rect guiSize{0, 0, 640, 960};
+  double appScale = 1;
+  plat::Rect appScaledSize;
+  double appLeftOffset = 0;
+  double appTopOffset = 0;
+  int bannerHeight = 100;
+  bool forzarVista640x960 = false;
+  bool forzarStrechToScreen = false;
+  std::shared_ptr<plat::Sprite> barras;
+  std::shared_ptr<plat::Shape> noBannerRectangle;
+
+  // ---- Progress and options (mirrored by the saved game) --------------------------------------
+  int nivel_actual = 0;
+  int nivel_actual_terminado = 0;
+  int nivel_actual_terminado_zona1 = 0;
+  int nivel_actual_terminado_zona2 = 0;
+  int nivel_actual_terminado_zona3 = 0;
+  int nivel_actual_terminado_zona4 = 0;
+  int nivel_actual_terminado_zona5 = 0;
+  int nivel_actual_terminado_zona6 = 0;
+  int general_rating_message_status = 0;
+  int general_banner_times_displayed = 0;
+  std::map<int, int> nivel_num_estrellas_dictionary;
+  std::map<int, int> nivel_id_hechizos_conseguidos_dictionary;
+  std::map<int, int> nivel_tut_terminado_dictionary;
+  static constexpr double MODIFICADORVOLUMENMUSICA_INICIAL = 0.4;
+  static constexpr double MODIFICADORVOLUMENEFECTOS_INICIAL = 0.6;
+  bool opciones_musica_activada = true;
+  bool opciones_efectos_activados = true;
+  double opciones_volumen_musica = MODIFICADORVOLUMENMUSICA_INICIAL;
+  double opciones_volumen_efectos = MODIFICADORVOLUMENEFECTOS_INICIAL;
+  bool opciones_magicbright_activado = true;
+  bool opciones_expandedmode_activado = true;
+  bool opciones_showbosslife_activado = true;
+  bool opciones_bouncesounds_activado = true;
+  bool opciones_smartmagicb_activado = false;
+  bool opciones_showtutinfo_activado = true;
+  bool opciones_tutnorepeat_activado = false;
+  bool opciones_smartpointer_activado = true;
+  bool opciones_line9danger_activado = false;
+  bool opciones_detailedaims_activado = false;
+
+  // ---- Sprite sheets (decoded once, at creation) ----------------------------------------------
+  EstructuraSpritesPtr spritesBoss;
+  EstructuraSpritesPtr spritesBolaExplosion;
+  EstructuraSpritesPtr spritesIconosFeedback;
+  EstructuraSpritesPtr spritesMago;
+  EstructuraSpritesPtr spritesObjetosHabilidad;
+  EstructuraSpritesPtr spritesTablaPorteadores;
+  EstructuraSpritesPtr spritesProyectilesParticulas;
+  EstructuraSpritesPtr spritesObjetosMenu;
+  EstructuraSpritesPtr spritesFondoMenu;
+  EstructuraSpritesPtr spritesFondoMundo;
+  EstructuraSpritesPtr spritesPausa;
+  EstructuraSpritesPtr spritesTutorial;
+  EstructuraSpritesPtr spritesFondo;
+  EstructuraSpritesPtr spritesComprasMenu;
+  EstructuraSpritesPtr imgCredits;
+  // The sheet of a table entry.
+  const EstructuraSpritesPtr& hoja(hojas::IdHoja id) const;
+
+  // ---- Start-up -------------------------------------------------------------------------------
+  // Called once, after STAGE and MAIN are set: setListenersActivos, setVersion,
+  // inicioMenuPrincipal.
+  void inicio();
+  void setListenersActivos();
+  void setVersion();
+  void inicioMenuPrincipal();
+  // Called with each start-up step's name just before the step runs (tests, diagnostics).
+  std::function<void(const std::string&)> alPasoDeArranque;
+
+  // The start-up language rule: forced language, else the given one or (when "") the device's,
+  // then a language whose switch is off is replaced by the last enabled one.
+  std::string elegirIdioma(const std::string& guardado,
+                           const std::function<std::string()>& idiomaLocalSoportado) const;
+  // Advert mode: 3 Amazon Android, 2 Android, 1 iOS, 0 otherwise or when adverts are off.
+  int modoAnuncios() const;
+
+  // ---- Focus ----------------------------------------------------------------------------------
+  void focoPerdido(plat::Event* event = nullptr);
+  void focoGanado(plat::Event* event = nullptr);
+
+  // ---- Debug trace ----------------------------------------------------------------------------
+  void customTrace(const std::string& key, std::optional<std::string> value = std::nullopt,
+                   int seconds = -1);
+  void customTraceConsole(std::optional<std::string> value = std::nullopt);
+  void toggleCtraceDisplay(plat::Event* event = nullptr);
+
+  // The hub's part of the headless dump: system, frame rate, language, focus, registry sizes,
+  // current level.
+  nlohmann::json estadoDump() const;
+
+ protected:
+  void Extension_StartLoadingsAdsFromServer();
+  // Development builds: keeps the overlays on top of MAIN after every addition inside it.
+  void handleAdded(plat::Event* event = nullptr);
+
+ private:
+  void paso(const std::string& nombre);
+  bool esMovil() const { return isIOS || isAndroid; }
+};
+
+}  // namespace brakmoor

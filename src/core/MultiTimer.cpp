@@ -1,0 +1,181 @@
+#include "core/MultiTimer.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/Fotograma.h"
+
+namespace brakmoor {
+
+bool FrameTimer::tick() {
+  ++contador;
+  if (contador >= nFrames) {
+    finished = true;
+    return true;
+  }
+  return false;
+}
+
+void FrameTimer::callFunction() {
+  finished = true;
+  Callback keep = callAtFinish;  // the call may restart this timer and replace its callback
+  keep();
+}
+
+void FrameTimer::reset() {
+  finished = false;
+  contador = 0;
+}
+
+bool FrameTimer::isEqual(uint32_t n, const Callback& cb, const std::string& id) const {
+  return nFrames == n && callAtFinish.sameAs(cb) && ID == id;
+}
+
+uint32_t FrameTimer::getFramesLeft() const {
+  if (finished || contador >= nFrames) return 0;
+  return nFrames - contador;
+}
+
+namespace {
+int gVivos = 0;
+}
+
+// The state lives apart from the MultiTimer object so that a pass in progress keeps it alive even
+// when a callback destroys the timer set's owner.
+struct MultiTimer::Estado : std::enable_shared_from_this<Estado> {
+  std::vector<FrameTimerPtr> timers;
+  std::weak_ptr<plat::Stage> stage;  // where the set is subscribed; expired when it is not
+  bool suscrito = false;
+
+  plat::ListenerId id() const { return {this, "MultiTimer"}; }
+
+  FrameTimerPtr primero(const std::string& ID) const {
+    for (auto& t : timers)
+      if (t->ID == ID) return t;
+    return nullptr;
+  }
+
+  void quitar(const FrameTimerPtr& t) {
+    auto it = std::find(timers.begin(), timers.end(), t);
+    if (it != timers.end()) {
+      (*it)->held_ = false;
+      timers.erase(it);
+    }
+  }
+
+  void suscribir() {
+    auto s = Fotograma::stage();
+    if (!s) throw std::logic_error("MultiTimer: no stage to count frames on (Fotograma::setStage)");
+    if (suscrito && stage.lock() == s) return;
+    desuscribir();
+    std::weak_ptr<Estado> weak = weak_from_this();
+    s->frames().subscribe(id(), [weak] {
+      if (auto e = weak.lock()) e->pasada();
+    });
+    stage = s;
+    suscrito = true;
+  }
+
+  void desuscribir() {
+    if (!suscrito) return;
+    if (auto s = stage.lock()) s->frames().unsubscribe(id());
+    stage.reset();
+    suscrito = false;
+  }
+
+  void pasada() {
+    auto keep = shared_from_this();
+    std::vector<FrameTimerPtr> due;
+    std::vector<FrameTimerPtr> snapshot = timers;  // timers added by callbacks wait a pass
+    for (auto& t : snapshot)
+      if (!t->pausado && t->tick()) due.push_back(t);
+    for (auto& t : due)
+      if (t->held_) t->callFunction();
+    std::erase_if(timers, [](const FrameTimerPtr& t) {
+      if (!t->finished) return false;
+      t->held_ = false;
+      return true;
+    });
+    if (timers.empty()) desuscribir();
+  }
+};
+
+MultiTimer::MultiTimer() : estado_(std::make_shared<Estado>()) { ++gVivos; }
+
+MultiTimer::~MultiTimer() {
+  removeAll();
+  --gVivos;
+}
+
+int MultiTimer::vivos() { return gVivos; }
+
+void MultiTimer::addTimer(uint32_t nFrames, Callback callAtFinish, const std::string& ID,
+                          bool prioridad) {
+  estado_->suscribir();
+  if (auto t = estado_->primero(ID); t && t->isEqual(nFrames, callAtFinish, ID)) {
+    t->finished = false;
+    t->contador = 0;
+    t->callAtFinish = std::move(callAtFinish);
+    return;
+  }
+  estado_->timers.push_back(
+      std::make_shared<FrameTimer>(ID, nFrames, std::move(callAtFinish), prioridad));
+}
+
+void MultiTimer::removeTimer(const std::string& ID) {
+  if (auto t = estado_->primero(ID)) estado_->quitar(t);
+}
+
+void MultiTimer::removeAll() {
+  for (auto& t : estado_->timers) t->held_ = false;
+  estado_->timers.clear();
+  estado_->desuscribir();
+}
+
+bool MultiTimer::finish(const std::string& ID) {
+  auto t = estado_->primero(ID);
+  if (!t) return false;
+  t->callFunction();
+  estado_->quitar(t);
+  return true;
+}
+
+void MultiTimer::pause(const std::string& ID) {
+  if (auto t = estado_->primero(ID)) t->pausado = true;
+}
+
+void MultiTimer::resume(const std::string& ID) {
+  if (auto t = estado_->primero(ID)) t->pausado = false;
+}
+
+void MultiTimer::reset(const std::string& ID) {
+  if (auto t = estado_->primero(ID)) t->reset();
+}
+
+bool MultiTimer::exists(const std::string& ID) const { return estado_->primero(ID) != nullptr; }
+
+bool MultiTimer::isFinished(const std::string& ID) const {
+  auto t = estado_->primero(ID);
+  return t && t->finished;
+}
+
+FrameTimerPtr MultiTimer::getTimer(const std::string& ID) const { return estado_->primero(ID); }
+
+void MultiTimer::pauseAll() {
+  if (estado_->timers.empty()) return;
+  for (auto& t : estado_->timers)
+    if (!t->prioridad) t->pausado = true;
+  estado_->desuscribir();
+}
+
+void MultiTimer::resumeAll() {
+  if (estado_->timers.empty()) return;
+  for (auto& t : estado_->timers) t->pausado = false;
+  estado_->suscribir();
+}
+
+uint32_t MultiTimer::nTimers() const { return static_cast<uint32_t>(estado_->timers.size()); }
+
+bool MultiTimer::subscribed() const { return estado_->suscrito; }
+
+}  // namespace brakmoor
