@@ -54,13 +54,16 @@ void SdlRenderTarget::drawImage(const Image& img, const RectI& src, const Matrix
   SDL_SetTextureColorMod(tex, clampByte(255 * ct.rMul), clampByte(255 * ct.gMul),
                          clampByte(255 * ct.bMul));
   SDL_SetTextureAlphaMod(tex, clampByte(255 * a));
-  SDL_RenderCopyExF(renderer_, tex, &s, &dst, d.angleDeg, &centre, flip);
+  bool plain = d.angleDeg == 0 && flip == SDL_FLIP_NONE;  // the common case, cheaper in software
+  if (plain) SDL_RenderCopyF(renderer_, tex, &s, &dst);
+  else SDL_RenderCopyExF(renderer_, tex, &s, &dst, d.angleDeg, &centre, flip);
   if (ct.hasOffset()) {
     // The additive half of a tint: a white silhouette modulated by the offset colour.
     if (SDL_Texture* sil = img.silhouette(renderer_)) {
       SDL_SetTextureColorMod(sil, clampByte(ct.rOff), clampByte(ct.gOff), clampByte(ct.bOff));
       SDL_SetTextureAlphaMod(sil, clampByte(255 * a));
-      SDL_RenderCopyExF(renderer_, sil, &s, &dst, d.angleDeg, &centre, flip);
+      if (plain) SDL_RenderCopyF(renderer_, sil, &s, &dst);
+      else SDL_RenderCopyExF(renderer_, sil, &s, &dst, d.angleDeg, &centre, flip);
     }
   }
 }
