@@ -1,0 +1,93 @@
+// The headless command line from outside: exit statuses, screenshots, dumps and scripts.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/headless/Script.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path tempDir() {
+  fs::path d = fs::temp_directory_path() / ("brakmoor-run-" + std::to_string(::getpid()));
+  fs::create_directories(d);
+  return d;
+}
+
+int run(const std::string& args) {
+  std::string cmd = std::string(BRAKMOOR_BINARY) + " " + args + " >/dev/null 2>&1";
+  int rc = std::system(cmd.c_str());
+  return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+}  // namespace
+
+TEST(HeadlessRun, ScreenshotHasTheStageSizeAndDumpNamesTheFrame) {
+  fs::path d = tempDir();
+  std::string png = (d / "out.png").string(), json = (d / "d.json").string();
+  ASSERT_EQ(run("--headless --frames 3 --stage 750x1334 --screenshot 2:" + png + " --dump 1:" + json), 0);
+  SDL_Surface* s = IMG_Load(png.c_str());
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->w, 750);
+  EXPECT_EQ(s->h, 1334);
+  SDL_FreeSurface(s);
+  std::ifstream in(json);
+  auto j = nlohmann::json::parse(in);
+  EXPECT_EQ(j["frame"], 1);
+  EXPECT_EQ(j["stage"]["width"], 750);
+  EXPECT_TRUE(j.contains("frameRate"));
+  fs::remove_all(d);
+}
+
+TEST(HeadlessRun, BadInputIsExitStatusTwo) {
+  fs::path d = tempDir();
+  std::ofstream(d / "bad.txt") << "0 move 10 10\n# fine\n5 jump 1 2\n";
+  struct Case {
+    std::string args;
+  } cases[] = {
+      {"--headless --no-such-option"},
+      {"--headless --stage 12by40"},
+      {"--headless --screenshot nocolon.png"},
+      {"--headless --system TOASTER"},
+      {"--headless --script " + (d / "bad.txt").string()},
+      {"--headless --frames 2 --dump 0:" + (d / "missing-dir" / "x.json").string()},
+      {"--headless --frames 2 --screenshot 1:" + (d / "missing-dir" / "x.png").string()},
+  };
+  for (auto& c : cases) EXPECT_EQ(run(c.args), 2) << c.args;
+  fs::remove_all(d);
+}
+
+TEST(Script, ParsesEveryCommandAndNamesTheBadLine) {
+  auto cmds = plat::parseScript(
+      "# a comment\n"
+      "10 down 320 480\n"
+      "3 move 1.5 2\n"
+      "10 up 320 480   # trailing comment\n"
+      "12 key P\n12 keydown space\n13 keyup SPACE\n"
+      "14 focus lost\n15 resize 800 1200\n16 screenshot a.png\n16 dump b.json\n20 quit\n");
+  ASSERT_EQ(cmds.size(), 11u);
+  EXPECT_EQ(cmds[0].frame, 3);  // sorted by frame, file order kept within one
+  EXPECT_EQ(cmds[1].kind, plat::ScriptCommand::Kind::Down);
+  EXPECT_EQ(cmds[2].kind, plat::ScriptCommand::Kind::Up);
+  EXPECT_EQ(cmds[3].keyCode, 'P');
+  EXPECT_EQ(cmds[4].keyCode, 32);
+  const std::pair<std::string, int> bad[] = {
+      {"1 down 3\n", 1},         {"\n\nx down 1 2\n", 3}, {"1 key NOPE\n", 1},
+      {"1 focus sideways\n", 1}, {"1 quit now\n", 1},     {"-1 quit\n", 1},
+      {"1 resize 0 10\n", 1},    {"1 screenshot\n", 1},
+  };
+  for (auto& [text, line] : bad) {
+    try {
+      plat::parseScript(text);
+      ADD_FAILURE() << "accepted: " << text;
+    } catch (const plat::ScriptError& e) {
+      EXPECT_EQ(e.line, line) << text;
+    }
+  }
+}
