@@ -15,8 +15,10 @@ namespace brakmoor {
 
 namespace {
 
-std::unique_ptr<Game>& instancia() {
-  static std::unique_ptr<Game> g;
+// Never destroyed at exit: the hub lives to the end of the process, and tearing it down after
+// the platform's own statics are gone would touch freed memory. Tests rebuild it explicitly.
+Game*& instancia() {
+  static Game* g = nullptr;
   return g;
 }
 
@@ -59,7 +61,7 @@ CampoHoja campoDe(std::string_view nombre) {
 
 Game& Game::instance() {
   auto& g = instancia();
-  if (!g) g = std::make_unique<Game>(ajustesPendientes());
+  if (!g) g = new Game(ajustesPendientes());
   return *g;
 }
 
@@ -68,7 +70,7 @@ bool Game::hasInstance() { return instancia() != nullptr; }
 void Game::prepararInstancia(AjustesJuego ajustes) { ajustesPendientes() = std::move(ajustes); }
 
 void Game::resetInstance() {
-  instancia().reset();
+  delete std::exchange(instancia(), nullptr);
   ajustesPendientes() = AjustesJuego{};
   Tile::frameRate = 0;
   Tile::escalaDefault = 1;

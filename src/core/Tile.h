@@ -26,7 +26,9 @@ class Tile : public plat::Bitmap {
   static inline double frameRate = 0;
   static inline double escalaDefault = 1;
   // The visual effects alive in the running level: each entry is a Tile or a SpriteTile.
-  static inline std::vector<plat::DisplayObjectPtr> efectos_array;
+  // Never destroyed at exit, so no picture is released after the platform has shut down.
+  static inline std::vector<plat::DisplayObjectPtr>& efectos_array =
+      *new std::vector<plat::DisplayObjectPtr>();
 
   Tile(EstructuraSpritesPtr sheet, int row = 0, int escala = -1);
   ~Tile() override;

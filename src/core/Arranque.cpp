@@ -1,0 +1,46 @@
+#include "core/Arranque.h"
+
+#include <chrono>
+
+#include <SDL.h>
+
+#include "core/Fotograma.h"
+#include "core/Game.h"
+#include "core/MainClip.h"
+#include "core/Utils.h"
+#include "platform/Runner.h"
+#include "platform/headless/StateDump.h"
+
+using namespace brakmoor;
+
+void arrancarJuego(const std::shared_ptr<plat::Stage>& stage, const plat::RunOptions& opciones) {
+  Utils::sembrar(opciones.seed.value_or(static_cast<uint64_t>(
+      std::chrono::steady_clock::now().time_since_epoch().count())));
+  Fotograma::setStage(stage);
+
+  auto MAIN = MainClip::crear();
+  stage->addChild(MAIN);
+  stage->setLogicalRoot(MAIN);
+
+  AjustesJuego ajustes;
+  ajustes.configuracion.system = opciones.system;
+  // DEVICE: the device layer's manufacturer text once it exists.
+  ajustes.fabricante = opciones.os.value_or(SDL_GetPlatform());
+  ajustes.assetDir = plat::assetFolder(opciones);
+  Game::prepararInstancia(std::move(ajustes));
+
+  Game* game = nullptr;
+  try {
+    game = &Game::instance();
+  } catch (const std::exception& e) {
+    throw plat::RunError(e.what());
+  }
+  MAIN->game = game;
+  game->STAGE = stage;
+  game->MAIN = MAIN;
+  game->inicio();
+
+  plat::StateDump::registerSection("game", [] {
+    return Game::hasInstance() ? Game::instance().estadoDump() : nlohmann::json();
+  });
+}

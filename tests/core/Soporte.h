@@ -1,0 +1,73 @@
+#pragma once
+// Shared pieces of the core tests: a stage that drives the frame event, small fixture sheets, and
+// a folder of the fifteen game sheets drawn at their minimum size.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/EstructuraSprites.h"
+#include "core/Fotograma.h"
+#include "core/HojasSprites.h"
+#include "core/Tile.h"
+#include "platform/Stage.h"
+#include "platform/display/Image.h"
+
+namespace prueba {
+
+// A stage at the given frame rate that the core code counts frames on.
+inline std::shared_ptr<plat::Stage> escenario(double fps = 20) {
+  auto s = plat::Stage::create(640, 960, fps);
+  brakmoor::Fotograma::setStage(s);
+  return s;
+}
+
+inline void frames(const std::shared_ptr<plat::Stage>& s, int n) {
+  for (int i = 0; i < n; ++i) s->advanceFrame();
+}
+
+// A sheet without a file: row 0 holds 10 x 10 cells, row 1 holds 5 x 20 cells, row 2 8 x 4.
+inline brakmoor::EstructuraSpritesPtr hojaPequena() {
+  return std::make_shared<brakmoor::EstructuraSprites>(
+      plat::Image::blank(80, 34),
+      std::vector<brakmoor::EstructuraPosicion>{{0, 10, 10}, {10, 5, 20}, {30, 8, 4}});
+}
+
+// Writes the fifteen sheets of the table, each at its minimum size, into <carpeta>/sheets once
+// per test binary and returns <carpeta>.
+inline std::string carpetaHojas() {
+  static std::string carpeta = [] {
+    auto dir = std::filesystem::temp_directory_path() /
+               ("brakmoor_core_sheets_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "sheets");
+    for (const auto& h : brakmoor::hojas::HOJAS) {
+      auto img = plat::Image::blank(brakmoor::hojas::anchoMinimo(h), brakmoor::hojas::altoMinimo(h));
+      auto ruta = (dir / "sheets" / std::string(h.archivo)).string();
+      if (IMG_SavePNG(img->surface(), ruta.c_str()) != 0)
+        throw std::runtime_error("cannot write fixture sheet " + ruta);
+    }
+    return dir.string();
+  }();
+  return carpeta;
+}
+
+// Restores the tile statics that start-up sets, whatever a test did.
+struct TileConfigurado {
+  explicit TileConfigurado(double fps = 20, double escala = 3) {
+    brakmoor::Tile::frameRate = fps;
+    brakmoor::Tile::escalaDefault = escala;
+  }
+  ~TileConfigurado() {
+    brakmoor::Tile::frameRate = 0;
+    brakmoor::Tile::escalaDefault = 1;
+    brakmoor::Tile::efectos_array.clear();
+  }
+};
+
+}  // namespace prueba
