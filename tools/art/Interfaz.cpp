@@ -1,7 +1,11 @@
-#include "Comun.h"
 #include <algorithm>
+#include <cmath>
 #include <string>
+
+#include "Comun.h"
+
 namespace arte {
+
 void panelProvisional(Imagen& c, int frame, Color fondo, Color borde) {
     int w = c.ancho(), h = c.alto();
     c.rect(0, 0, w, h, borde);
@@ -10,13 +14,443 @@ void panelProvisional(Imagen& c, int frame, Color fondo, Color borde) {
     int n = std::max(1, std::min(w, h) / 4);
     int px = (frame * 3) % std::max(1, w - n), py = (frame * 2) % std::max(1, h - n);
     c.rect(px, py, n, n, P(BLANCO));
-    if (w >= 16 && h >= 9) escribir(c, 2, h - 7, std::to_string(frame), P(BLANCO));
 }
-void pintarIconosFeedback(int, int frame, Imagen& c, Azar&) { panelProvisional(c, frame, P(VIOLETA), tinta()); }
+
+namespace {
+
+// A bevelled panel: light top edge, dark bottom edge, dark outline, rounded corners.
+void panel(Imagen& c, int x, int y, int w, int h, int relleno, int luz, int sombra, int radio = 2) {
+    Imagen L(c.ancho(), c.alto());
+    L.rect(x + radio, y, w - 2 * radio, h, P(relleno));
+    L.rect(x, y + radio, w, h - 2 * radio, P(relleno));
+    if (radio > 0) {
+        L.elipse(x + radio, y + radio, radio, radio, P(relleno)), L.elipse(x + w - radio, y + radio, radio, radio, P(relleno));
+        L.elipse(x + radio, y + h - radio, radio, radio, P(relleno)), L.elipse(x + w - radio, y + h - radio, radio, radio, P(relleno));
+    }
+    for (int i = x + radio; i < x + w - radio; ++i) L.set(i, y + 1, P(luz)), L.set(i, y + h - 2, P(sombra)), L.set(i, y + h - 3, P(sombra));
+    for (int j = y + radio; j < y + h - radio; ++j) L.set(x + 1, j, P(luz)), L.set(x + w - 2, j, P(sombra));
+    c.componer(L, 0, 0);
+}
+
+void marcoNegro(Imagen& c, int x, int y, int w, int h) {
+    Imagen L(c.ancho(), c.alto());
+    L.copiar(c, 0, 0);
+    Imagen borde(c.ancho(), c.alto());
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i) borde.set(i, j, c.at(i, j));
+    borde.contorno(tinta());
+    for (int j = 0; j < c.alto(); ++j)
+        for (int i = 0; i < c.ancho(); ++i)
+            if (c.at(i, j).a == 0 && borde.at(i, j).a) c.set(i, j, borde.at(i, j));
+}
+
+// Wooden button; hover is lighter, disabled is grey stone.
+enum class Estado { normal, encima, apagado };
+void boton(Imagen& c, Estado e, int radio = 3) {
+    int w = c.ancho(), h = c.alto();
+    if (e == Estado::apagado) panel(c, 1, 1, w - 2, h - 2, GRIS_OSC, GRIS, PIZARRA, radio);
+    else if (e == Estado::encima) panel(c, 1, 1, w - 2, h - 2, ARENA, PIEL, MARRON, radio);
+    else panel(c, 1, 1, w - 2, h - 2, MARRON, ARENA, CAOBA, radio);
+    marcoNegro(c, 0, 0, w, h);
+}
+
+void disco(Imagen& c, float cx, float cy, float r, int relleno, int luz) {
+    c.elipse(cx, cy, r + 1, r + 1, tinta());
+    c.elipse(cx, cy, r, r, P(relleno));
+    c.elipse(cx - r * 0.25f, cy - r * 0.25f, r * 0.6f, r * 0.6f, P(luz));
+    c.elipse(cx, cy, r * 0.8f, r * 0.8f, P(relleno));
+}
+
+// ---- glyphs: centred on (cx, cy) within about r pixels ----
+void glifoCorazon(Imagen& c, float cx, float cy, float r) {
+    c.elipse(cx - r * 0.45f, cy - r * 0.25f, r * 0.5f, r * 0.5f, P(ROJO));
+    c.elipse(cx + r * 0.45f, cy - r * 0.25f, r * 0.5f, r * 0.5f, P(ROJO));
+    c.poligono({{cx - r * 0.95f, cy - 0.1f * r}, {cx + r * 0.95f, cy - 0.1f * r}, {cx, cy + r * 0.9f}}, P(ROJO));
+    c.elipse(cx - r * 0.5f, cy - r * 0.4f, r * 0.2f, r * 0.2f, P(ROSA));
+}
+void glifoSombrero(Imagen& c, float cx, float cy, float r) {
+    c.poligono({{cx - r * 0.55f, cy + r * 0.5f}, {cx + r * 0.55f, cy + r * 0.5f}, {cx + r * 0.2f, cy - r}}, P(AZUL));
+    c.rect(static_cast<int>(cx - r), static_cast<int>(cy + r * 0.45f), static_cast<int>(2 * r) + 1, 3, P(AZUL_MAR));
+    c.set(static_cast<int>(cx), static_cast<int>(cy), P(AMARILLO));
+}
+void glifoReloj(Imagen& c, float cx, float cy, float r) {
+    c.elipse(cx, cy, r, r, P(NOCHE));
+    c.elipse(cx, cy, r - 1.5f, r - 1.5f, P(HIELO));
+    c.linea(cx, cy, cx, cy - r * 0.7f, P(NOCHE), 2);
+    c.linea(cx, cy, cx + r * 0.5f, cy, P(NOCHE), 2);
+    c.set(static_cast<int>(cx), static_cast<int>(cy - r + 2), P(ROJO));
+}
+void glifoLanza(Imagen& c, float cx, float cy, float r) {
+    c.linea(cx - r * 0.7f, cy + r * 0.7f, cx + r * 0.4f, cy - r * 0.4f, P(OCRE), 2);
+    c.poligono({{cx + r * 0.2f, cy - r * 0.6f}, {cx + r * 0.6f, cy - r * 0.2f}, {cx + r * 0.85f, cy - r * 0.85f}}, P(HIELO));
+}
+void glifoBala(Imagen& c, float cx, float cy, float r) {
+    c.elipse(cx, cy, r * 0.75f, r * 0.75f, P(NOCHE));
+    c.elipse(cx, cy, r * 0.65f, r * 0.65f, P(PIZARRA));
+    c.elipse(cx - r * 0.25f, cy - r * 0.25f, r * 0.2f, r * 0.2f, P(GRIS));
+}
+void glifoOrbe(Imagen& c, float cx, float cy, float r) {
+    c.elipse(cx, cy, r * 0.7f, r * 0.7f, P(VIOLETA));
+    c.elipse(cx, cy, r * 0.45f, r * 0.45f, P(MAGENTA));
+    c.set(static_cast<int>(cx - 1), static_cast<int>(cy - 1), P(BLANCO));
+}
+void glifoVarita(Imagen& c, float cx, float cy, float r) {
+    c.linea(cx - r * 0.7f, cy + r * 0.7f, cx + r * 0.3f, cy - r * 0.3f, P(MARRON), 2);
+    c.linea(cx + r * 0.5f, cy - r, cx + r * 0.5f, cy, P(AMARILLO));
+    c.linea(cx, cy - r * 0.5f, cx + r, cy - r * 0.5f, P(AMARILLO));
+    c.set(static_cast<int>(cx + r * 0.5f), static_cast<int>(cy - r * 0.5f), P(BLANCO));
+}
+void glifoMuro(Imagen& c, float cx, float cy, float r) {
+    for (int i = 0; i < 3; ++i) c.rect(static_cast<int>(cx - r), static_cast<int>(cy - r * 0.6f + i * r * 0.5f), static_cast<int>(2 * r), 3, P(ARENA));
+    c.linea(cx - r, cy + r * 0.8f, cx + r, cy - r * 0.8f, P(ROJO), 2);
+}
+void glifoCopa(Imagen& c, float cx, float cy, float r) {
+    c.poligono({{cx - r * 0.7f, cy - r * 0.8f}, {cx + r * 0.7f, cy - r * 0.8f}, {cx + r * 0.3f, cy + r * 0.1f}, {cx - r * 0.3f, cy + r * 0.1f}}, P(AMARILLO));
+    c.rect(static_cast<int>(cx - 1), static_cast<int>(cy), 3, static_cast<int>(r * 0.5f), P(OCRE));
+    c.rect(static_cast<int>(cx - r * 0.5f), static_cast<int>(cy + r * 0.5f), static_cast<int>(r) + 1, 2, P(OCRE));
+    c.anillo(cx - r * 0.7f, cy - r * 0.4f, r * 0.3f, r * 0.3f, 1, P(AMARILLO));
+    c.anillo(cx + r * 0.7f, cy - r * 0.4f, r * 0.3f, r * 0.3f, 1, P(AMARILLO));
+}
+void glifoLinea(Imagen& c, float cx, float cy, float r) {
+    for (int i = 0; i < 4; ++i) c.rect(static_cast<int>(cx - r + i * r * 0.5f), static_cast<int>(cy + r * 0.4f), static_cast<int>(r * 0.4f), 3, P(LIMA));
+    c.poligono({{cx - r * 0.5f, cy - r * 0.2f}, {cx + r * 0.5f, cy - r * 0.2f}, {cx, cy - r}}, P(BLANCO));
+}
+
+void icono(Imagen& c, int fila) {
+    // Aim icons: a round badge with a glyph.
+    disco(c, 16.5f, 16.5f, 14.5f, fila == 14 ? ROJO : INDIGO, fila == 14 ? ROSA : AZUL);
+    float cx = 16.5f, cy = 16.5f, r = 9;
+    switch (fila) {
+        case 3: glifoCorazon(c, cx, cy, r); break;
+        case 4: glifoSombrero(c, cx, cy, r); break;
+        case 5: glifoReloj(c, cx, cy, r); break;
+        case 6: glifoReloj(c, cx - 2, cy - 2, r * 0.75f), glifoCorazon(c, cx + 5, cy + 5, r * 0.5f); break;
+        case 7: glifoLanza(c, cx, cy, r); break;
+        case 8: glifoBala(c, cx, cy, r); break;
+        case 9: glifoOrbe(c, cx, cy, r); break;
+        case 10: glifoVarita(c, cx, cy, r); break;
+        case 11: glifoLinea(c, cx, cy, r); break;
+        case 12: glifoMuro(c, cx, cy, r); break;
+        default: glifoCopa(c, cx, cy, r); break;
+    }
+}
+
+}  // namespace
+
+void pintarIconosFeedback(int fila, int, Imagen& c, Azar&) {
+    static const char* const MALDICIONES[] = {"maldicion_lentitud", "maldicion_confusion", "maldicion_debilidad"};
+    if (fila < 3) return estampar(c, dibujo(MALDICIONES[fila]), 0, 0);
+    icono(c, fila);
+}
+
+namespace {
+
+Color colorZona(int z) {
+    static const int c[6] = {VERDE, ESMERALDA, GRIS, VIOLETA, CELESTE, NARANJA};
+    return P(c[(z - 1) % 6]);
+}
+
+void botonZona(Imagen& c, int zona, bool cerrado) {
+    boton(c, cerrado ? Estado::apagado : Estado::normal, 4);
+    // Zone emblem on the left; the label is drawn by the game.
+    disco(c, 15, 14.5f, 9, cerrado ? PIEDRA : (zona == 6 ? ROJO : zona == 5 ? AZUL : zona == 4 ? CIRUELA : zona == 3 ? GRIS_OSC : zona == 2 ? PIZARRA : OLIVA),
+          cerrado ? GRIS : AZUL_MAR);
+    Color e = cerrado ? P(GRIS) : colorZona(zona);
+    switch (zona) {
+        case 1: c.linea(10, 19, 13, 11, e, 2), c.linea(15, 19, 15, 9, e, 2), c.linea(20, 19, 17, 11, e, 2); break;
+        case 2: c.elipse(15, 16, 6, 3, e), c.linea(12, 15, 12, 8, P(CAQUI)), c.linea(18, 15, 18, 9, P(CAQUI)); break;
+        case 3: c.poligono({{7, 20}, {14, 8}, {21, 20}}, e), c.poligono({{12, 11}, {14, 8}, {16, 11}}, P(BLANCO)); break;
+        case 4: c.elipse(15, 13, 5, 5, P(HIELO)), c.rect(12, 12, 2, 2, tinta()), c.rect(16, 12, 2, 2, tinta()), c.rect(13, 17, 5, 3, P(HIELO)); break;
+        case 5: c.linea(15, 7, 15, 22, e, 2), c.linea(9, 10, 21, 19, e, 2), c.linea(21, 10, 9, 19, e, 2); break;
+        default: c.poligono({{9, 21}, {21, 21}, {17, 7}, {15, 13}, {12, 9}}, e), c.poligono({{12, 21}, {18, 21}, {15, 14}}, P(AMARILLO)); break;
+    }
+    if (cerrado) c.rect(3, 24, 82, 1, P(PIZARRA));
+}
+
+void conmutador(Imagen& c, bool encendido) {
+    panel(c, 1, 4, c.ancho() - 2, c.alto() - 8, encendido ? ESMERALDA : ROJO, encendido ? LIMA : ROSA, encendido ? OLIVA : CAOBA, 10);
+    marcoNegro(c, 0, 0, c.ancho(), c.alto());
+    float kx = encendido ? c.ancho() - 14.f : 13.f;
+    disco(c, kx, c.alto() / 2.f, 10, GRIS_AZUL, HIELO);
+}
+
+void iconoSonido(Imagen& c, bool musica, bool encendido) {
+    disco(c, 10, 10, 8.5f, encendido ? AZUL_MAR : PIZARRA, encendido ? AZUL : GRIS_OSC);
+    Color g = encendido ? P(BLANCO) : P(GRIS);
+    if (musica) {
+        c.elipse(7, 14, 2.5f, 2, g), c.elipse(13, 12, 2.5f, 2, g);
+        c.linea(9, 14, 9, 5, g), c.linea(15, 12, 15, 4, g), c.linea(9, 5, 15, 4, g, 2);
+    } else {
+        c.rect(5, 8, 3, 5, g);
+        c.poligono({{8, 8}, {12, 4}, {12, 16}, {8, 13}}, g);
+        if (encendido) c.anillo(12, 10, 5, 5, 1, g);
+    }
+    if (!encendido) c.linea(4, 16, 16, 4, P(ROJO), 2);
+}
+
+void flechaPista(Imagen& c, int frame) {
+    int d = frame;  // bobs down and back
+    Imagen L(c.ancho(), c.alto());
+    L.rect(4, 1 + d, 6, 8, P(AMARILLO));
+    L.poligono({{0.5f, 9.f + d}, {13.5f, 9.f + d}, {7, 16.f + d}}, P(AMARILLO));
+    L.rect(5, 2 + d, 2, 6, P(BLANCO));
+    L.contorno(tinta());
+    c.componer(L, 0, 0);
+}
+
+}  // namespace
+
 void pintarObjetosMenu(int fila, int frame, Imagen& c, Azar&) {
-    if (fila == 8) { estampar(c, dibujo("estrella"), 0, 0); return; }
-    panelProvisional(c, frame, P(OCRE), tinta());
+    const int w = c.ancho(), h = c.alto();
+    if (fila >= 1 && fila <= 6) return botonZona(c, fila, frame == 1);
+    if (fila >= 19 && fila <= 22) {
+        // Volume steps: rising bars, dark or lit.
+        boton(c, frame ? Estado::encima : Estado::apagado, 2);
+        int alto = 4 + (fila - 19) * 4;
+        c.rect(4, h - 4 - alto, 6, alto, frame ? P(AMARILLO) : P(PIZARRA));
+        return;
+    }
+    switch (fila) {
+        case 0:
+            boton(c, frame ? Estado::apagado : Estado::normal, 4);
+            if (frame) estampar(c, dibujo("candado"), w - 18, 9);
+            return;
+        case 7: {
+            boton(c, frame ? Estado::encima : Estado::normal, 4);
+            Imagen L(w, h);
+            L.poligono({{6, 13}, {15, 5}, {15, 10}, {28, 10}, {28, 16}, {15, 16}, {15, 21}}, P(BLANCO));
+            L.contorno(tinta());
+            c.componer(L, 0, 0);
+            return;
+        }
+        case 8: return estampar(c, dibujo("estrella"), 0, 0);
+        case 9: {
+            Imagen L(w, h);
+            L.poligono({{2, 2}, {29, 2}, {29, 17}, {15.5f, 27}, {2, 17}}, frame ? P(ARENA) : P(MARRON));
+            L.poligono({{4, 4}, {27, 4}, {27, 16}, {15.5f, 24}, {4, 16}}, frame ? P(PIEL) : P(OCRE));
+            L.rect(4, 4, 24, 1, frame ? P(BLANCO) : P(ARENA));
+            L.contorno(tinta());
+            c.componer(L, 0, 0);
+            return;
+        }
+        case 10: return iconoSonido(c, true, frame == 1);
+        case 11: return iconoSonido(c, false, frame == 1);
+        case 12:
+            if (frame == 0) {
+                boton(c, Estado::normal, 2);
+                c.rect(4, 4, 6, 12, P(BLANCO)), c.rect(10, 4, 6, 12, P(HIELO));
+                c.rect(10, 4, 1, 12, tinta());
+            } else {
+                disco(c, 10, 10, 8.5f, ROJO, ROSA);
+                c.poligono({{7, 5}, {15, 10}, {7, 15}}, P(BLANCO));
+            }
+            return;
+        case 13:
+            panel(c, 1, 1, w - 2, h - 2, NOCHE, INDIGO, NEGRO, 6);
+            c.marco(4, 4, w - 8, h - 8, P(OCRE));
+            marcoNegro(c, 0, 0, w, h);
+            return;
+        case 14:
+            if (frame == 0) {
+                boton(c, Estado::normal, 2);
+                escribir(c, 2, 5, "~T", P(BLANCO));
+            } else {
+                estampar(c, dibujo("candado"), 0, 0);
+            }
+            return;
+        case 16: return conmutador(c, frame == 0);
+        case 17: {
+            Imagen L(w, h);
+            L.poligono({{0, 1}, {28, 1}, {24, 6.5f}, {28, 12}, {0, 12}, {4, 6.5f}}, P(PIEL));
+            L.rect(4, 1, 21, 1, P(BLANCO));
+            L.rect(4, 11, 21, 1, P(ARENA));
+            L.contorno(tinta());
+            c.componer(L, 0, 0);
+            return;
+        }
+        case 18: return boton(c, Estado::normal, 2);
+        case 23: return flechaPista(c, frame);
+        default: return;
+    }
 }
-void pintarPausa(int, int frame, Imagen& c, Azar&) { panelProvisional(c, frame, P(INDIGO), tinta()); }
-void pintarProvisional(IdHoja, int, int frame, Imagen& c, Azar&) { panelProvisional(c, frame, P(GRIS_OSC), P(NEGRO)); }
+
+// ---- HUD and in-level buttons ----
+
+namespace {
+
+void glifoBoton(Imagen& c, int fila, Color g) {
+    Imagen L(c.ancho(), c.alto());
+    switch (fila) {
+        case 1:  // retry: a circular arrow
+            L.anillo(16.5f, 16.5f, 9, 9, 3, g);
+            L.rect(16, 5, 10, 8, TRANSPARENTE);
+            L.poligono({{15, 4}, {22, 8}, {15, 12}}, g);
+            break;
+        case 2:  // menu: the map's list
+            for (int i = 0; i < 3; ++i) L.rect(9, 10 + i * 5, 15, 3, g);
+            break;
+        case 3:  // continue: play
+            L.poligono({{11, 8}, {25, 16.5f}, {11, 25}}, g);
+            break;
+        case 4:  // cancel: a cross
+            L.linea(10, 10, 23, 23, g, 3), L.linea(23, 10, 10, 23, g, 3);
+            break;
+        case 5:  // next level: double arrow
+            L.poligono({{7, 9}, {16, 16.5f}, {7, 24}}, g), L.poligono({{16, 9}, {25, 16.5f}, {16, 24}}, g);
+            break;
+        default:  // pause: two bars
+            L.rect(11, 9, 4, 15, g), L.rect(18, 9, 4, 15, g);
+            break;
+    }
+    L.contorno(tinta());
+    c.componer(L, 0, 0);
 }
+
+void barraHud(Imagen& c) {
+    const int w = c.ancho(), h = c.alto();
+    panel(c, 0, 0, w, h, CAOBA, MARRON, CIRUELA, 0);
+    c.rect(0, 0, w, 1, P(ARENA));
+    c.rect(0, h - 1, w, 1, tinta());
+    // Sockets for the buttons at both ends and the two aim icons.
+    for (int x : {0, 181}) panel(c, x + 1, 1, 31, 31, NOCHE, CIRUELA, NEGRO, 3);
+    for (int x : {33, 66}) c.elipse(x + 16.5f, 16.5f, 15.5f, 15.5f, P(CIRUELA));
+    // Recessed counter plates, staggered as the counters are.
+    const int cx[4] = {131, 150, 168, 186}, cy[4] = {7, 26, 7, 26};
+    for (int i = 0; i < 4; ++i) panel(c, cx[i] - 10, cy[i] - 6, 20, 12, NOCHE, PIZARRA, NEGRO, 3);
+    for (int x = 100; x < 181; x += 16) c.set(x, 16, P(OCRE)), c.set(x, 17, P(MARRON));
+    for (int x : {3, 99, 178, 211}) c.set(x, 3, P(GRIS_AZUL)), c.set(x, h - 4, P(GRIS_AZUL));
+}
+
+void botonHechizo(Imagen& c, int fila, int frame) {
+    bool compacto = frame >= 3, encima = frame == 1 || frame == 4;
+    float r = compacto ? 12.5f : 14.5f;
+    int fondo = fila == 8 ? VIOLETA : fila == 9 ? AZUL : fila == 10 ? AZUL_MAR : fila == 11 ? ROJO : PIZARRA;
+    disco(c, 16.5f, 16.5f, r, encima ? (fila == 12 ? GRIS_OSC : fondo) : fondo, encima ? BLANCO : CIRUELA);
+    if (frame == 2) c.elipse(16.5f, 16.5f, r - 2, r - 2, P(GRIS_OSC));
+    float s = compacto ? 0.8f : 1.f;
+    switch (fila) {
+        case 8: {
+            Imagen L(c.ancho(), c.alto());
+            L.poligono({{8, 16.5f}, {18, 12}, {18, 15}, {25, 15}, {25, 18}, {18, 18}, {18, 21}}, P(MAGENTA));
+            L.contorno(tinta());
+            c.componer(L.espejo(), 0, 0);
+            break;
+        }
+        case 9:
+            c.elipse(16.5f, 16.5f, 7 * s, 7 * s, P(CIAN));
+            c.linea(12, 12, 16, 17, P(BLANCO)), c.linea(16, 17, 14, 21, P(BLANCO)), c.linea(16, 17, 21, 13, P(BLANCO));
+            break;
+        case 10:
+            c.elipse(16.5f, 16.5f, 7 * s, 7 * s, P(CELESTE));
+            c.elipse(15, 15, 3 * s, 3 * s, P(HIELO));
+            c.set(14, 14, P(BLANCO));
+            break;
+        case 11:
+            c.elipse(16.5f, 18, 7 * s, 6 * s, P(NARANJA));
+            c.poligono({{11, 17}, {22, 17}, {16.5f, 6}}, P(NARANJA));
+            c.elipse(16.5f, 19, 3.5f * s, 3 * s, P(AMARILLO));
+            break;
+        default:
+            c.elipse(14, 17, 6 * s, 6 * s, P(GRIS_AZUL));
+            c.elipse(13, 16, 3 * s, 3 * s, P(HIELO));
+            c.rect(21, 8, 2, 8, P(LIMA)), c.rect(18, 11, 8, 2, P(LIMA));
+            break;
+    }
+    if (encima) c.anillo(16.5f, 16.5f, r + 1, r + 1, 1, P(AMARILLO));
+}
+
+void tiraLista(Imagen& c, bool compacta, bool aLaIzquierda) {
+    Imagen L(c.ancho(), c.alto());
+    int largo = compacta ? 100 : 133;
+    // Drawn for the right-hand list (picture toward the screen edge), mirrored for the left.
+    panel(L, 133 - largo, 2, largo, 29, compacta ? INDIGO : CIRUELA, compacta ? AZUL : VIOLETA, NOCHE, 12);
+    L.rect(133 - largo + 12, 5, largo - 24, 1, P(MAGENTA, 160));
+    marcoNegro(L, 0, 0, L.ancho(), L.alto());
+    c.componer(aLaIzquierda ? L.espejo() : L, 0, 0);
+}
+
+void dedo(Imagen& c, bool pulsa) {
+    // Pointing hand; the fingertip is 14 pixels in from the left, at the top.
+    Imagen L(c.ancho(), c.alto());
+    int d = pulsa ? 3 : 0;
+    L.rect(11, 3 + d, 6, 22, P(PIEL));
+    L.elipse(14, 4 + d, 3, 3, P(PIEL));
+    L.rect(11, 22 + d, 24, 18, P(PIEL));
+    for (int i = 0; i < 3; ++i) L.elipse(20.5f + i * 6, 22 + d, 3, 4, P(PIEL));
+    L.poligono({{35, 26.f + d}, {42, 20.f + d}, {44, 24.f + d}, {35, 36.f + d}}, P(PIEL));
+    L.rect(13, 40 + d, 20, 8 - d, P(AZUL));
+    L.rect(12, 8 + d, 1, 14, P(ARENA));
+    L.rect(24, 28 + d, 10, 1, P(ARENA));
+    L.contorno(tinta());
+    c.componer(L, 0, 0);
+    if (pulsa) c.anillo(14, 3, 5, 3, 1, P(AMARILLO)), c.linea(4, 2, 7, 3, P(AMARILLO)), c.linea(21, 3, 24, 2, P(AMARILLO));
+}
+
+}  // namespace
+
+void pintarPausa(int fila, int frame, Imagen& c, Azar&) {
+    if (fila >= 1 && fila <= 6) {
+        boton(c, frame ? Estado::encima : Estado::normal, 5);
+        return glifoBoton(c, fila, P(BLANCO));
+    }
+    if (fila >= 8 && fila <= 12) return botonHechizo(c, fila, frame);
+    switch (fila) {
+        case 0: return barraHud(c);
+        case 7: {
+            boton(c, frame == 2 ? Estado::apagado : frame == 1 ? Estado::encima : Estado::normal, 5);
+            Imagen L(c.ancho(), c.alto());
+            // A spell book with a star.
+            L.rect(7, 8, 19, 17, frame == 2 ? P(GRIS) : P(VIOLETA));
+            L.rect(16, 8, 1, 17, tinta());
+            L.rect(8, 9, 7, 1, P(MAGENTA)), L.rect(18, 9, 7, 1, P(MAGENTA));
+            L.contorno(tinta());
+            c.componer(L, 0, 0);
+            c.set(12, 16, frame == 2 ? P(GRIS_OSC) : P(AMARILLO)), c.set(21, 16, frame == 2 ? P(GRIS_OSC) : P(AMARILLO));
+            if (frame == 1) c.anillo(16.5f, 16.5f, 15, 15, 1, P(AMARILLO));
+            return;
+        }
+        case 14: {
+            // Boss life-bar frame: the fill shows through at x 12-208, y 2-5.
+            const int w = c.ancho();
+            panel(c, 0, 0, w, 8, GRIS_OSC, GRIS, PIZARRA, 0);
+            c.rect(12, 2, 197, 4, TRANSPARENTE);
+            c.marco(11, 1, 199, 6, tinta());
+            c.elipse(5.5f, 4, 3.5f, 3.5f, P(HIELO));
+            c.set(4, 3, tinta()), c.set(7, 3, tinta());
+            c.marco(0, 0, w, 8, tinta());
+            return;
+        }
+        case 15: return dedo(c, frame == 1);
+        case 16: return estampar(c, dibujo("mana"), 0, 0);
+        case 17: return tiraLista(c, false, frame == 1);
+        case 18: return tiraLista(c, true, frame == 0);
+        default: return;
+    }
+}
+
+// ---- placeholders for the sheets whose art comes with the menus ----
+
+void pintarProvisional(IdHoja hoja, int fila, int frame, Imagen& c, Azar&) {
+    const int w = c.ancho(), h = c.alto();
+    if (hoja == IdHoja::spritesFondoMundo && fila == 8) {
+        escribir(c, 3, 3, std::to_string(frame + 1), P(BLANCO), 4);
+        c.contorno(tinta());
+        return;
+    }
+    if (hoja == IdHoja::spritesFondoMundo && fila == 7) {
+        static const char* const PALABRA[5] = {"ZONA", "ZONE", "Q", "J", "K"};
+        escribir(c, 2, 4, PALABRA[frame], P(BLANCO), 2);
+        c.contorno(tinta());
+        return;
+    }
+    int fondo = hoja == IdHoja::spritesFondoMenu ? INDIGO : hoja == IdHoja::spritesFondoMundo ? OLIVA
+              : hoja == IdHoja::spritesTutorial ? CIRUELA : hoja == IdHoja::imgCredits ? PIZARRA : INDIGO;
+    panel(c, 0, 0, w, h, fondo, fila % 2 ? AZUL : CIRUELA, NOCHE, std::min(4, std::min(w, h) / 4));
+    c.marco(0, 0, w, h, tinta());
+    if (w > 40 && h > 20) {
+        std::string t = std::to_string(fila);
+        escribir(c, w / 2 - anchoTexto(t, 2) / 2, h / 2 - 5, t, P(GRIS_AZUL), 2);
+    }
+}
+
+}  // namespace arte
