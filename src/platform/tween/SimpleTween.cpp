@@ -1,0 +1,132 @@
+#include "platform/tween/SimpleTween.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "platform/tween/TweenClock.h"
+
+namespace plat {
+
+namespace {
+struct Registry {
+  std::vector<std::weak_ptr<SimpleTween>> tweens;
+};
+
+// Never destroyed: objects torn down at exit may still remove their tweens.
+Registry& registry() {
+  static Registry* r = new Registry;
+  return *r;
+}
+}  // namespace
+
+SimpleTween::SimpleTween(const DisplayObjectPtr& target, TweenProperty property, Transition easing,
+                         double begin, double finish, double duration)
+    : target_(target),
+      property_(property),
+      easing_(easing),
+      begin_(begin),
+      finish_(finish),
+      duration_(std::max(0.0, duration)),
+      position_(begin) {}
+
+std::shared_ptr<SimpleTween> SimpleTween::create(const DisplayObjectPtr& target,
+                                                 TweenProperty property, Transition easing,
+                                                 double begin, double finish, double duration) {
+  if (!target) throw std::runtime_error("SimpleTween::create: no target");
+  std::shared_ptr<SimpleTween> tw(
+      new SimpleTween(target, property, easing, begin, finish, duration));
+  tw->start();
+  return tw;
+}
+
+void SimpleTween::enroll() {
+  if (enrolled_) return;
+  registry().tweens.push_back(weak_from_this());
+  enrolled_ = true;
+}
+
+void SimpleTween::write() {
+  if (auto t = target_.lock()) propertyRef(*t, property_) = position_;
+}
+
+void SimpleTween::restart() {
+  enroll();
+  time_ = 0;
+  position_ = begin_;
+  playing_ = true;
+  ended_ = false;
+  // Restarted by a callback during an update: shows `begin` for this frame, moves from the next.
+  restartedIn_ = currentTweenUpdate();
+  write();
+}
+
+void SimpleTween::start() { restart(); }
+
+void SimpleTween::yoyo() {
+  std::swap(begin_, finish_);
+  restart();
+}
+
+void SimpleTween::stop() { playing_ = false; }
+
+void SimpleTween::resume() {
+  if (ended_) return;
+  enroll();
+  playing_ = true;
+}
+
+void SimpleTween::step(double seconds) {
+  if (!playing_ || !enrolled_) return;
+  if (restartedIn_ != 0 && restartedIn_ == currentTweenUpdate()) return;
+  if (target_.expired()) {
+    playing_ = false;
+    return;
+  }
+  time_ += seconds;
+  if (time_ >= duration_ - kTweenTimeEpsilon) {
+    time_ = duration_;
+    position_ = finish_;
+    playing_ = false;
+    ended_ = true;
+    write();
+    // A copy, so the handler may clear or replace itself while it runs.
+    if (auto handler = onFinish_) handler();
+    return;
+  }
+  position_ = begin_ + (finish_ - begin_) * ease(easing_, time_ / duration_);
+  write();
+}
+
+void SimpleTween::advanceAll(double seconds) {
+  Registry& reg = registry();
+  // A snapshot: tweens created by handlers first move in the next update.
+  const auto snapshot = reg.tweens;
+  for (const auto& w : snapshot) {
+    // Held for the whole step: a handler may drop the owner's last reference.
+    if (auto tw = w.lock()) tw->step(seconds);
+  }
+  std::erase_if(reg.tweens, [](const auto& w) { return w.expired(); });
+}
+
+void SimpleTween::resetAll() {
+  Registry& reg = registry();
+  auto all = std::move(reg.tweens);
+  reg.tweens.clear();
+  for (auto& w : all)
+    if (auto tw = w.lock()) {
+      tw->playing_ = false;
+      tw->enrolled_ = false;
+    }
+}
+
+size_t SimpleTween::liveCount() {
+  const auto& ts = registry().tweens;
+  return static_cast<size_t>(std::count_if(ts.begin(), ts.end(), [](const auto& w) {
+    auto tw = w.lock();
+    return tw && tw->enrolled_;
+  }));
+}
+
+}  // namespace plat
