@@ -1,0 +1,47 @@
+#include "platform/audio/HeadlessAudio.h"
+
+#include "platform/audio/SoundFileLength.h"
+
+namespace plat {
+
+double HeadlessAudio::doLoad(SoundRef, const std::string& path, SoundKind) {
+  return soundFileLengthMs(path);
+}
+
+bool HeadlessAudio::doPlay(const Playing& p) {
+  if (!outputAvailable_) return false;
+  positionMs_[size_t(p.channel)] = p.startMs;
+  return true;
+}
+
+double HeadlessAudio::doPositionMs(const Playing& p) const { return positionMs_[size_t(p.channel)]; }
+
+void HeadlessAudio::doAdvance(double seconds) {
+  if (!(seconds > 0)) return;
+  for (int ch = 0; ch < CHANNELS; ++ch) {
+    const Playing* found = playingOn(ch);
+    if (!found || found->paused) continue;
+    const Playing& p = *found;
+    const double length = sound(p.sound).lengthMs;
+    double& pos = positionMs_[size_t(ch)];
+    pos += seconds * 1000.0;
+    if (pos < length) continue;
+    if (!p.loop) {
+      pos = length;
+      ended(p.id);
+      continue;
+    }
+    const double span = length - p.startMs;
+    if (span <= 0) {  // nothing to loop over: one restart per frame is plenty
+      pos = p.startMs;
+      restarted(p.id);
+      continue;
+    }
+    while (pos >= length) {
+      pos -= span;
+      restarted(p.id);
+    }
+  }
+}
+
+}  // namespace plat
