@@ -203,3 +203,32 @@ TEST_P(CadaHoja, SameSourcesGiveByteIdenticalFiles) {
 
 INSTANTIATE_TEST_SUITE_P(Hojas, CadaHoja, ::testing::Range(0, hj::NUM_HOJAS),
                          [](const auto& info) { return std::string(hj::HOJAS[static_cast<std::size_t>(info.param)].campo); });
+
+// Characters must not touch the cell's sides or top, or the game shows them cut off.
+TEST(ArteHojas, CharactersStayInsideTheirCells) {
+    struct Caso {
+        IdHoja id;
+        int fila, desde, hasta;
+    };
+    const Caso casos[] = {
+        {IdHoja::spritesBoss, 0, 0, 12},          {IdHoja::spritesBoss, 1, 0, 11},
+        {IdHoja::spritesBoss, 2, 0, 29},          {IdHoja::spritesBoss, 3, 0, 25},
+        {IdHoja::spritesBoss, 4, 0, 17},          {IdHoja::spritesBoss, 5, 0, 4},
+        {IdHoja::spritesMago, 0, 0, 10},          {IdHoja::spritesObjetosHabilidad, 2, 0, 8},
+        {IdHoja::spritesObjetosHabilidad, 3, 0, 8}, {IdHoja::spritesObjetosHabilidad, 4, 0, 8},
+        {IdHoja::spritesObjetosHabilidad, 5, 0, 8}, {IdHoja::spritesObjetosHabilidad, 9, 0, 8},
+        {IdHoja::spritesObjetosHabilidad, 11, 0, 11}, {IdHoja::spritesObjetosHabilidad, 12, 0, 14},
+        {IdHoja::spritesTablaPorteadores, 1, 0, 13},
+    };
+    for (const Caso& c : casos) {
+        const hj::Fila& f = hj::fila(c.id, c.fila);
+        Imagen tira = arte::generarFila(fuentes(), c.id, c.fila);
+        for (int k = c.desde; k <= c.hasta; ++k) {
+            int x0 = k * f.ancho;
+            EXPECT_FALSE(tieneOpacos(tira, x0, 0, f.ancho, 1)) << nombre(c.id, c.fila) << " frame " << k << " touches the top";
+            EXPECT_FALSE(tieneOpacos(tira, x0, 0, 1, f.alto)) << nombre(c.id, c.fila) << " frame " << k << " touches the left";
+            EXPECT_FALSE(tieneOpacos(tira, x0 + f.ancho - 1, 0, 1, f.alto))
+                << nombre(c.id, c.fila) << " frame " << k << " touches the right";
+        }
+    }
+}

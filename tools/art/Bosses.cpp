@@ -184,7 +184,7 @@ void boss2(Imagen& c, int frame) {
     L.rect(static_cast<int>(m.cabezaX - 8), static_cast<int>(m.cabezaY - 7), 17, 2, P(ARENA));
     L.elipse(f.cx, m.hombroY + 8, 3, 3, P(HIELO));
     // Staff with its orb at the casting hand.
-    float top = std::max(7.f, baculo.y - 14);
+    float top = std::max(10.f, baculo.y - 14);
     L.linea(baculo.x, baculo.y + 16, baculo.x, top, P(MARRON), 2);
     L.elipse(baculo.x, top - 2, 3.5f, 3.5f, P(VIOLETA));
     terminar(c, L);
@@ -192,7 +192,7 @@ void boss2(Imagen& c, int frame) {
     c.set(static_cast<int>(baculo.x) - 1, static_cast<int>(top) - 3, P(BLANCO));
     if (brillo > 0) {
         int a = static_cast<int>(brillo * 160);
-        c.elipse(baculo.x, top - 2, 5 + brillo * 3, 5 + brillo * 3, P(MAGENTA, a / 2));
+        c.elipse(baculo.x, top - 2, 4 + brillo * 2, 4 + brillo * 2, P(MAGENTA, a / 2));
         c.elipse(f.manoD.x, f.manoD.y, 3 + brillo * 3, 3 + brillo * 3, P(CIAN, a));
     }
     if (frame >= 9 && frame <= 10) c.elipse(35, 53, 3, 3, P(BLANCO, 200));
@@ -366,20 +366,20 @@ void boss6(Imagen& c, int frame) {
     f.piel = P(ROJO), f.pielLuz = P(ROSA), f.pielSombra = P(CAOBA);
     f.ropa = P(CIRUELA), f.ropaSombra = P(NOCHE), f.botas = P(NOCHE), f.ojos = P(AMARILLO);
     f.cx = 22.5f, f.suelo = 66, f.torsoAncho = 28, f.torsoAlto = 26, f.cabezaR = 7, f.piernaAlto = 14, f.grosorBrazo = 5;
-    f.manoI = {4, 42}, f.manoD = {41, 42};
+    f.manoI = {7, 42}, f.manoD = {38, 42};
     float salto = 0;
     switch (frame) {
-        case 1: salto = -3, f.manoI = {3, 30}, f.manoD = {42, 30}, f.cara = Cara::grito; break;
-        case 2: salto = -1, f.manoI = {5, 36}, f.manoD = {40, 36}, f.cara = Cara::cerrada; break;
-        case 3: f.agacha = 2, f.manoI = {6, 26}, f.manoD = {39, 26}, f.cara = Cara::grito; break;
-        case 4: f.agacha = 1, f.manoI = {3, 34}, f.manoD = {42, 32}, f.cara = Cara::cerrada; break;
+        case 1: salto = -3, f.manoI = {7, 30}, f.manoD = {38, 30}, f.cara = Cara::grito; break;
+        case 2: salto = -1, f.manoI = {7, 36}, f.manoD = {38, 36}, f.cara = Cara::cerrada; break;
+        case 3: f.agacha = 2, f.manoI = {7, 26}, f.manoD = {38, 26}, f.cara = Cara::grito; break;
+        case 4: f.agacha = 1, f.manoI = {7, 34}, f.manoD = {38, 32}, f.cara = Cara::cerrada; break;
         default: break;
     }
     f.suelo += salto;
     // Wings behind.
     Cuerpo m = medidas(f);
-    L.poligono({{f.cx - 6, m.hombroY + 2}, {1, m.hombroY - 14}, {2, m.hombroY + 12}}, P(CAOBA));
-    L.poligono({{f.cx + 6, m.hombroY + 2}, {44, m.hombroY - 14}, {43, m.hombroY + 12}}, P(CAOBA));
+    L.poligono({{f.cx - 6, m.hombroY + 2}, {2.5f, m.hombroY - 14}, {3, m.hombroY + 12}}, P(CAOBA));
+    L.poligono({{f.cx + 6, m.hombroY + 2}, {42.5f, m.hombroY - 14}, {42, m.hombroY + 12}}, P(CAOBA));
     figura(L, f);
     // Horns and a mane of fire.
     L.poligono({{m.cabezaX - 6, m.cabezaY - 3}, {m.cabezaX - 11, m.cabezaY - 12}, {m.cabezaX - 3, m.cabezaY - 6}}, P(ARENA));

@@ -12,7 +12,7 @@ void orcoConEscudo(Imagen& c, int frame) {
     Pose p = poseBase(std::min(frame, 8));
     int golpe = frame >= 9 ? frame - 8 : 0;
     if (frame >= 9) p = Pose{}, p.cara = golpe == 1 ? Cara::grito : Cara::normal, p.cuerpoY = golpe == 2 ? 1 : 0;
-    dibujarOrco(c, TipoOrco::escudo, p, 2, -1, frame);
+    dibujarOrco(c, TipoOrco::escudo, p, 2, 0, frame);
     // Tower shield held low in front of the legs.
     Imagen S(c.ancho(), c.alto());
     int sy = 12 + (golpe == 1 ? 1 : 0) + p.cuerpoY, sx = 5 + p.inclina;
@@ -38,9 +38,9 @@ void orcoBomba(Imagen& c, int frame) {
         case 9: p = Pose{}, p.manoD = {2, -2}, p.cara = Cara::grito, bomba = {22, 6}; break;
         case 10: p = Pose{}, p.manoD = {0, -7}, p.inclina = 1, bomba = {21, 0}, mecha = true; break;
         case 11: p = Pose{}, p.manoD = {-4, -4}, p.inclina = -1, p.cara = Cara::grito; break;
-        case 12: p = Pose{}, p.manoI = {1, -8}, p.manoD = {-1, -8}, p.cara = Cara::grito, bomba = {15.5f, 2}, mecha = true; break;
-        case 13: p = poseBase(1), p.manoI = {1, -8}, p.manoD = {-1, -8}, p.cara = Cara::grito, bomba = {15.5f, 1}, mecha = true; break;
-        case 14: p = poseBase(2), p.manoI = {1, -8}, p.manoD = {-1, -8}, p.cara = Cara::grito, bomba = {15.5f, 1}, mecha = true; break;
+        case 12: p = Pose{}, p.manoI = {1, -6}, p.manoD = {-1, -6}, p.cara = Cara::grito, bomba = {15.5f, 4}, mecha = true; break;
+        case 13: p = poseBase(1), p.manoI = {1, -6}, p.manoD = {-1, -6}, p.cara = Cara::grito, bomba = {15.5f, 4}, mecha = true; break;
+        case 14: p = poseBase(2), p.manoI = {1, -6}, p.manoD = {-1, -6}, p.cara = Cara::grito, bomba = {16.5f, 4}, mecha = true; break;
         default: break;
     }
     dibujarOrco(c, TipoOrco::bomba, p, 4, 4, frame);
@@ -52,7 +52,7 @@ void orcoBomba(Imagen& c, int frame) {
         B.contorno(tinta());
         c.componer(B, 0, 0);
         if (mecha) {
-            int fx = static_cast<int>(bomba.x) + 3, fy = static_cast<int>(bomba.y) - 3;
+            int fx = static_cast<int>(bomba.x) + 3, fy = static_cast<int>(bomba.y) - 2;
             c.set(fx, fy, P(AMARILLO)), c.set(fx + (frame % 2), fy - 1, P(NARANJA)), c.set(fx - 1, fy + (frame % 2), P(BLANCO));
         }
     }

@@ -39,11 +39,11 @@ void estrellaImpacto(Imagen& c, int x, int y) {
 Pose poseBase(int frame) {
     Pose p;
     switch (frame) {
-        case 1: p.piernaI = 2, p.cuerpoY = -1, p.manoI = {-2, 5}, p.manoD = {2, 7}; break;
-        case 2: p.piernaD = 2, p.cuerpoY = -1, p.manoI = {-2, 7}, p.manoD = {2, 5}; break;
+        case 1: p.piernaI = 2, p.manoI = {-2, 5}, p.manoD = {2, 7}; break;
+        case 2: p.piernaD = 2, p.manoI = {-2, 7}, p.manoD = {2, 5}; break;
         case 3: p.arma = 0.6f, p.inclina = -1, p.cara = Cara::grito, p.manoI = {-3, 3}; break;
-        case 4: p.arma = 1.0f, p.inclina = 1, p.cuerpoY = -1, p.cara = Cara::grito, p.manoI = {-3, 1}; break;
-        case 5: p.cuerpoY = -1, p.cara = Cara::dolor, p.impacto = true, p.manoI = {-4, 2}, p.manoD = {4, 2}; break;
+        case 4: p.arma = 1.0f, p.inclina = 1, p.cara = Cara::grito, p.manoI = {-3, 1}; break;
+        case 5: p.cara = Cara::dolor, p.impacto = true, p.manoI = {-4, 2}, p.manoD = {4, 2}; break;
         case 6: p.cuerpoY = 1, p.inclina = -1, p.cara = Cara::dolor, p.manoI = {-3, 5}, p.manoD = {3, 3}; break;
         case 7: p.cuerpoY = 1, p.inclina = 1, p.cara = Cara::mareo, p.manoI = {-2, 7}, p.manoD = {2, 7}; break;
         case 8: p.cara = Cara::cerrada, p.manoI = {-1, 7}, p.manoD = {1, 7}; break;
@@ -90,11 +90,13 @@ void dibujarOrco(Imagen& celda, TipoOrco tipo, const Pose& p, int ox, int oy, in
         for (int i = 0; i < 4; ++i) L.set(static_cast<int>(X(8 + i * 2)), static_cast<int>(Y(11 + (i == 1 || i == 2))), P(HIELO));
     }
     // Arms.
-    Punto hI{X(5) + p.manoI.x, Y(11) + p.manoI.y}, hD{X(18) + p.manoD.x, Y(11) + p.manoD.y};
+    // Hands stay two pixels in from the cell's sides so the outline fits.
+    Punto hI{std::max(2.f, X(5) + p.manoI.x), std::max(3.f, Y(11) + p.manoI.y)};
+    Punto hD{std::min(celda.ancho() - 4.f, X(18) + p.manoD.x), std::max(3.f, Y(11) + p.manoD.y)};
     L.linea(X(5), Y(11), hI.x, hI.y, k.piel, 2);
     L.linea(X(17), Y(11), hD.x, hD.y, k.piel, 2);
     // Head.
-    L.elipse(X(11.5f), Y(6), 5.5f, 4.5f, k.piel);
+    L.elipse(X(11.5f), Y(6.5f), 5.5f, 4.5f, k.piel);
     L.rect(static_cast<int>(X(7)), static_cast<int>(Y(6)), 10, 4, k.piel);
     L.rect(static_cast<int>(X(7)), static_cast<int>(Y(9)), 10, 1, k.pielSombra);
     L.rect(static_cast<int>(X(9)), static_cast<int>(Y(2)), 4, 1, k.pielLuz);
@@ -127,14 +129,14 @@ void dibujarOrco(Imagen& celda, TipoOrco tipo, const Pose& p, int ox, int oy, in
     switch (tipo) {
         case TipoOrco::lancero: L.rect(static_cast<int>(X(6)), static_cast<int>(Y(3)), 12, 1, P(ROJO)); break;
         case TipoOrco::acorazado:
-            L.elipse(X(11.5f), Y(3.5f), 6, 3, P(GRIS_AZUL));
+            L.elipse(X(11.5f), Y(4), 6, 2.5f, P(GRIS_AZUL));
             L.rect(static_cast<int>(X(6)), static_cast<int>(Y(3)), 12, 2, P(GRIS_AZUL));
-            L.rect(static_cast<int>(X(11)), static_cast<int>(Y(1)), 2, 5, P(GRIS));
-            L.linea(X(5), Y(3), X(3), Y(0), P(HIELO), 1), L.linea(X(18), Y(3), X(20), Y(0), P(HIELO), 1);
+            L.rect(static_cast<int>(X(11)), static_cast<int>(Y(2)), 2, 4, P(GRIS));
+            L.linea(X(5), Y(3), X(3.5f), Y(1), P(HIELO), 1), L.linea(X(18), Y(3), X(19), Y(1), P(HIELO), 1);
             break;
         case TipoOrco::tambor:
-            L.elipse(X(11.5f), Y(2.5f), 6, 2.5f, P(CAOBA));
-            for (int i = 0; i < 5; ++i) L.set(static_cast<int>(X(7 + i * 2)), static_cast<int>(Y(1 + (i % 2))), P(MARRON));
+            L.elipse(X(11.5f), Y(4), 6, 2, P(CAOBA));
+            for (int i = 0; i < 5; ++i) L.set(static_cast<int>(X(7 + i * 2)), static_cast<int>(Y(2 + (i % 2))), P(MARRON));
             break;
         case TipoOrco::chaman:
             // Bone mask over the face and a crest of feathers.
@@ -142,10 +144,10 @@ void dibujarOrco(Imagen& celda, TipoOrco tipo, const Pose& p, int ox, int oy, in
             L.rect(static_cast<int>(X(9)), ey - 1, 2, 2, P(NOCHE)), L.rect(static_cast<int>(X(13)), ey - 1, 2, 2, P(NOCHE));
             L.set(static_cast<int>(X(9)), ey, P(ROSA)), L.set(static_cast<int>(X(14)), ey, P(ROSA));
             L.rect(static_cast<int>(X(10)), ey + 2, 4, 1, P(GRIS_AZUL));
-            L.linea(X(8), Y(2), X(5), Y(-2), P(ROJO)), L.linea(X(11), Y(1), X(11), Y(-3), P(AMARILLO));
-            L.linea(X(15), Y(2), X(18), Y(-2), P(ROJO));
+            L.linea(X(8), Y(2), X(5), Y(-1), P(ROJO)), L.linea(X(11), Y(1), X(11), Y(-2), P(AMARILLO));
+            L.linea(X(15), Y(2), X(18), Y(-1), P(ROJO));
             break;
-        case TipoOrco::escudo: L.elipse(X(11.5f), Y(2.5f), 5.5f, 2, P(GRIS)); break;
+        case TipoOrco::escudo: L.elipse(X(11.5f), Y(3.5f), 5.5f, 1.5f, P(GRIS)); break;
         case TipoOrco::bomba: L.rect(static_cast<int>(X(7)), static_cast<int>(Y(2)), 10, 2, P(CAQUI)); break;
         default: break;
     }
@@ -155,7 +157,7 @@ void dibujarOrco(Imagen& celda, TipoOrco tipo, const Pose& p, int ox, int oy, in
         case TipoOrco::lancero:
         case TipoOrco::acorazado: {
             float alto = 5 + 5 * p.arma;
-            float x = hD.x, top = std::max(2.f, hD.y - 10 - alto), bot = hD.y + 4 - alto * 0.6f;
+            float x = hD.x, top = std::max(oy + 4.f, hD.y - 10 - alto), bot = hD.y + 4 - alto * 0.6f;
             L.linea(x, bot, x, top + 3, P(OCRE));
             L.poligono({{x - 1.5f, top + 3}, {x + 1.5f, top + 3}, {x + 0.5f, top - 1}}, P(HIELO));
             break;
@@ -170,7 +172,7 @@ void dibujarOrco(Imagen& celda, TipoOrco tipo, const Pose& p, int ox, int oy, in
             break;
         }
         case TipoOrco::chaman: {
-            float x = hI.x, top = hI.y - 10 - 3 * p.arma;
+            float x = hI.x, top = std::max(oy + 2.f, hI.y - 10 - 3 * p.arma);
             L.linea(x, hI.y + 5, x, top, P(MARRON));
             L.elipse(x + 0.5f, top - 1, 2, 2, p.arma > 0 ? P(MAGENTA) : P(VIOLETA));
             L.set(static_cast<int>(x), static_cast<int>(top - 2), P(BLANCO));
@@ -181,7 +183,7 @@ void dibujarOrco(Imagen& celda, TipoOrco tipo, const Pose& p, int ox, int oy, in
             break;
         }
         case TipoOrco::fantasma: {
-            float x = hD.x, top = hD.y - 8 - 4 * p.arma;
+            float x = hD.x, top = std::max(oy + 3.f, hD.y - 8 - 4 * p.arma);
             L.linea(x, hD.y + 3, x, top + 2, P(GRIS_AZUL, 170));
             L.poligono({{x - 1.5f, top + 2}, {x + 1.5f, top + 2}, {x + 0.5f, top - 2}}, P(HIELO, 200));
             break;
@@ -221,8 +223,8 @@ void magoDePie(Imagen& c, int frame) {
     }
     // Hat: tall cone with a bent tip that follows the look.
     float tip = static_cast<float>(mira) * 3.f + tilt;
-    L.poligono({{cx - 4.f, 8.f + baja}, {cx + 5.f, 8.f + baja}, {cx + 1.5f + tip * 0.5f, 2.f + baja}}, P(AZUL));
-    L.poligono({{cx + 1.f + tip * 0.5f, 3.f + baja}, {cx + 2.5f + tip * 0.5f, 2.f + baja}, {cx + 1.f + tip + (mira ? 0 : 2), 0.f + baja}},
+    L.poligono({{cx - 4.f, 8.f + baja}, {cx + 5.f, 8.f + baja}, {cx + 1.5f + tip * 0.5f, 3.f + baja}}, P(AZUL));
+    L.poligono({{cx + 1.f + tip * 0.5f, 4.f + baja}, {cx + 2.5f + tip * 0.5f, 3.f + baja}, {cx + 1.f + tip + (mira ? 0 : 2), 2.f + baja}},
                P(AZUL));
     L.rect(cx - 6, 8 + baja, 14, 2, P(AZUL_MAR));
     L.rect(cx - 3, 7 + baja, 8, 1, P(AMARILLO));
@@ -230,18 +232,18 @@ void magoDePie(Imagen& c, int frame) {
     // Arms and staff.
     if (lanza) {
         L.linea(cx - 4, 13, cx - 7, 8, P(AZUL), 2), L.linea(cx + 5, 13, cx + 8, 8, P(AZUL), 2);
-        L.linea(cx - 8, 18, cx - 8, 2, P(MARRON));
+        L.linea(cx - 8, 18, cx - 8, 5, P(MARRON));
     } else {
         L.linea(cx - 4, 13 + baja, cx - 6, 17 + baja, P(AZUL), 2), L.linea(cx + 5, 13 + baja, cx + 7, 17 + baja, P(INDIGO), 2);
         L.linea(cx - 7, 21, cx - 7 + tilt, 6 + baja, P(MARRON));
     }
     L.contorno(tinta());
     c.componer(L, 0, 0);
-    int ox = lanza ? cx - 8 : cx - 7 + tilt, oy = lanza ? 1 : 5 + baja;
+    int ox = lanza ? cx - 8 : cx - 7 + tilt, oy = lanza ? 4 : 5 + baja;
     c.elipse(ox + 0.5f, oy + 0.5f, lanza ? 2.5f : 1.5f, lanza ? 2.5f : 1.5f, lanza ? P(CIAN) : P(CELESTE));
     c.set(ox, oy, P(BLANCO));
     if (lanza)
-        for (int i = 0; i < 5; ++i) c.set(cx - 4 + i * 3, 1 + (i * 7) % 5, P(i % 2 ? MAGENTA : CIAN));
+        for (int i = 0; i < 5; ++i) c.set(cx - 4 + i * 3, 2 + (i * 7) % 5, P(i % 2 ? MAGENTA : CIAN));
     if (frame == 5) c.linea(cx + 7, 3, cx + 9, 1, P(BLANCO)), c.linea(cx + 8, 5, cx + 11, 5, P(BLANCO));
 }
 
@@ -256,10 +258,10 @@ void magoCaido(Imagen& c, int frame) {
     L.poligono({{3, y + 1}, {7, y + 1}, {5, y + 4}}, P(BLANCO));
     L.linea(2, y - 2, 21, y - 4 + t * 3, P(MARRON));
     if (frame < 10) {
-        L.poligono({{1, y - 2}, {6, y - 4}, {1, y - 8 + t}}, P(AZUL));
+        L.poligono({{2.5f, y - 2}, {6, y - 4}, {2.5f, y - 8 + t}}, P(AZUL));
     } else {
-        L.poligono({{16, 22}, {23, 22}, {20, 15}}, P(AZUL));
-        L.rect(15, 21, 9, 1, P(AZUL_MAR));
+        L.poligono({{15, 22}, {22, 22}, {19, 15}}, P(AZUL));
+        L.rect(14, 21, 9, 1, P(AZUL_MAR));
     }
     L.contorno(tinta());
     c.componer(L, 0, 0);
