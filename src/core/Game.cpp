@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Sonido.h"
 #include "core/Tile.h"
 #include "platform/display/TextField.h"
 
@@ -271,14 +272,16 @@ void Game::focoPerdido(plat::Event*) {
   activo = false;
   // PAUSE SCREEN: if (pausa && pausa->activada) pausa->pausar();
   if (isAndroid || system == "PC_RELEASE") {
-    // SOUND: Sonido::generalVolume = 0; Sonido::applyGeneralvolumeAll();
+    Sonido::generalVolume = 0;
+    Sonido::applyGeneralvolumeAll();
   }
 }
 
 void Game::focoGanado(plat::Event*) {
   activo = true;
   if (isAndroid || system == "PC_RELEASE") {
-    // SOUND: Sonido::generalVolume = 1; Sonido::applyGeneralvolumeAll();
+    Sonido::generalVolume = 1;
+    Sonido::applyGeneralvolumeAll();
   }
 }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/SpriteTile.h"
+#include "platform/tween/Tweener.h"
 
 namespace brakmoor {
 
@@ -23,10 +24,7 @@ bool quitarDeEfectos(const plat::DisplayObject* pieza, plat::DisplayObjectPtr& e
 }
 }  // namespace
 
-void quitarTweensDe(const plat::DisplayObject* objeto) {
-  // TWEENS: plat::Tweener::removeAll(objeto) once the tween engine is in the tree.
-  (void)objeto;
-}
+void quitarTweensDe(const plat::DisplayObject* objeto) { plat::Tweener::removeAll(objeto); }
 
 Tile::Tile(EstructuraSpritesPtr sheet, int row, int escala) : sheet_(std::move(sheet)) {
   if (!sheet_) throw std::invalid_argument("Tile: no sprite sheet");
