@@ -4,11 +4,8 @@
 #include <iostream>
 
 #include "platform/Runner.h"
-#include "platform/headless/Script.h"
-#if __has_include("core/Arranque.h")
 #include "core/Arranque.h"
-#define BRAKMOOR_HAS_GAME 1
-#endif
+#include "platform/headless/Script.h"
 
 namespace {
 
@@ -77,11 +74,7 @@ int main(int argc, char** argv) {
   }
 
   try {
-#ifdef BRAKMOOR_HAS_GAME
     return plat::runGame(o, arrancarJuego);
-#else
-    return plat::runGame(o, [](const std::shared_ptr<plat::Stage>&, const plat::RunOptions&) {});
-#endif
   } catch (const plat::ScriptError& e) {
     std::cerr << "brakmoor: " << e.what() << "\n";
     return 2;

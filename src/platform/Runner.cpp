@@ -25,6 +25,11 @@ std::vector<std::function<void(double)>>& frameHooks() {
   return hooks;
 }
 
+std::vector<std::function<void()>>& shutdownHooks() {
+  static std::vector<std::function<void()>> hooks;
+  return hooks;
+}
+
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw RunError("Cannot read script '" + path + "'");
@@ -102,7 +107,11 @@ void configureFonts(const RunOptions& o) {
 }  // namespace
 
 void addFrameHook(std::function<void(double)> hook) { frameHooks().push_back(std::move(hook)); }
-void clearFrameHooks() { frameHooks().clear(); }
+void addShutdownHook(std::function<void()> hook) { shutdownHooks().push_back(std::move(hook)); }
+void clearFrameHooks() {
+  frameHooks().clear();
+  shutdownHooks().clear();
+}
 
 std::string assetFolder(const RunOptions& o) {
   if (!o.assetDir.empty()) return o.assetDir;
@@ -144,8 +153,8 @@ int runGame(const RunOptions& o, const StartGame& start) {
       apply(script[next++], *stage, *backend, quit);
     if (quit) break;
     double dt = 1.0 / stage->frameRate();
-    stage->advanceFrame();
     for (auto& hook : frameHooks()) hook(dt);
+    stage->advanceFrame();
     for (auto& [f, file] : o.screenshots)
       if (uint64_t(f) == frame) takeScreenshot(*backend, *stage, file);
     for (auto& [f, file] : o.dumps)
@@ -159,6 +168,7 @@ int runGame(const RunOptions& o, const StartGame& start) {
       else if (now - due > std::chrono::milliseconds(250)) due = now;
     }
   }
+  for (auto it = shutdownHooks().rbegin(); it != shutdownHooks().rend(); ++it) (*it)();
   StateDump::clear();
   resetTweens();
   clearFrameHooks();

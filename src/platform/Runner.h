@@ -24,8 +24,11 @@ int runGame(const RunOptions& options, const StartGame& start);
 // The asset folder this run reads: the option, else the build's.
 std::string assetFolder(const RunOptions& options);
 
-// Per-frame work outside the display list (e.g. the silent audio clock), run after each frame.
+// Per-frame work outside the display list (the audio clock and its end events), run at the start
+// of each frame with the frame's time, before the stage's frame.
 void addFrameHook(std::function<void(double seconds)> hook);
+// Run once when the loop ends, before the platform shuts down (newest first).
+void addShutdownHook(std::function<void()> hook);
 void clearFrameHooks();
 
 }  // namespace plat
