@@ -55,7 +55,7 @@ bool mismaCelda(const Imagen& img, int xa, int xb, int y, int w, int h) {
 
 std::string nombre(IdHoja id, int fila) { return std::string(hj::hoja(id).campo) + " row " + std::to_string(fila); }
 
-class CadaHoja : public ::testing::TestWithParam<int> {
+class ArteHoja : public ::testing::TestWithParam<int> {
 protected:
     IdHoja id() const { return static_cast<IdHoja>(GetParam()); }
     const hj::Hoja& hoja() const { return hj::hoja(id()); }
@@ -63,7 +63,7 @@ protected:
 
 }  // namespace
 
-TEST(TablaHojas, HoldsTheFifteenSheetsAndTheirRows) {
+TEST(ArteTabla, HoldsTheFifteenSheetsAndTheirRows) {
     int filas = 0, sinUso = 0;
     for (const hj::Hoja& h : hj::HOJAS) {
         filas += static_cast<int>(h.filas.size());
@@ -77,7 +77,7 @@ TEST(TablaHojas, HoldsTheFifteenSheetsAndTheirRows) {
     EXPECT_EQ(hj::buscarHoja("spritesNada"), nullptr);
 }
 
-TEST(TablaHojas, MinimumPicturesMatchTheGatheredSizes) {
+TEST(ArteTabla, MinimumPicturesMatchTheGatheredSizes) {
     struct Caso {
         IdHoja id;
         int ancho, alto;
@@ -99,7 +99,7 @@ TEST(TablaHojas, MinimumPicturesMatchTheGatheredSizes) {
 }
 
 // Sizes the game logic reads from the art, in screen pixels.
-TEST(TablaHojas, ScreenSizesTheRulesDependOn) {
+TEST(ArteTabla, ScreenSizesTheRulesDependOn) {
     struct Caso {
         IdHoja id;
         int fila, ancho, alto;
@@ -120,7 +120,7 @@ TEST(TablaHojas, ScreenSizesTheRulesDependOn) {
 }
 
 // Rows that share pixel lines: only these, so a new overlap in the table is noticed.
-TEST(TablaHojas, OnlyTheKnownRowsOverlap) {
+TEST(ArteTabla, OnlyTheKnownRowsOverlap) {
     struct Par {
         IdHoja id;
         int a, b, lineas;
@@ -150,7 +150,7 @@ TEST(TablaHojas, OnlyTheKnownRowsOverlap) {
     EXPECT_EQ(encontrados, 4);
 }
 
-TEST_P(CadaHoja, BuiltPictureIsTheDrawnSheetAndLargeEnough) {
+TEST_P(ArteHoja, BuiltPictureIsTheDrawnSheetAndLargeEnough) {
     Imagen png = leerPng(rutaHoja(hoja()));
     ASSERT_GT(png.ancho(), 0) << "cannot load " << rutaHoja(hoja()) << ": " << IMG_GetError();
     EXPECT_GE(png.ancho(), hj::anchoMinimo(hoja()));
@@ -158,7 +158,7 @@ TEST_P(CadaHoja, BuiltPictureIsTheDrawnSheetAndLargeEnough) {
     EXPECT_TRUE(png == arte::generarHoja(fuentes(), id())) << "the built sheet is stale or decodes differently";
 }
 
-TEST_P(CadaHoja, EveryShownCellHasPixelsAndAnimationsMove) {
+TEST_P(ArteHoja, EveryShownCellHasPixelsAndAnimationsMove) {
     Imagen img = arte::generarHoja(fuentes(), id());
     for (std::size_t r = 0; r < hoja().filas.size(); ++r) {
         const hj::Fila& f = hoja().filas[r];
@@ -174,7 +174,7 @@ TEST_P(CadaHoja, EveryShownCellHasPixelsAndAnimationsMove) {
 }
 
 // Each used row survives composition intact: overlapping rows agree on their shared lines.
-TEST_P(CadaHoja, EveryRowKeepsItsOwnPictureInTheSheet) {
+TEST_P(ArteHoja, EveryRowKeepsItsOwnPictureInTheSheet) {
     Imagen img = arte::generarHoja(fuentes(), id());
     for (std::size_t r = 0; r < hoja().filas.size(); ++r) {
         const hj::Fila& f = hoja().filas[r];
@@ -184,7 +184,7 @@ TEST_P(CadaHoja, EveryRowKeepsItsOwnPictureInTheSheet) {
     }
 }
 
-TEST_P(CadaHoja, SameSourcesGiveByteIdenticalFiles) {
+TEST_P(ArteHoja, SameSourcesGiveByteIdenticalFiles) {
     auto dir = std::filesystem::temp_directory_path() / ("brakmoor_art_" + std::to_string(GetParam()));
     std::filesystem::create_directories(dir);
     auto a = (dir / "a.png").string(), b = (dir / "b.png").string();
@@ -201,11 +201,11 @@ TEST_P(CadaHoja, SameSourcesGiveByteIdenticalFiles) {
     std::filesystem::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hojas, CadaHoja, ::testing::Range(0, hj::NUM_HOJAS),
+INSTANTIATE_TEST_SUITE_P(Arte, ArteHoja, ::testing::Range(0, hj::NUM_HOJAS),
                          [](const auto& info) { return std::string(hj::HOJAS[static_cast<std::size_t>(info.param)].campo); });
 
 // Characters must not touch the cell's sides or top, or the game shows them cut off.
-TEST(ArteHojas, CharactersStayInsideTheirCells) {
+TEST(ArteCeldas, CharactersStayInsideTheirCells) {
     struct Caso {
         IdHoja id;
         int fila, desde, hasta;

@@ -278,3 +278,47 @@ Imagen hojaDeContacto(const Fuentes& f, const std::vector<FilaElegida>& filas, i
 }
 
 }  // namespace arte
+
+namespace arte {
+
+Imagen escenaDePrueba(const Fuentes& f, int zona) {
+    // 640 x 960 screen in art pixels, no boss bar.
+    Imagen img(214, 320);
+    auto celda = [&](IdHoja h, int fila, int col, int x, int y) {
+        const hj::Fila& r = hj::fila(h, fila);
+        Imagen tira = generarFila(f, h, fila);
+        img.componer(tira.recorte(col * r.ancho, 0, r.ancho, r.alto), x, y);
+    };
+    celda(IdHoja::spritesFondo, zona - 1, 0, 0, 0);
+    const int X1 = 3, Y1 = 4, C = 23;
+    struct Pieza {
+        int fila, col, dx, dy, cx, cy;
+    };
+    // Grid kinds with their tile offsets (screen offsets / 3).
+    const Pieza piezas[] = {
+        {2, 0, 0, 0, 0, 0},   {3, 1, 0, -1, 1, 0},  {4, 3, 0, 0, 2, 0},   {5, 0, -2, -4, 3, 0}, {6, 1, 0, -3, 5, 0},
+        {11, 0, -1, 0, 6, 0}, {12, 0, -4, -4, 8, 0}, {9, 0, 0, -2, 0, 1},  {8, 0, -7, 4, 2, 1},  {13, zona == 6, 0, -8, 5, 1},
+        {17, 2, 0, -6, 7, 1}, {7, 0, -2, -4, 4, 2},  {2, 1, 0, 0, 1, 3},   {2, 2, 0, 0, 3, 3},   {4, 1, 0, 0, 6, 3},
+        {11, 2, -1, 0, 8, 3}, {5, 1, -2, -4, 2, 4}, {2, 5, 0, 0, 7, 4},  {9, 1, 0, -2, 0, 5},  {3, 2, 0, -1, 5, 5},
+    };
+    for (const Pieza& p : piezas) celda(IdHoja::spritesObjetosHabilidad, p.fila, p.col, X1 + p.cx * C + p.dx, Y1 + p.cy * C + p.dy);
+    celda(IdHoja::spritesObjetosHabilidad, 16, 1, X1 + 1 * C, Y1 + 3 * C);
+    celda(IdHoja::spritesObjetosHabilidad, 15, 0, X1 + 3 * C, Y1 + 3 * C + 7);
+    celda(IdHoja::spritesProyectilesParticulas, 0, 1, X1 + 3 * C + 5, Y1 + 7 * C);
+    celda(IdHoja::spritesProyectilesParticulas, 2, 2, X1 + 6 * C, Y1 + 6 * C + 8);
+    celda(IdHoja::spritesBolaExplosion, 0, 0, 120, 190);
+    // Board, porters, wizards and the HUD.
+    const int bx = 107, by = 237;
+    celda(IdHoja::spritesTablaPorteadores, 1, 0, bx - 23, by - 2);
+    celda(IdHoja::spritesTablaPorteadores, 0, 0, bx - 30, by - 7);
+    const int hudY = 287;
+    for (int i = 0; i < 9; ++i) celda(IdHoja::spritesMago, 0, i == 4 ? 4 : i % 3, X1 + i * C, hudY - C);
+    celda(IdHoja::spritesPausa, 0, 0, 0, hudY);
+    celda(IdHoja::spritesPausa, 7, 0, 0, hudY);
+    celda(IdHoja::spritesPausa, 6, 0, 181, hudY);
+    celda(IdHoja::spritesIconosFeedback, 3, 0, 33, hudY);
+    celda(IdHoja::spritesIconosFeedback, 5, 0, 66, hudY);
+    return img;
+}
+
+}  // namespace arte

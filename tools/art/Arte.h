@@ -45,3 +45,9 @@ void escribir(Imagen& img, int x, int y, const std::string& texto, Color c, int 
 int anchoTexto(const std::string& texto, int escala = 1);
 
 }  // namespace arte
+
+namespace arte {
+// Review picture of a play field put together from the sheets (zone 1-6), at the art's scale:
+// not the game's own screen, only a check that the pieces read well together.
+Imagen escenaDePrueba(const Fuentes& f, int zona);
+}  // namespace arte

@@ -212,9 +212,8 @@ void pintarObjetosMenu(int fila, int frame, Imagen& c, Azar&) {
     }
     switch (fila) {
         case 0:
-            boton(c, frame ? Estado::apagado : Estado::normal, 4);
-            if (frame) estampar(c, dibujo("candado"), w - 18, 9);
-            return;
+            // Frame 1 means locked or disabled: the game adds the lock mark where it is due.
+            return boton(c, frame ? Estado::apagado : Estado::normal, 4);
         case 7: {
             boton(c, frame ? Estado::encima : Estado::normal, 4);
             Imagen L(w, h);

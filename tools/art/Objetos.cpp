@@ -36,7 +36,7 @@ void orcoBomba(Imagen& c, int frame) {
     bool mecha = false;
     switch (frame) {
         case 9: p = Pose{}, p.manoD = {2, -2}, p.cara = Cara::grito, bomba = {22, 6}; break;
-        case 10: p = Pose{}, p.manoD = {0, -7}, p.inclina = 1, bomba = {21, 0}, mecha = true; break;
+        case 10: p = Pose{}, p.manoD = {0, -6}, p.inclina = 1, bomba = {21, 4}, mecha = true; break;
         case 11: p = Pose{}, p.manoD = {-4, -4}, p.inclina = -1, p.cara = Cara::grito; break;
         case 12: p = Pose{}, p.manoI = {1, -6}, p.manoD = {-1, -6}, p.cara = Cara::grito, bomba = {15.5f, 4}, mecha = true; break;
         case 13: p = poseBase(1), p.manoI = {1, -6}, p.manoD = {-1, -6}, p.cara = Cara::grito, bomba = {15.5f, 4}, mecha = true; break;

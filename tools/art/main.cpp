@@ -2,6 +2,8 @@
 // artc --sources DIR --contact OUT.png [--sheet NAME]... [--scale N]
 //                                                   review picture of every row and cell
 //     [--rows A-B]                                  only those rows of the chosen sheets
+// artc --sources DIR --scene OUT.png [--zone Z]     review mock-up of a play field, at x3
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -13,7 +15,8 @@
 namespace hj = brakmoor::hojas;
 
 int main(int argc, char** argv) {
-    std::string fuentes = "assets/art", salida, contacto;
+    std::string fuentes = "assets/art", salida, contacto, escena;
+    int zona = 1;
     std::vector<arte::IdHoja> elegidas;
     int escala = 3, desde = 0, hasta = 1 << 20;
     for (int i = 1; i < argc; ++i) {
@@ -27,6 +30,8 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--sources")) fuentes = valor();
         else if (!std::strcmp(argv[i], "--out")) salida = valor();
         else if (!std::strcmp(argv[i], "--contact")) contacto = valor();
+        else if (!std::strcmp(argv[i], "--scene")) escena = valor();
+        else if (!std::strcmp(argv[i], "--zone")) zona = std::stoi(valor());
         else if (!std::strcmp(argv[i], "--scale")) escala = std::stoi(valor());
         else if (!std::strcmp(argv[i], "--rows")) {
             std::string r = valor();
@@ -68,7 +73,14 @@ int main(int argc, char** argv) {
                     filas.push_back({h, r});
             arte::escribirPng(contacto, arte::hojaDeContacto(f, filas, escala));
         }
-        if (salida.empty() && contacto.empty()) {
+        if (!escena.empty()) {
+            arte::Imagen mini = arte::escenaDePrueba(f, std::clamp(zona, 1, 6));
+            arte::Imagen grande(mini.ancho() * 3, mini.alto() * 3);
+            for (int y = 0; y < grande.alto(); ++y)
+                for (int x = 0; x < grande.ancho(); ++x) grande.set(x, y, mini.at(x / 3, y / 3));
+            arte::escribirPng(escena, grande);
+        }
+        if (salida.empty() && contacto.empty() && escena.empty()) {
             std::fprintf(stderr, "artc: nothing to do (give --out or --contact)\n");
             return 2;
         }
