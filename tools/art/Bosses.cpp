@@ -29,7 +29,7 @@ struct Cuerpo {
 Cuerpo medidas(const Figura& f) {
     float cadera = f.suelo - f.piernaAlto + f.agacha;
     float hombro = cadera - f.torsoAlto;
-    return {f.cx + f.mira * 2.f, hombro - f.cabezaR * 0.6f, hombro + 3, f.cx - f.torsoAncho / 2 + 2, f.cx + f.torsoAncho / 2 - 2, cadera};
+    return {f.cx + f.mira * 3.f, hombro - f.cabezaR * 0.6f, hombro + 3, f.cx - f.torsoAncho / 2 + 2, f.cx + f.torsoAncho / 2 - 2, cadera};
 }
 
 void figura(Imagen& L, const Figura& f, bool conCabeza = true) {
@@ -58,7 +58,7 @@ void figura(Imagen& L, const Figura& f, bool conCabeza = true) {
     L.elipse(hx - r * 0.3f, hy - r * 0.5f, r * 0.4f, r * 0.25f, f.pielLuz);
     L.rect(static_cast<int>(hx - r * 0.8f), static_cast<int>(hy + r * 0.55f), static_cast<int>(r * 1.6f), 1, f.pielSombra);
     int ey = static_cast<int>(hy - r * 0.1f);
-    int e1 = static_cast<int>(hx - r * 0.4f) + f.mira, e2 = static_cast<int>(hx + r * 0.4f) + f.mira;
+    int e1 = static_cast<int>(hx - r * 0.4f) + f.mira * 2, e2 = static_cast<int>(hx + r * 0.4f) + f.mira * 2;
     L.linea(e1 - 2, ey - 2, e1 + 1, ey - 1, tinta()), L.linea(e2 + 2, ey - 2, e2 - 1, ey - 1, tinta());
     if (f.cara == Cara::cerrada) {
         L.rect(e1 - 1, ey, 3, 1, tinta()), L.rect(e2 - 1, ey, 3, 1, tinta());
@@ -88,18 +88,19 @@ void boss1(Imagen& c, int frame) {
     Imagen L(c.ancho(), c.alto());
     Figura f = orcoGrande();
     f.cx = 42, f.suelo = 51, f.torsoAncho = 38, f.torsoAlto = 19, f.cabezaR = 9, f.piernaAlto = 9, f.grosorBrazo = 6;
-    // Bat: angle from the hand, in radians from "up".
+    // Bat: angle from the hand, in radians from "up"; swings to the left use the left hand.
     float bate = 0.6f;
     Punto mano{66, 34};
     bool rocaArriba = false, rocaSuelta = false;
+    const bool izquierda = frame == 5 || frame == 6;
     f.manoI = {18, 36};
     switch (frame) {
         case 1: f.mira = 1; break;
         case 4: f.mira = -1; break;
         case 2: mano = {68, 24}, bate = -0.3f, f.mira = 1, f.cara = Cara::grito; break;
         case 3: mano = {70, 38}, bate = 2.0f, f.mira = 1; break;
-        case 5: mano = {18, 24}, f.manoI = {62, 36}, bate = 0.3f, f.mira = -1, f.cara = Cara::grito; break;
-        case 6: mano = {14, 38}, f.manoI = {60, 38}, bate = -2.0f, f.mira = -1; break;
+        case 5: mano = {16, 24}, bate = 0.3f, f.mira = -1, f.cara = Cara::grito; break;
+        case 6: mano = {14, 38}, bate = -2.0f, f.mira = -1; break;
         case 7: f.agacha = 2, f.manoI = {30, 44}, mano = {54, 44}, bate = 2.6f; break;
         case 8: f.agacha = 3, f.manoI = {30, 46}, mano = {54, 46}, bate = 2.7f, rocaArriba = true; break;
         case 9: f.manoI = {56, 24}, mano = {70, 26}, bate = 0.4f, rocaArriba = true, f.cara = Cara::grito; break;
@@ -108,21 +109,20 @@ void boss1(Imagen& c, int frame) {
         case 12: f.manoI = {24, 38}, mano = {60, 36}, bate = 2.2f; break;
         default: break;
     }
-    if (frame == 5 || frame == 6) std::swap(f.manoI, mano), f.manoI = {62, 36};
-    f.manoD = mano;
-    if (frame == 5 || frame == 6) f.manoD = {62, 36};
+    if (izquierda) f.manoI = mano, f.manoD = {64, 40};
+    else f.manoD = mano;
     figura(L, f);
     Cuerpo m = medidas(f);
     // Spiked iron helmet.
-    L.elipse(m.cabezaX, m.cabezaY - 4, 8.5f, 4.5f, P(GRIS));
-    L.rect(static_cast<int>(m.cabezaX - 8), static_cast<int>(m.cabezaY - 4), 17, 2, P(GRIS_OSC));
-    L.poligono({{m.cabezaX - 1.5f, m.cabezaY - 8}, {m.cabezaX + 1.5f, m.cabezaY - 8}, {m.cabezaX, m.cabezaY - 12}}, P(HIELO));
+    L.elipse(m.cabezaX, m.cabezaY - 5.5f, 9, 4, P(GRIS));
+    L.rect(static_cast<int>(m.cabezaX - 9), static_cast<int>(m.cabezaY - 4), 19, 2, P(GRIS_OSC));
+    L.poligono({{m.cabezaX - 1.5f, m.cabezaY - 9}, {m.cabezaX + 1.5f, m.cabezaY - 9}, {m.cabezaX, m.cabezaY - 13}}, P(HIELO));
     // Shoulder plates and belt buckle.
     L.elipse(m.hombroI - 1, m.hombroY - 1, 5, 3, P(GRIS));
     L.elipse(m.hombroD + 1, m.hombroY - 1, 5, 3, P(GRIS_OSC));
     L.rect(static_cast<int>(f.cx - 2), static_cast<int>(m.cadera - 4), 4, 3, P(AMARILLO));
     // The bat: a thick club with iron studs.
-    Punto hb = (frame == 5 || frame == 6) ? (frame == 5 ? Punto{18, 24} : Punto{14, 38}) : mano;
+    Punto hb = mano;
     // The club stays inside the cell whatever the swing.
     float largo = 18;
     auto fuera = [&](float l) {
