@@ -63,6 +63,11 @@ protected:
 
 }  // namespace
 
+// The table is usable at compile time, as the game's sheet set-up expects.
+static_assert(hj::anchoMinimo(hj::hoja(IdHoja::spritesBoss)) == 2250);
+static_assert(hj::buscarHoja("imgCredits")->escala == 1);
+static_assert(hj::fila(IdHoja::spritesPausa, 0).alto * hj::ESCALA_DEFAULT == 99);
+
 TEST(ArteTabla, HoldsTheFifteenSheetsAndTheirRows) {
     int filas = 0, sinUso = 0;
     for (const hj::Hoja& h : hj::HOJAS) {
