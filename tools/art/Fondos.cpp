@@ -38,7 +38,8 @@ float bayer(int x, int y) {
 Color rampa(const std::vector<int>& slots, float v, int x, int y) {
     float p = std::clamp(v, 0.f, 0.999f) * static_cast<float>(slots.size() - 1);
     int i = static_cast<int>(p);
-    float t = p - i;
+    // Narrow dither bands between flat areas keep the ground calm under the grid.
+    float t = std::clamp((p - i - 0.5f) * 2.5f + 0.5f, 0.f, 1.f);
     return P(slots[static_cast<std::size_t>(t > bayer(x, y) ? std::min<int>(i + 1, static_cast<int>(slots.size()) - 1) : i)]);
 }
 
@@ -50,7 +51,7 @@ struct Zona {
 Zona zona(int z) {
     switch (z) {
         case 1: return {{NOCHE, PIZARRA, MUSGO}, {CAOBA, MUSGO}, {NOCHE, PIZARRA, MUSGO}, 0.5f};
-        case 2: return {{PIZARRA, GRIS_OSC, PIEDRA, GRIS}, {PIEDRA, GRIS_OSC, GRIS}, {NOCHE, PIZARRA, GRIS_OSC}, 0.5f};
+        case 2: return {{PIZARRA, GRIS_OSC, PIEDRA, GRIS}, {MUSGO, OCRE}, {NOCHE, PIZARRA, GRIS_OSC}, 0.5f};
         case 3: return {{NOCHE, CIRUELA, PIZARRA, PIEDRA}, {PIZARRA, PIEDRA, GRIS_OSC}, {NOCHE, CIRUELA, INDIGO}, 0.45f};
         case 4: return {{GRIS_AZUL, HIELO, BLANCO}, {GRIS_AZUL, HIELO}, {AZUL_MAR, GRIS_AZUL, CELESTE}, 0.4f};
         case 5: return {{NOCHE, CIRUELA, CAOBA, PIZARRA}, {PIZARRA, CIRUELA, NOCHE}, {ROJO, NARANJA, AMARILLO}, 0.45f};
