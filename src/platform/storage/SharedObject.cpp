@@ -1,0 +1,348 @@
+#include "platform/storage/SharedObject.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <sstream>
+#include <utility>
+
+namespace plat {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// Far above any real save; a bigger file is treated as damaged rather than read into memory.
+constexpr uintmax_t kMaxFileBytes = 64u << 20;
+// Long names are cut and given a hash, so that every temporary and aside name fits in 255 bytes.
+constexpr size_t kMaxStem = 150;
+constexpr size_t kKeptStem = 130;
+constexpr int kMaxDepth = 32;
+
+struct Registry {
+  std::optional<fs::path> folder;
+  std::map<std::string, std::shared_ptr<SharedObject>> open;
+  bool failNextFlush = false;
+};
+
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+
+fs::path defaultFolder() {
+  char* pref = SDL_GetPrefPath("brakmoor", "brakmoor");
+  if (!pref) {
+    std::cerr << "brakmoor: storage: no user data folder (" << SDL_GetError()
+              << "); using the current folder\n";
+    return fs::current_path();
+  }
+  fs::path p(pref);
+  SDL_free(pref);
+  return p;
+}
+
+bool safeAsIs(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+         c == '-' || c == '.';
+}
+
+uint64_t fnv1a(const std::string& s) {
+  uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : s) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+std::optional<int64_t> asInt(const json& v) {
+  if (v.is_number_integer() && !v.is_number_unsigned()) return v.get<int64_t>();
+  if (v.is_number_unsigned()) {
+    auto u = v.get<uint64_t>();
+    if (u <= uint64_t(std::numeric_limits<int64_t>::max())) return int64_t(u);
+  }
+  return std::nullopt;
+}
+
+std::optional<int64_t> parseWhole(const std::string& s) {
+  int64_t n = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+  if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
+  return n;
+}
+
+bool writeAll(int fd, const char* p, size_t n) {
+  while (n > 0) {
+    ssize_t w = ::write(fd, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += w;
+    n -= size_t(w);
+  }
+  return true;
+}
+
+// Makes a finished rename durable; failure here does not undo the rename, so it is not reported.
+void syncFolder(const fs::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
+  auto& r = registry();
+  auto it = r.open.find(name);
+  if (it != r.open.end()) return it->second;
+  auto object = std::make_shared<SharedObject>(Key{}, name, folder() / fileNameFor(name));
+  object->load();
+  r.open.emplace(name, object);
+  return object;
+}
+
+void SharedObject::setFolder(const fs::path& f) {
+  auto& r = registry();
+  r.open.clear();
+  if (f.empty())
+    r.folder.reset();
+  else
+    r.folder = f;
+}
+
+fs::path SharedObject::folder() {
+  auto& r = registry();
+  if (!r.folder) r.folder = defaultFolder();
+  return *r.folder;
+}
+
+void SharedObject::closeAll() { registry().open.clear(); }
+
+std::string SharedObject::fileNameFor(const std::string& name) {
+  // Percent-encoding is one-to-one, so different names never share a file; a leading dot is
+  // encoded too, which rules out ".", ".." and hidden files.
+  std::string stem;
+  static const char* hex = "0123456789ABCDEF";
+  for (size_t i = 0; i < name.size(); ++i) {
+    auto c = static_cast<unsigned char>(name[i]);
+    if (safeAsIs(c) && !(i == 0 && c == '.')) {
+      stem += char(c);
+    } else {
+      stem += '%';
+      stem += hex[c >> 4];
+      stem += hex[c & 15];
+    }
+  }
+  if (name.empty()) stem = "%";  // a lone "%" is no encoding of any other name
+  if (stem.size() > kMaxStem) {
+    size_t cut = kKeptStem;
+    // Do not split a %XX triple.
+    if (stem[cut - 1] == '%') cut -= 1;
+    else if (stem[cut - 2] == '%') cut -= 2;
+    char tail[20];
+    std::snprintf(tail, sizeof tail, "~%016llx", static_cast<unsigned long long>(fnv1a(name)));
+    stem = stem.substr(0, cut) + tail;  // "~" is always encoded, so no short name looks like this
+  }
+  return stem + ".json";
+}
+
+void SharedObject::failNextFlush() { registry().failNextFlush = true; }
+
+SharedObject::SharedObject(Key, std::string name, fs::path path)
+    : name_(std::move(name)), path_(std::move(path)) {}
+
+void SharedObject::load() {
+  std::error_code ec;
+  auto st = fs::status(path_, ec);
+  if (!fs::exists(st)) return;  // a new object
+
+  std::string problem;
+  if (!fs::is_regular_file(st)) {
+    problem = "not a regular file";
+  } else if (fs::file_size(path_, ec) > kMaxFileBytes || ec) {
+    problem = ec ? ec.message() : "too large";
+  } else {
+    std::ifstream in(path_, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in && !in.eof()) {
+      problem = "cannot be read";
+    } else {
+      try {
+        // Deep nesting would overflow the stack when written back; the store never makes it.
+        bool tooDeep = false;
+        json parsed = json::parse(text.str(), [&](int depth, json::parse_event_t event, json&) {
+          if (event == json::parse_event_t::object_start || event == json::parse_event_t::array_start)
+            tooDeep = tooDeep || depth > kMaxDepth;
+          return !tooDeep;
+        });
+        if (tooDeep)
+          problem = "nested too deeply";
+        else if (parsed.is_object())
+          data_ = std::move(parsed);
+        else
+          problem = "not a JSON object";
+      } catch (const json::exception& e) {
+        problem = e.what();
+      }
+    }
+  }
+  if (problem.empty()) return;
+
+  data_ = json::object();
+  std::cerr << "brakmoor: storage: " << path_.string() << " is unreadable (" << problem << "); ";
+  if (auto aside = moveAside()) {
+    std::cerr << "kept as " << aside->filename().string() << ", starting empty\n";
+  } else {
+    blocked_ = true;
+    std::cerr << "it could not be moved aside, so it will not be overwritten\n";
+  }
+}
+
+std::optional<fs::path> SharedObject::moveAside() const {
+  for (int n = 1; n < 10000; ++n) {
+    fs::path aside = path_;
+    aside += ".corrupt-" + std::to_string(n);
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(aside, ec))) continue;
+    fs::rename(path_, aside, ec);
+    if (ec) return std::nullopt;
+    return aside;
+  }
+  return std::nullopt;
+}
+
+std::optional<SharedObject::Value> SharedObject::get(const std::string& key) const {
+  auto it = data_.find(key);
+  if (it == data_.end()) return std::nullopt;
+  const json& v = *it;
+  if (v.is_string()) return Value(v.get<std::string>());
+  if (v.is_boolean()) return Value(v.get<bool>());
+  if (auto n = asInt(v)) return Value(*n);
+  if (v.is_number()) {
+    double d = v.get<double>();
+    if (!std::isfinite(d)) return std::nullopt;
+    return Value(d);
+  }
+  if (v.is_object()) return Value(*getMap(key));
+  return std::nullopt;  // null and kinds this store never writes hold nothing
+}
+
+bool SharedObject::isMap(const std::string& key) const {
+  auto it = data_.find(key);
+  return it != data_.end() && it->is_object();
+}
+
+std::optional<std::string> SharedObject::getString(const std::string& key) const {
+  auto it = data_.find(key);
+  if (it == data_.end() || !it->is_string()) return std::nullopt;
+  return it->get<std::string>();
+}
+
+std::optional<int64_t> SharedObject::getInt(const std::string& key) const {
+  auto it = data_.find(key);
+  if (it == data_.end()) return std::nullopt;
+  return asInt(*it);
+}
+
+std::optional<double> SharedObject::getReal(const std::string& key) const {
+  auto it = data_.find(key);
+  if (it == data_.end() || !it->is_number()) return std::nullopt;
+  double d = it->get<double>();
+  if (!std::isfinite(d)) return std::nullopt;
+  return d;
+}
+
+std::optional<bool> SharedObject::getBool(const std::string& key) const {
+  auto it = data_.find(key);
+  if (it == data_.end() || !it->is_boolean()) return std::nullopt;
+  return it->get<bool>();
+}
+
+std::optional<SharedObject::IntMap> SharedObject::getMap(const std::string& key) const {
+  auto it = data_.find(key);
+  if (it == data_.end() || !it->is_object()) return std::nullopt;
+  IntMap m;
+  for (auto& [k, v] : it->items()) {
+    auto whole = parseWhole(k);
+    auto value = asInt(v);
+    if (whole && value) m[*whole] = *value;
+  }
+  return m;
+}
+
+std::vector<std::string> SharedObject::keys() const {
+  std::vector<std::string> out;
+  for (auto& [k, v] : data_.items()) out.push_back(k);
+  return out;
+}
+
+void SharedObject::set(const std::string& key, const Value& value) {
+  std::visit(
+      [&](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, IntMap>) {
+          json m = json::object();
+          for (auto& [k, n] : v) m[std::to_string(k)] = n;
+          data_[key] = std::move(m);
+        } else if constexpr (std::is_same_v<T, double>) {
+          // JSON has no NaN or infinity; such a value is stored as holding nothing.
+          data_[key] = std::isfinite(v) ? json(v) : json(nullptr);
+        } else {
+          data_[key] = v;
+        }
+      },
+      value);
+}
+
+void SharedObject::remove(const std::string& key) { data_.erase(key); }
+
+bool SharedObject::flush() {
+  if (blocked_) return false;
+  auto& r = registry();
+  bool injectFailure = std::exchange(r.failNextFlush, false);
+
+  fs::path dir = path_.parent_path();
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  // Texts with broken UTF-8 are written with replacement characters instead of failing.
+  std::string text = data_.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+
+  std::string tmpl = path_.string() + ".tmp-XXXXXX";
+  std::vector<char> buf(tmpl.begin(), tmpl.end());
+  buf.push_back('\0');
+  int fd = ::mkstemp(buf.data());
+  if (fd < 0) return false;
+  std::string tmp(buf.data());
+
+  if (injectFailure) {
+    writeAll(fd, text.data(), text.size() / 2);
+    ::close(fd);
+    return false;
+  }
+  bool ok = writeAll(fd, text.data(), text.size()) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok) ok = ::rename(tmp.c_str(), path_.c_str()) == 0;
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  syncFolder(dir);
+  return true;
+}
+
+}  // namespace plat

@@ -1,0 +1,92 @@
+#pragma once
+// Named persistent key-value objects, after Flash's local shared object. Each object is one JSON
+// file in the storage folder; a flush replaces that file atomically.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace plat {
+
+class SharedObject {
+ public:
+  // A map from whole number to whole number (stars per level, spells won, tutorials seen).
+  using IntMap = std::map<int64_t, int64_t>;
+  using Value = std::variant<std::string, int64_t, double, bool, IntMap>;
+
+  // The object of that name. Within a run every call with the same name gives the same object,
+  // so unflushed writes are seen by later opens, as in Flash.
+  static std::shared_ptr<SharedObject> getLocal(const std::string& name);
+
+  // The folder of the objects. Empty: the user's data folder (SDL_GetPrefPath). Changing it
+  // forgets the open objects.
+  static void setFolder(const std::filesystem::path& folder);
+  static std::filesystem::path folder();
+  // Forgets every open object, so the next getLocal reads its file again (a restart, in tests).
+  static void closeAll();
+
+  // The file name (inside the folder) that holds the object of that name. Never a path: any
+  // name, "/", "..", "\\" and absolute paths included, stays inside the folder.
+  static std::string fileNameFor(const std::string& name);
+
+  // Test hook: the next flush stops after writing part of its temporary file, before the rename,
+  // as a crash there would, and returns false.
+  static void failNextFlush();
+
+  const std::string& name() const { return name_; }
+  std::filesystem::path path() const { return path_; }
+
+  // The stored value, or none when the key is absent or holds nothing.
+  std::optional<Value> get(const std::string& key) const;
+  bool has(const std::string& key) const { return get(key).has_value(); }
+  bool isMap(const std::string& key) const;
+  // Typed reads: none when absent or of another kind. A real also reads an integer.
+  std::optional<std::string> getString(const std::string& key) const;
+  std::optional<int64_t> getInt(const std::string& key) const;
+  std::optional<double> getReal(const std::string& key) const;
+  std::optional<bool> getBool(const std::string& key) const;
+  // Entries whose key and value are not whole numbers are left out.
+  std::optional<IntMap> getMap(const std::string& key) const;
+  std::vector<std::string> keys() const;
+
+  void set(const std::string& key, const Value& value);
+  // One overload per kind, so that a literal never converts to another kind (0.6 to an integer,
+  // a text to a Boolean).
+  void set(const std::string& key, const std::string& text) { set(key, Value(text)); }
+  void set(const std::string& key, const char* text) { set(key, Value(std::string(text))); }
+  void set(const std::string& key, int number) { set(key, Value(int64_t(number))); }
+  void set(const std::string& key, int64_t number) { set(key, Value(number)); }
+  void set(const std::string& key, double number) { set(key, Value(number)); }
+  void set(const std::string& key, bool flag) { set(key, Value(flag)); }
+  void set(const std::string& key, const IntMap& map) { set(key, Value(map)); }
+  // Makes the key absent.
+  void remove(const std::string& key);
+
+  // Writes the object to its file: temporary file, fsync, rename over the old one. Synchronous.
+  bool flush();
+
+  // Only getLocal makes objects, so that one name has one object.
+  class Key {
+    friend class SharedObject;
+    Key() = default;
+  };
+  SharedObject(Key, std::string name, std::filesystem::path path);
+
+ private:
+  void load();
+  std::optional<std::filesystem::path> moveAside() const;
+
+  std::string name_;
+  std::filesystem::path path_;
+  nlohmann::json data_ = nlohmann::json::object();
+  bool blocked_ = false;  // an unreadable file we could not move aside: never overwrite it
+};
+
+}  // namespace plat

@@ -1,0 +1,326 @@
+// The shared-object store: typed round trips, atomic replacement, damaged files kept aside and
+// object names that can never leave the storage folder.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/storage/SharedObject.h"
+
+namespace fs = std::filesystem;
+using plat::SharedObject;
+
+namespace {
+
+std::string readAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void writeAll(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+std::vector<std::string> filesIn(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class SharedObjectTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "brakmoor-store-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    root_ = tmpl;
+    dir_ = root_ / "save";
+    SharedObject::setFolder(dir_);
+  }
+  void TearDown() override {
+    SharedObject::setFolder({});
+    fs::remove_all(root_);
+  }
+  // A fresh run: what is on disk is all that is left.
+  static std::shared_ptr<SharedObject> reopen(const std::string& name) {
+    SharedObject::closeAll();
+    return SharedObject::getLocal(name);
+  }
+  fs::path root_, dir_;
+};
+
+}  // namespace
+
+TEST_F(SharedObjectTest, EveryValueTypeSurvivesARestartWithItsKind) {
+  const SharedObject::IntMap stars{{101, 3}, {102, 0}, {615, 2}};
+  const SharedObject::IntMap spells{{-1, 1}, {-5, 1}};
+  {
+    auto so = SharedObject::getLocal("/brakmoor_savefile.sav");
+    so->set("language", "Chinese");
+    so->set("text", std::string("Zone {0}$中文 한국어"));
+    so->set("version", 10002);
+    so->set("negative", SharedObject::Value(int64_t(-4294967296)));
+    so->set("volume", 0.6);
+    so->set("whole_real", 1.0);
+    so->set("on", true);
+    so->set("off", false);
+    so->set("stars", stars);
+    so->set("spells", spells);
+    so->set("empty_map", SharedObject::IntMap{});
+    ASSERT_TRUE(so->flush());
+  }
+  auto so = reopen("/brakmoor_savefile.sav");
+  EXPECT_EQ(so->getString("language"), "Chinese");
+  EXPECT_EQ(so->getString("text"), "Zone {0}$中文 한국어");
+  EXPECT_EQ(so->getInt("version"), 10002);
+  EXPECT_EQ(so->getInt("negative"), int64_t(-4294967296));
+  EXPECT_EQ(so->getReal("volume"), 0.6);
+  ASSERT_TRUE(so->get("whole_real"));
+  EXPECT_TRUE(std::holds_alternative<double>(*so->get("whole_real")));  // 1.0 stays a real
+  EXPECT_EQ(so->getBool("on"), true);
+  EXPECT_EQ(so->getBool("off"), false);
+  EXPECT_EQ(so->getMap("stars"), stars);
+  EXPECT_EQ(so->getMap("spells"), spells);
+  EXPECT_EQ(so->getMap("empty_map"), SharedObject::IntMap{});
+
+  // Each kind reads only as itself; a real also reads an integer.
+  EXPECT_TRUE(std::holds_alternative<int64_t>(*so->get("version")));
+  EXPECT_TRUE(std::holds_alternative<SharedObject::IntMap>(*so->get("stars")));
+  EXPECT_EQ(so->getReal("version"), 10002.0);
+  EXPECT_EQ(so->getInt("volume"), std::nullopt);
+  EXPECT_EQ(so->getString("version"), std::nullopt);
+  EXPECT_EQ(so->getBool("version"), std::nullopt);
+  EXPECT_EQ(so->getMap("version"), std::nullopt);
+  EXPECT_EQ(so->getInt("on"), std::nullopt);
+  EXPECT_TRUE(so->isMap("stars"));
+  EXPECT_TRUE(so->isMap("empty_map"));
+  for (auto key : {"language", "version", "volume", "on", "missing"}) EXPECT_FALSE(so->isMap(key)) << key;
+  EXPECT_FALSE(so->has("missing"));
+
+  // The file is plain JSON with whole-number map keys.
+  auto json = nlohmann::json::parse(readAll(so->path()));
+  EXPECT_EQ(json["stars"]["615"], 2);
+  EXPECT_EQ(json["spells"]["-5"], 1);
+}
+
+TEST_F(SharedObjectTest, OneObjectPerNameWithinARunAndRemovedKeysStayAbsent) {
+  auto a = SharedObject::getLocal("prefs");
+  a->set("kept", 1);
+  a->set("dropped", "x");
+  EXPECT_EQ(SharedObject::getLocal("prefs"), a);  // unflushed writes are seen by the next open
+  ASSERT_TRUE(a->flush());
+  a->remove("dropped");
+  a->set("unflushed", true);
+  EXPECT_FALSE(SharedObject::getLocal("prefs")->has("dropped"));
+  ASSERT_TRUE(a->flush());
+
+  auto b = reopen("prefs");
+  EXPECT_NE(b, a);
+  EXPECT_EQ(b->getInt("kept"), 1);
+  EXPECT_FALSE(b->has("dropped"));
+  EXPECT_EQ(b->getBool("unflushed"), true);
+  b->set("lost", 5);  // never flushed: gone after a restart
+  EXPECT_FALSE(reopen("prefs")->has("lost"));
+}
+
+TEST_F(SharedObjectTest, NonFiniteRealsAndNullsHoldNothing) {
+  auto so = SharedObject::getLocal("o");
+  so->set("nan", std::nan(""));
+  so->set("inf", SharedObject::Value(std::numeric_limits<double>::infinity()));
+  ASSERT_TRUE(so->flush());
+  so = reopen("o");
+  EXPECT_FALSE(so->has("nan"));
+  EXPECT_FALSE(so->has("inf"));
+}
+
+TEST_F(SharedObjectTest, BrokenUtf8TextIsStillWritten) {
+  auto so = SharedObject::getLocal("o");
+  so->set("bad", std::string("a\xFF\xFE" "b"));
+  ASSERT_TRUE(so->flush());
+  auto text = reopen("o")->getString("bad");
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->front(), 'a');
+  EXPECT_EQ(text->back(), 'b');
+}
+
+TEST_F(SharedObjectTest, AFailedFlushLeavesThePreviousFileWhole) {
+  auto so = SharedObject::getLocal("/brakmoor_savefile.sav");
+  so->set("nivel_actual_terminado", 105);
+  so->set("stars", SharedObject::IntMap{{101, 3}});
+  ASSERT_TRUE(so->flush());
+  const std::string before = readAll(so->path());
+  EXPECT_EQ(filesIn(dir_), std::vector<std::string>{so->path().filename().string()});
+
+  so->set("nivel_actual_terminado", 106);
+  so->set("stars", SharedObject::IntMap{{101, 3}, {105, 2}});
+  SharedObject::failNextFlush();
+  EXPECT_FALSE(so->flush());
+  // As after a crash during the write: the old file untouched, a partial temporary beside it.
+  EXPECT_EQ(readAll(so->path()), before);
+  auto files = filesIn(dir_);
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_NE(files[1].find(".tmp-"), std::string::npos) << files[1];
+
+  auto restarted = reopen("/brakmoor_savefile.sav");
+  EXPECT_EQ(restarted->getInt("nivel_actual_terminado"), 105);
+  EXPECT_EQ(restarted->getMap("stars"), (SharedObject::IntMap{{101, 3}}));
+
+  // The hook fires once; the next flush replaces the file.
+  restarted->set("nivel_actual_terminado", 107);
+  ASSERT_TRUE(restarted->flush());
+  EXPECT_EQ(reopen("/brakmoor_savefile.sav")->getInt("nivel_actual_terminado"), 107);
+}
+
+TEST_F(SharedObjectTest, AFlushCreatesAMissingFolder) {
+  SharedObject::setFolder(root_ / "a" / "b");
+  auto so = SharedObject::getLocal("o");
+  so->set("k", 1);
+  ASSERT_TRUE(so->flush());
+  EXPECT_TRUE(fs::exists(root_ / "a" / "b" / "o.json"));
+}
+
+TEST_F(SharedObjectTest, UnreadableFilesAreKeptAsideAndTheObjectStartsEmpty) {
+  struct Case {
+    const char* what;
+    std::string content;
+  };
+  const std::vector<Case> cases = {
+      {"empty file", ""},
+      {"truncated", "{\"version\": 10002, \"stars\": {\"101\": 3"},
+      {"not JSON", "version=10002"},
+      {"an array", "[1, 2, 3]"},
+      {"a bare text", "\"hello\""},
+      {"null", "null"},
+      {"broken UTF-8", "{\"language\": \"\xC3\x28\"}"},
+      {"trailing garbage", "{\"a\": 1} {\"b\": 2}"},
+      {"deep nesting, unclosed", std::string(200000, '[')},
+      {"number overflow", "{\"opciones_volumen_musica\": 1e400}"},
+      {"deep nesting", "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ++n;
+    SharedObject::closeAll();
+    fs::create_directories(dir_);
+    const fs::path file = dir_ / SharedObject::fileNameFor("/brakmoor_savefile.sav");
+    writeAll(file, c.content);
+
+    testing::internal::CaptureStderr();
+    auto so = SharedObject::getLocal("/brakmoor_savefile.sav");
+    SharedObject::getLocal("/brakmoor_savefile.sav");  // opened again: no second message
+    std::string err = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(so->keys().empty());
+    EXPECT_FALSE(fs::exists(file));
+    fs::path aside = file;
+    aside += ".corrupt-" + std::to_string(n);  // earlier cases' files are not overwritten
+    ASSERT_TRUE(fs::exists(aside));
+    EXPECT_EQ(readAll(aside), c.content);
+    EXPECT_NE(err.find(file.string()), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+
+    so->set("version", 10002);
+    ASSERT_TRUE(so->flush());
+    EXPECT_EQ(reopen("/brakmoor_savefile.sav")->getInt("version"), 10002);
+    fs::remove(file);
+  }
+  for (int i = 1; i <= n; ++i)
+    EXPECT_TRUE(fs::exists(dir_ / (SharedObject::fileNameFor("/brakmoor_savefile.sav") +
+                                   ".corrupt-" + std::to_string(i))));
+}
+
+TEST_F(SharedObjectTest, HandEditedValuesReadSafely) {
+  fs::create_directories(dir_);
+  const std::string nested = std::string(20, '[') + std::string(20, ']');
+  writeAll(dir_ / "o.json", R"({
+    "map": {"1": 2, "-4": 1, "x": 3, "2": 2.5, "3": "a", "4": null, "5": {"6": 7}, " 7": 1},
+    "huge_int": 18446744073709551615,
+    "huge_real": 1e308,
+    "too_many_digits": 123456789012345678901234567890,
+    "array": [1, 2],
+    "nested": )" + nested + R"(,
+    "nothing": null,
+    "number_as_text": "12"
+  })");
+  auto so = SharedObject::getLocal("o");
+  EXPECT_TRUE(so->isMap("map"));
+  EXPECT_EQ(so->getMap("map"), (SharedObject::IntMap{{1, 2}, {-4, 1}}));
+  EXPECT_EQ(so->getInt("huge_int"), std::nullopt);
+  EXPECT_EQ(so->getReal("huge_int"), 18446744073709551615.0);
+  EXPECT_EQ(so->getReal("huge_real"), 1e308);
+  EXPECT_EQ(so->getInt("too_many_digits"), std::nullopt);
+  EXPECT_NEAR(*so->getReal("too_many_digits"), 1.2345678901234568e29, 1e15);
+  for (auto key : {"array", "nested", "nothing"}) {
+    EXPECT_FALSE(so->has(key)) << key;
+    EXPECT_FALSE(so->isMap(key)) << key;
+  }
+  EXPECT_EQ(so->getInt("number_as_text"), std::nullopt);
+  // Keys the store cannot represent are written back as they were.
+  ASSERT_TRUE(so->flush());
+  auto json = nlohmann::json::parse(readAll(dir_ / "o.json"));
+  EXPECT_EQ(json["array"], nlohmann::json({1, 2}));
+}
+
+TEST_F(SharedObjectTest, ObjectNamesMapToFilesInsideTheFolder) {
+  const std::vector<std::string> hostile = {
+      "/brakmoor_savefile.sav", "brakmoor_savefile.sav", "..", ".", "...", "../outside",
+      "../../etc/passwd", "/etc/passwd", "a/b", "a/../../b", "a\\b", "..\\..\\x", "C:\\save",
+      "/", "//", "", "%", "%2F", "~", ".hidden", "name with spaces", std::string("nul\0byte", 8),
+      "存档", "a:b*c?d", std::string(1000, 'x'), std::string(300, '/'), std::string(1000, 'x') + "y",
+  };
+  std::set<std::string> seen;
+  const fs::path inside = fs::weakly_canonical(dir_);
+  for (const auto& name : hostile) {
+    SCOPED_TRACE(name);
+    std::string file = SharedObject::fileNameFor(name);
+    EXPECT_TRUE(seen.insert(file).second) << "two names share " << file;
+    EXPECT_LE(file.size(), 200u);
+    EXPECT_EQ(file.find('/'), std::string::npos);
+    EXPECT_EQ(file.find('\\'), std::string::npos);
+    EXPECT_EQ(file.find('\0'), std::string::npos);
+    EXPECT_NE(file.front(), '.');
+
+    auto so = SharedObject::getLocal(name);
+    EXPECT_EQ(fs::weakly_canonical(so->path()).parent_path(), inside);
+    so->set("name", name);
+    ASSERT_TRUE(so->flush());
+    EXPECT_TRUE(fs::is_regular_file(dir_ / file));
+  }
+  // Nothing was written anywhere but the folder, one file per name.
+  EXPECT_EQ(filesIn(root_), std::vector<std::string>{"save"});
+  EXPECT_EQ(filesIn(dir_).size(), hostile.size());
+  for (const auto& name : hostile) EXPECT_EQ(reopen(name)->getString("name"), name);
+}
+
+TEST_F(SharedObjectTest, ReadableNamesStayReadable) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"settings", "settings.json"},
+      {"brakmoor_savefile.sav", "brakmoor_savefile.sav.json"},
+      {"/brakmoor_savefile.sav", "%2Fbrakmoor_savefile.sav.json"},
+      {"a-b_c.d", "a-b_c.d.json"},
+      {"..", "%2E..json"},
+      {"", "%.json"},
+  };
+  for (const auto& [name, file] : cases) EXPECT_EQ(SharedObject::fileNameFor(name), file) << name;
+}
+
+TEST_F(SharedObjectTest, DefaultFolderIsTheUsersDataFolder) {
+  const char* old = getenv("XDG_DATA_HOME");
+  std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+  setenv("XDG_DATA_HOME", (root_ / "xdg").c_str(), 1);
+  SharedObject::setFolder({});
+  fs::path folder = SharedObject::folder();
+  if (saved)
+    setenv("XDG_DATA_HOME", saved->c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(fs::weakly_canonical(folder), fs::weakly_canonical(root_ / "xdg" / "brakmoor" / "brakmoor"));
+  SharedObject::setFolder(dir_);
+  EXPECT_EQ(SharedObject::folder(), dir_);
+}
