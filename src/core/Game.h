@@ -17,6 +17,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/Configuracion.h"
+#include "core/Callback.h"
 #include "core/CustomTrace.h"
 #include "core/EstructuraSprites.h"
 #include "core/MainClip.h"
@@ -140,6 +141,31 @@ class Game : public Configuracion {
   std::shared_ptr<plat::Sprite> barras;
   std::shared_ptr<plat::Shape> noBannerRectangle;
 
+  // ---- Screen fitting operations (GamePantalla.cpp) -------------------------------------------
+  // The set-up for the menus (activarBanner true) or play (false); llamadaInicial only at start-up.
+  void checkScreenSettings(bool activarBanner, bool llamadaInicial);
+  // Fits MAIN to the stage; the stage's resize handler, also called directly to re-fit.
+  void onResizeWindow(plat::Event* event = nullptr);
+  // The fit, for the headless dump.
+  nlohmann::json estadoPantalla() const;
+
+  // ---- Fades, ribbons, titles and clock text (GameTransiciones.cpp) ---------------------------
+  // Every listener is a callback that carries its own arguments; an empty one is "none".
+  // animDelay is whole seconds (a fraction is cut); tiempo and delays are real seconds.
+  void pantallaNegroIn(Callback listener = {}, double animDelay = 0, double tiempo = 0.3);
+  void pantallaNegroOut(Callback listener = {}, double animDelay = 0, double tiempo = 0.3);
+  void eliminarContenedor();
+  void crearCinta(double alto, Callback listener = {});
+  void crearTitulo(const std::string& texto, double alto, double posDesdeElCentroY,
+                   Callback listener = {});
+  void ocultarTitulo(double delay = 0, Callback listener = {});
+  void ocultarCinta(Callback listener = {});
+  void transicionCinta(const std::string& texto, Callback listener = {}, uint32_t ID = 0);
+  void pausarTransiciones();
+  void reanudarTransiciones();
+  // "mm:ss" of a frame count at the stage frame rate; minutes are not limited to two digits.
+  std::string formatearReloj(double frames) const;
+
   // ---- Progress and options (mirrored by the saved game) --------------------------------------
   int nivel_actual = 0;
   int nivel_actual_terminado = 0;
@@ -170,6 +196,23 @@ class Game : public Configuracion {
   bool opciones_smartpointer_activado = true;
   bool opciones_line9danger_activado = false;
   bool opciones_detailedaims_activado = false;
+
+  // ---- Saved game and progress queries (GameGuardado.cpp) -------------------------------------
+  static constexpr const char* NOMBRE_PARTIDA_GUARDADA = "/brakmoor_savefile.sav";
+  // Raises the finished-level marks for nivel_actual, writes every key and flushes. The result
+  // says whether the flush reached the disk; the fields keep their values either way.
+  bool saveGame();
+  void loadGame();
+  void resetSaveGame();
+  void guardarVersion();
+  void update_10000_to_10001();
+  void update_10001_to_10002();
+  int check_world_level(int zona) const;
+  int num_total_stars() const;
+  int max_id_hechizo_conseguido() const;
+  bool checkPlayerHasFinishedTheGame() const;
+  // Progress, options and language, for the headless dump.
+  nlohmann::json estadoGuardado() const;
 
   // ---- Sprite sheets (decoded once, at creation) ----------------------------------------------
   EstructuraSpritesPtr spritesBoss;
@@ -229,6 +272,8 @@ class Game : public Configuracion {
  private:
   void paso(const std::string& nombre);
   bool esMovil() const { return isIOS || isAndroid; }
+  // Expires with the hub: tween completions that call back into it check it first.
+  std::shared_ptr<const bool> vivo_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace brakmoor

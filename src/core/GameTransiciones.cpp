@@ -1,0 +1,165 @@
+// The overlay effects of the hub: fades to black and back, the ribbon, the sliding title, the
+// four-step ribbon announcement, and the clock text.
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "core/Game.h"
+#include "platform/display/Shape.h"
+#include "platform/display/TextField.h"
+#include "platform/tween/Tweener.h"
+
+namespace brakmoor {
+
+namespace {
+
+constexpr double kTiempoEfecto = 0.3;  // every ribbon and title tween
+constexpr double kPausaTitulo = 0.7;   // the title rests on the ribbon this long
+constexpr double kAltoCinta = 80;
+
+// A whole, non-negative number of seconds.
+double segundosEnteros(double s) { return s > 0 ? std::trunc(s) : 0; }
+
+// The completion holds the tweened object, so a chain goes on even when the object has been
+// detached meanwhile (the tween engine itself keeps targets only weakly).
+std::function<void()> alTerminar(plat::DisplayObjectPtr objetivo, std::function<void()> f) {
+  return [objetivo = std::move(objetivo), f = std::move(f)] { f(); };
+}
+
+}  // namespace
+
+void Game::pantallaNegroIn(Callback listener, double animDelay, double tiempo) {
+  if (!contenedor) {
+    contenedor = std::make_shared<plat::Sprite>();
+    MAIN->addChild(contenedor);
+  }
+  // The listener may remove or replace the container; the screen goes to this one regardless.
+  auto destino = contenedor;
+  auto negro = plat::Shape::rect(0, 0, 640, 1136, 0x000000);
+  if (tiempo > 0) {
+    negro->alpha = 0;
+    plat::Tweener::add(negro, {.alpha = 1}, tiempo, segundosEnteros(animDelay),
+                       plat::Transition::Linear, alTerminar(negro, [listener] { listener(); }));
+  } else {
+    negro->alpha = 0.2;
+    listener();
+  }
+  destino->addChild(negro);
+}
+
+void Game::pantallaNegroOut(Callback listener, double animDelay, double tiempo) {
+  if (!contenedor) return;
+  MAIN->addChild(contenedor);  // to the top of MAIN's children
+  if (tiempo <= 0) {
+    eliminarContenedor();
+    return;
+  }
+  std::weak_ptr<const bool> vivo = vivo_;
+  plat::Tweener::add(contenedor, {.alpha = 0}, tiempo, segundosEnteros(animDelay),
+                     plat::Transition::Linear,
+                     alTerminar(contenedor, [this, vivo, listener] {
+                       if (listener) listener();
+                       else if (!vivo.expired()) eliminarContenedor();
+                     }));
+}
+
+void Game::eliminarContenedor() {
+  if (!contenedor || !contenedor->parent()) return;
+  contenedor->removeFromParent();
+  contenedor.reset();
+}
+
+void Game::crearCinta(double alto, Callback listener) {
+  if (!contenedor) {
+    contenedor = std::make_shared<plat::Sprite>();
+    MAIN->addChild(contenedor);
+  }
+  auto cinta = plat::Shape::rect(0, guiSize.h / 2 - alto / 2, WIDTHAPP, alto, 0x000000, 0.8);
+  cinta->name = "backIn";
+  cinta->alpha = 0;
+  contenedor->addChild(cinta);
+  plat::Tweener::add(cinta, {.alpha = 1}, kTiempoEfecto, 0, plat::Transition::Linear,
+                     alTerminar(cinta, [listener] { listener(); }));
+}
+
+// The title starts wholly outside the left edge and is centred vertically on the ribbon's centre
+// line plus posDesdeElCentroY. The ribbon's height does not move that line.
+void Game::crearTitulo(const std::string& texto, double /*alto*/, double posDesdeElCentroY,
+                       Callback listener) {
+  if (!contenedor) return;  // nothing to slide over
+  auto titulo = std::make_shared<plat::TextField>();
+  titulo->name = "tituloIn";
+  titulo->selectable = false;
+  plat::TextFormat formato;
+  formato.font = fuente.fontName;
+  formato.size = 36;
+  formato.color = 0xFFFFFF;
+  titulo->setTextFormat(formato);
+  titulo->setAutoSize(plat::AutoSize::Center);
+  titulo->setText(texto);
+  titulo->x = -titulo->width();
+  titulo->y = guiSize.h / 2 + posDesdeElCentroY - titulo->height() / 2;
+  contenedor->addChild(titulo);
+  plat::Tweener::add(titulo, {.x = WIDTHAPP / 2.0 - titulo->width() / 2}, kTiempoEfecto, 0,
+                     plat::Transition::Linear, alTerminar(titulo, [listener] { listener(); }));
+}
+
+void Game::ocultarTitulo(double delay, Callback listener) {
+  auto titulo = contenedor ? contenedor->getChildByName("tituloIn") : nullptr;
+  if (!titulo) return;
+  titulo->name = "tituloOut";
+  plat::Tweener::add(titulo, {.x = WIDTHAPP + titulo->width()}, kTiempoEfecto, delay,
+                     plat::Transition::Linear, alTerminar(titulo, [listener] { listener(); }));
+}
+
+void Game::ocultarCinta(Callback listener) {
+  auto cinta = contenedor ? contenedor->getChildByName("backIn") : nullptr;
+  if (!cinta) return;
+  cinta->name = "backOut";
+  std::weak_ptr<const bool> vivo = vivo_;
+  plat::Tweener::add(cinta, {.alpha = 0}, kTiempoEfecto, 0, plat::Transition::Linear,
+                     alTerminar(cinta, [this, vivo, listener] {
+                       if (listener) listener();
+                       else if (!vivo.expired()) eliminarContenedor();
+                     }));
+}
+
+void Game::transicionCinta(const std::string& texto, Callback listener, uint32_t ID) {
+  std::weak_ptr<const bool> vivo = vivo_;
+  auto siguiente = [this, vivo, texto, listener, ID] {
+    return Callback(this, "transicionCinta", [this, vivo, texto, listener, ID] {
+      if (!vivo.expired()) transicionCinta(texto, listener, ID + 1);
+    });
+  };
+  switch (ID) {
+    case 0: crearCinta(kAltoCinta, siguiente()); break;
+    case 1: crearTitulo(texto, kAltoCinta, 0, siguiente()); break;
+    case 2: ocultarTitulo(kPausaTitulo, siguiente()); break;
+    case 3: ocultarCinta(listener); break;
+    default: break;
+  }
+}
+
+void Game::pausarTransiciones() {
+  if (!contenedor) return;
+  for (const auto& hijo : contenedor->children()) plat::Tweener::pause(hijo);
+}
+
+void Game::reanudarTransiciones() {
+  if (!contenedor) return;
+  for (const auto& hijo : contenedor->children()) plat::Tweener::resume(hijo);
+}
+
+std::string Game::formatearReloj(double frames) const {
+  double r = STAGE ? STAGE->frameRate() : 0;
+  if (!(r > 0)) throw std::logic_error("Game - formatearReloj: no stage frame rate");
+  double segundos = std::trunc(std::fmod(frames / r, 60));
+  double minutos = std::trunc(frames / r / 60);
+  auto dos = [](double v) { return fmt::format("{}{:.0f}", v < 10 ? "0" : "", v); };
+  return dos(minutos) + ":" + dos(segundos);
+}
+
+}  // namespace brakmoor
