@@ -2,13 +2,12 @@
 
 #include <chrono>
 
-#include <SDL.h>
-
 #include "core/Fotograma.h"
 #include "core/Game.h"
 #include "core/MainClip.h"
 #include "core/Utils.h"
 #include "platform/Runner.h"
+#include "platform/device/Device.h"
 #include "platform/headless/StateDump.h"
 
 using namespace brakmoor;
@@ -24,8 +23,10 @@ void arrancarJuego(const std::shared_ptr<plat::Stage>& stage, const plat::RunOpt
 
   AjustesJuego ajustes;
   ajustes.configuracion.system = opciones.system;
-  // DEVICE: the device layer's manufacturer text once it exists.
-  ajustes.fabricante = opciones.os.value_or(SDL_GetPlatform());
+  // What the command line says of the device overrides what the system reports.
+  if (opciones.os) plat::Device::setManufacturer(*opciones.os);
+  if (opciones.deviceLanguage) plat::Device::setLanguage(*opciones.deviceLanguage);
+  ajustes.fabricante = plat::Device::manufacturer();
   ajustes.assetDir = plat::assetFolder(opciones);
   Game::prepararInstancia(std::move(ajustes));
 

@@ -11,6 +11,7 @@
 #include "core/Sonido.h"
 #include "core/Utils.h"
 #include "platform/Runner.h"
+#include "platform/device/Device.h"
 #include "platform/headless/StateDump.h"
 
 using namespace brakmoor;
@@ -495,6 +496,7 @@ TEST(Arranque, TheEntryBuildsMainStartsTheHubAndRegistersItsDump) {
   EXPECT_EQ(Utils::aleatorio(0, 1 << 30), primera);
   Game::resetInstance();
   plat::StateDump::clear();
+  plat::Device::clearOverrides();
 }
 
 TEST(Arranque, AMissingAssetFolderIsARunError) {
