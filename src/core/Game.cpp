@@ -194,12 +194,12 @@ void Game::inicioMenuPrincipal() {
   }
 
   paso("onResizeWindow");
-  // SCREEN FITTING: the stage is already top-left and unscaled; listen for its resizes:
-  // STAGE->addEventListener(plat::EventType::Resize, {this, "onResizeWindow"},
-  //                         [this](plat::Event& e) { onResizeWindow(&e); });
+  // The stage is top-left and never scales by itself; the game fits MAIN on every resize.
+  STAGE->addEventListener(plat::EventType::Resize, {this, "onResizeWindow"},
+                          [this](plat::Event& e) { onResizeWindow(&e); });
 
   paso("checkScreenSettings");
-  // SCREEN FITTING: checkScreenSettings(true, true);
+  checkScreenSettings(true, true);
 
   paso("Tile");
   Tile::frameRate = STAGE->frameRate();

@@ -157,6 +157,8 @@ TEST(GameArranque, StartUpRunsItsStepsInOrder) {
                " escala=" + std::to_string(int(Tile::escalaDefault)) +
                " foco=" + (j.stage->hasEventListener(plat::EventType::Deactivate) ? "1" : "0") +
                " version=" + j.main->version_txt->text() +
+               " banner=" + std::to_string(j.g->bannerHeight) +
+               " resize=" + (j.stage->hasEventListener(plat::EventType::Resize) ? "1" : "0") +
                " consola=" + std::to_string(j.g->ctrace.customTrace_success);
   };
   j.g->inicio();
@@ -165,14 +167,18 @@ TEST(GameArranque, StartUpRunsItsStepsInOrder) {
                        "frameRate", "onResizeWindow", "checkScreenSettings", "Tile", "idioma",
                        "loadLanguageFile", "menus", "trazas",
                        "Extension_StartLoadingsAdsFromServer", "gotoMenuPrincipal"}));
-  EXPECT_EQ(visto["setListenersActivos"], "rate=60 tile=0 escala=1 foco=0 version= consola=0");
-  EXPECT_EQ(visto["setVersion"], "rate=60 tile=0 escala=1 foco=1 version= consola=0");
-  EXPECT_EQ(visto["loadGame"], "rate=60 tile=0 escala=1 foco=1 version=v1.0.2 consola=0");
-  EXPECT_EQ(visto["onResizeWindow"], "rate=20 tile=0 escala=1 foco=1 version=v1.0.2 consola=0");
-  EXPECT_EQ(visto["idioma"], "rate=20 tile=20 escala=3 foco=1 version=v1.0.2 consola=0");
+  EXPECT_EQ(visto["setListenersActivos"], "rate=60 tile=0 escala=1 foco=0 version= banner=100 resize=0 consola=0");
+  EXPECT_EQ(visto["setVersion"], "rate=60 tile=0 escala=1 foco=1 version= banner=100 resize=0 consola=0");
+  EXPECT_EQ(visto["loadGame"], "rate=60 tile=0 escala=1 foco=1 version=v1.0.2 banner=100 resize=0 consola=0");
+  EXPECT_EQ(visto["onResizeWindow"], "rate=20 tile=0 escala=1 foco=1 version=v1.0.2 banner=100 resize=0 consola=0");
+  EXPECT_EQ(visto["checkScreenSettings"], "rate=20 tile=0 escala=1 foco=1 version=v1.0.2 banner=100 resize=1 consola=0");
+  EXPECT_EQ(visto["Tile"], "rate=20 tile=0 escala=1 foco=1 version=v1.0.2 banner=0 resize=1 consola=0");
+  EXPECT_EQ(visto["idioma"], "rate=20 tile=20 escala=3 foco=1 version=v1.0.2 banner=0 resize=1 consola=0");
   EXPECT_EQ(visto["Extension_StartLoadingsAdsFromServer"],
-            "rate=20 tile=20 escala=3 foco=1 version=v1.0.2 consola=2");
-  EXPECT_EQ(visto["gotoMenuPrincipal"], "rate=20 tile=20 escala=3 foco=1 version=v1.0.2 consola=3");
+            "rate=20 tile=20 escala=3 foco=1 version=v1.0.2 banner=0 resize=1 consola=2");
+  EXPECT_EQ(visto["gotoMenuPrincipal"],
+            "rate=20 tile=20 escala=3 foco=1 version=v1.0.2 banner=0 resize=1 consola=3");
+  EXPECT_NE(j.main->getChildByName("NoAdRect"), nullptr);  // the first fit made the menus' cover
   EXPECT_EQ(j.g->ctrace.getKeyValue("[0]"), "---isIOS=false");
   EXPECT_EQ(j.g->ctrace.getKeyValue("[1]"), "---isAndroid=true");
   EXPECT_EQ(j.g->ctrace.getKeyValue("[2]"), "Iniciamos new ADSCONTROL mode=2");
@@ -391,15 +397,15 @@ TEST(GameOverlays, DevelopmentBuildsKeepTheOverlaysOnTopInOrder) {
   EXPECT_DOUBLE_EQ(stats->x, -stats->width());
   EXPECT_TRUE(j.g->ctrace.customTrace_display->visible);  // MASTER 0: shown
 
-  auto cubierta = plat::Shape::rect(0, 1036, 640, 100, 0);
-  cubierta->name = "NoAdRect";
-  j.main->addChild(cubierta);
-  j.g->barras = std::make_shared<plat::Sprite>();
-  j.main->addChild(j.g->barras);
+  // Start-up made the side bars and the menus' bottom cover.
+  auto cubierta = j.main->getChildByName("NoAdRect");
+  ASSERT_NE(cubierta, nullptr);
+  ASSERT_NE(j.g->barras, nullptr);
   auto pantalla = std::make_shared<plat::Sprite>();
   j.main->addChild(pantalla);
   // An addition deeper inside MAIN is caught on its way down too.
   j.main->setChildIndex(cubierta.get(), 0);
+  j.main->setChildIndex(j.g->barras.get(), 0);
   pantalla->addChild(std::make_shared<plat::Sprite>());
 
   int n = j.main->numChildren();
@@ -414,12 +420,13 @@ TEST(GameOverlays, DevelopmentBuildsKeepTheOverlaysOnTopInOrder) {
 TEST(GameOverlays, ReleaseBuildsReStackNothing) {
   Juego j;
   j.g->inicio();
-  auto cubierta = plat::Shape::rect(0, 1036, 640, 100, 0);
-  cubierta->name = "NoAdRect";
-  j.main->addChild(cubierta);
+  auto cubierta = j.main->getChildByName("NoAdRect");
+  ASSERT_NE(cubierta, nullptr);
   auto encima = std::make_shared<plat::Sprite>();
   j.main->addChild(encima);
   EXPECT_EQ(j.indice(encima.get()), j.main->numChildren() - 1);
+  EXPECT_LT(j.indice(cubierta.get()), j.indice(encima.get()));
+  EXPECT_LT(j.indice(j.g->barras.get()), j.indice(encima.get()));
   EXPECT_FALSE(j.main->hasEventListener(plat::EventType::Added));
 }
 
