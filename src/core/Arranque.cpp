@@ -9,6 +9,7 @@
 #include "platform/Runner.h"
 #include "platform/device/Device.h"
 #include "platform/headless/StateDump.h"
+#include "platform/storage/SharedObject.h"
 
 using namespace brakmoor;
 
@@ -27,6 +28,7 @@ void arrancarJuego(const std::shared_ptr<plat::Stage>& stage, const plat::RunOpt
   if (opciones.os) plat::Device::setManufacturer(*opciones.os);
   if (opciones.deviceLanguage) plat::Device::setLanguage(*opciones.deviceLanguage);
   ajustes.fabricante = plat::Device::manufacturer();
+  if (!opciones.saveDir.empty()) plat::SharedObject::setFolder(opciones.saveDir);
   ajustes.assetDir = plat::assetFolder(opciones);
   Game::prepararInstancia(std::move(ajustes));
 

@@ -13,6 +13,7 @@
 #include "platform/Runner.h"
 #include "platform/device/Device.h"
 #include "platform/headless/StateDump.h"
+#include "platform/storage/SharedObject.h"
 
 using namespace brakmoor;
 
@@ -26,6 +27,7 @@ struct Juego {
 
   explicit Juego(Configuracion c = {}, std::string fabricante = "Linux", double fps = 60) {
     Game::resetInstance();
+    plat::SharedObject::setFolder(prueba::carpetaGuardado());
     Sonido::generalVolume = 1;
     stage = prueba::escenario(fps);
     main = MainClip::crear();
@@ -42,6 +44,7 @@ struct Juego {
   }
   ~Juego() {
     Game::resetInstance();
+    plat::SharedObject::closeAll();
     Sonido::generalVolume = 1;
   }
   int indice(const plat::DisplayObject* o) const { return main->getChildIndex(o); }
@@ -476,6 +479,7 @@ TEST(Arranque, TheEntryBuildsMainStartsTheHubAndRegistersItsDump) {
   o.os = "Android";
   o.seed = 77;
   o.assetDir = prueba::carpetaHojas();
+  o.saveDir = prueba::carpetaGuardado();
   arrancarJuego(stage, o);
   Game& g = Game::instance();
   ASSERT_EQ(stage->numChildren(), 1);
@@ -504,6 +508,8 @@ TEST(Arranque, TheEntryBuildsMainStartsTheHubAndRegistersItsDump) {
   Game::resetInstance();
   plat::StateDump::clear();
   plat::Device::clearOverrides();
+  plat::SharedObject::closeAll();
+  EXPECT_EQ(plat::SharedObject::folder(), prueba::carpetaGuardado());
 }
 
 TEST(Arranque, AMissingAssetFolderIsARunError) {

@@ -57,6 +57,18 @@ inline std::string carpetaHojas() {
   return carpeta;
 }
 
+// An empty storage folder of this test binary, so that no test touches the user's saved game.
+inline std::string carpetaGuardado() {
+  static std::string carpeta = [] {
+    auto dir = std::filesystem::temp_directory_path() /
+               ("brakmoor_core_save_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir.string();
+  }();
+  return carpeta;
+}
+
 // Restores the tile statics that start-up sets, whatever a test did.
 struct TileConfigurado {
   explicit TileConfigurado(double fps = 20, double escala = 3) {
