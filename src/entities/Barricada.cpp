@@ -1,0 +1,43 @@
+#include "entities/Barricada.h"
+
+#include <algorithm>
+
+#include "core/Game.h"
+#include "core/Utils.h"
+#include "entities/Animaciones.h"
+
+namespace brakmoor {
+
+namespace {
+constexpr int kFilaHoja = 6;
+constexpr int kFilaEscombros = 5;
+}  // namespace
+
+Barricada::Barricada(uint32_t tipo)
+    : Objeto(Game::instance().spritesObjetosHabilidad, kFilaHoja), tipoBarricada(tipo) {
+  tile->y = -9;
+  golpes(GOLPES);
+  parado();
+}
+
+void Barricada::objetoImpactado(int impacto, uint32_t cara) { Objeto::objetoImpactado(impacto, cara); }
+
+void Barricada::animGolpe(int) {
+  parado();
+  Animaciones::crearEscombros(x + 34.5, y + 34.5, kFilaEscombros, 70, Utils::aleatorio(2, 4));
+}
+
+void Barricada::parado() {
+  if (!tile) return;
+  tile->eliminarAnimacion();
+  tile->cambiarTile(std::clamp(GOLPES - golpes(), 0, 3));
+}
+
+void Barricada::eliminarObjeto(int impacto) {
+  auto keep = propio();
+  Animaciones::crearEscombros(x + 34.5, y + 34.5, kFilaEscombros);
+  Objeto::eliminarObjeto(impacto);
+  std::erase_if(game.barricadas_array, [this](const auto& b) { return b.get() == this; });
+}
+
+}  // namespace brakmoor

@@ -1,0 +1,102 @@
+#include "entities/Enemigo.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "core/Game.h"
+#include "entities/BloqueHielo.h"
+#include "entities/BossCasilla.h"
+#include "play/Nivel.h"
+
+namespace brakmoor {
+
+Enemigo::Enemigo(EstructuraSpritesPtr sheet, int row) : Objeto(std::move(sheet), row) {}
+
+Enemigo::~Enemigo() { detenerAvance(); }
+
+void Enemigo::detenerAvance() {
+  if (!avance) return;
+  avance->clearOnFinish();
+  avance->stop();
+  avance.reset();
+}
+
+bool Enemigo::retenidoPorHielo() const {
+  int n = 0;
+  for (const Vecino& v : {vecinoArriba(), vecinoDcha(), vecinoIzda()})
+    if (dynamic_cast<BloqueHielo*>(v.objeto.get())) ++n;
+  return n >= 2;
+}
+
+void Enemigo::congelar() {
+  if (dynamic_cast<BossCasilla*>(this) || canalizandoEnergiaBoss2()) return;
+  inmovil(true);
+  Objeto::congelar();
+}
+
+void Enemigo::descongelar() {
+  if (congelado) inmovil(false);
+  Objeto::descongelar();
+}
+
+void Enemigo::reanudar() {
+  Objeto::reanudar();
+  if (avance) avance->resume();
+}
+
+void Enemigo::pausar() {
+  Objeto::pausar();
+  if (avance) avance->stop();
+}
+
+void Enemigo::kill() {
+  detenerAvance();
+  Objeto::kill();
+}
+
+void Enemigo::ordenarAvance(int destino) {
+  if (!inmovil()) animAndar();
+  if (destino == -1) {
+    const int pos = myPos();
+    auto& grid = game.escenario_array;
+    // Moving into a taken cell or off the grid would lose an object: internal misuse.
+    if (pos < 0 || pos + 9 > 80 || (pos + 9 < static_cast<int>(grid.size()) && grid[pos + 9]))
+      throw std::logic_error("Enemigo - ordenarAvance: no hay casilla libre debajo");
+    destino = static_cast<int>((std::floor(pos / 9.0) + 1) * Game::ANCHO_CASILLA + game.AREA_Y1);
+    if (grid.size() < 81) grid.resize(81);
+    grid[pos + 9] = grid[pos];
+    grid[pos].reset();
+    NivelGestion::setVecinosDesde(pos);
+    NivelGestion::setVecinosDesde(pos + 9);
+  }
+  detenerAvance();
+  auto self = std::static_pointer_cast<plat::DisplayObject>(shared_from_this());
+  avance = plat::SimpleTween::create(self, plat::TweenProperty::Y, plat::Transition::Linear, y,
+                                     destino, SEGUNDOS_AVANCE);
+  std::weak_ptr<plat::DisplayObject> weak = self;
+  avance->setOnFinish([weak] {
+    if (auto s = weak.lock()) static_cast<Enemigo&>(*s).avanceConcluido();
+  });
+  if (cargandoHabilidad) {
+    eliminarAnimaciones();
+    eliminarEfectoHabilidad();
+  }
+  multiTimer.pause("habilidad");
+}
+
+void Enemigo::avanceConcluido() {
+  if (!tile) return;
+  avance.reset();
+  avanzamosComoRefuerzos = false;
+  if (!congelado) {
+    parado();
+    if (cargandoHabilidad) {
+      animacionHabilidadObjeto();
+      crearEfectoHabilidad();
+    }
+  }
+  actualizarDepth();
+  if (!congelado) multiTimer.resume("habilidad");
+}
+
+}  // namespace brakmoor

@@ -1,0 +1,439 @@
+#include "entities/Objeto.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "core/EnumID.h"
+#include "core/Fotograma.h"
+#include "core/Game.h"
+#include "core/Sonido.h"
+#include "core/Utils.h"
+#include "entities/Animaciones.h"
+#include "entities/BossCasilla.h"
+#include "play/InterfazHechizos.h"
+#include "play/Nivel.h"
+
+namespace brakmoor {
+
+namespace {
+const std::vector<int> kFramesGolpe{5, 5, 6, 7, 7, 7, 7, 8};
+constexpr uint32_t kTinteHielo = 0x66FFFF;
+constexpr uint32_t kTinteFuego = 0xFF3300;
+constexpr double kFuerzaTinte = 0.2;
+constexpr int kFilaBrilloDelante = 0;
+constexpr int kFilaBrilloDetras = 1;
+constexpr int kFilaHielo = 15;
+constexpr int kFilaFuego = 16;
+
+ParametrosAnimacion unaVez(double intervalo, Callback alCompletar = {}) {
+  ParametrosAnimacion p;
+  p.intervalo = intervalo;
+  p.repeticiones = 1;
+  p.killOnEnd = false;
+  p.alCompletar = std::move(alCompletar);
+  return p;
+}
+
+ParametrosAnimacion enBucle(double intervalo) {
+  ParametrosAnimacion p;
+  p.intervalo = intervalo;
+  return p;
+}
+}  // namespace
+
+Objeto::Objeto(EstructuraSpritesPtr sheet, int row)
+    : SpriteTile(std::move(sheet), row), game(Game::instance()) {
+  area = plat::Shape::rect(0, 0, anchoAlto, anchoAlto, 0xFF0000);
+  area->name = "area";
+  area->visible = false;
+  addChild(area);
+}
+
+Objeto::~Objeto() { detenerComprobacionContacto(); }
+
+NivelGestion* Objeto::nivel() {
+  if (!Game::hasInstance()) return nullptr;
+  return Game::instance().nivel.get();
+}
+
+uint32_t Objeto::framesDe(double segundos) {
+  auto s = Fotograma::stage();
+  double fps = s ? s->frameRate() : Tile::frameRate;
+  double f = std::trunc(fps * segundos);
+  return f <= 0 ? 0u : static_cast<uint32_t>(f);
+}
+
+std::shared_ptr<Objeto> Objeto::propio() {
+  return std::static_pointer_cast<Objeto>(weak_from_this().lock());
+}
+
+// ---- Contact latch ----------------------------------------------------------------------------
+
+void Objeto::contactoBola() {
+  contactoConBola = true;
+  iniciarComprobacionContacto();
+}
+
+void Objeto::iniciarComprobacionContacto() {
+  auto s = Fotograma::stage();
+  if (!s || comprobandoContacto_) return;
+  s->frames().subscribe({this, "comprobarContacto"}, [this] {
+    auto keep = weak_from_this().lock();
+    comprobarContacto();
+  });
+  comprobandoContacto_ = true;
+}
+
+void Objeto::detenerComprobacionContacto() {
+  if (!comprobandoContacto_) return;
+  if (auto s = Fotograma::stage()) s->frames().unsubscribe({this, "comprobarContacto"});
+  comprobandoContacto_ = false;
+}
+
+void Objeto::comprobarContacto() {
+  if (auto* n = nivel())
+    for (const auto& a : n->areasBolas())
+      if (a && a->hitTestObject(*area)) return;
+  contactoConBola = false;
+  detenerComprobacionContacto();
+}
+
+// ---- Layers and pause protocol ----------------------------------------------------------------
+
+void Objeto::actualizarDepth() {
+  if (auto* n = nivel()) n->setDepth(*this, myPos() / 9);
+}
+
+void Objeto::reanudar() {
+  if (tile) {
+    tile->reanudar();
+    for (auto* t : {&tileHabBack, &tileHabFront, &fuego})
+      if (*t) (*t)->reanudar();
+    if (contactoConBola) iniciarComprobacionContacto();
+  }
+  auto* n = nivel();
+  if (n && n->bolaLanzada) {
+    multiTimer.resumeAll();
+    if (congelado) multiTimer.pause("habilidad");
+  }
+}
+
+void Objeto::esperar() { multiTimer.pauseAll(); }
+
+void Objeto::pausar() {
+  if (tile) tile->pausar();
+  for (auto* t : {&tileHabBack, &tileHabFront, &fuego})
+    if (*t) (*t)->pausar();
+  detenerComprobacionContacto();
+  multiTimer.pauseAll();
+}
+
+// ---- Ability cycle ----------------------------------------------------------------------------
+
+bool Objeto::isTimerActive() const {
+  return multiTimer.exists("habilidad") && !multiTimer.isFinished("habilidad");
+}
+
+void Objeto::delayHabilidad(double segundos) {
+  if (!puedeUsarHabilidad)
+    throw std::runtime_error(
+        "Objeto- ERROR?: ha llamado a esta funcion estando puedeUsarHabilidad a false");
+  if (isTimerActive())
+    throw std::runtime_error("ERROR?: hemos llamado a delayHabilidad con un delay ya en marcha");
+  puedeUsarHabilidad = false;
+  multiTimer.addTimer(framesDe(segundos),
+                      llamada("iniciarCargaHabilidad", [this] { iniciarCargaHabilidad(); }),
+                      "habilidad");
+}
+
+void Objeto::iniciarCargaHabilidad() {
+  animacionHabilidadObjeto();
+  crearEfectoHabilidad();
+  cargandoHabilidad = true;
+  puedeUsarHabilidad = false;
+  multiTimer.addTimer(framesDe(tiempoHabilidad),
+                      llamada("lanzarHabilidad", [this] { lanzarHabilidad(); }), "habilidad");
+}
+
+void Objeto::lanzarHabilidad() {
+  eliminarAnimaciones();
+  cargandoHabilidad = false;
+  puedeUsarHabilidad = true;
+  eliminarEfectoHabilidad();
+}
+
+// ---- Grid -------------------------------------------------------------------------------------
+
+int Objeto::myPos() const {
+  const auto& grid = game.escenario_array;
+  for (size_t i = 0; i < grid.size(); ++i)
+    if (grid[i].get() == this) return static_cast<int>(i);
+  return -1;
+}
+
+void Objeto::setVecinos(int) {
+  izdaLibre = vecinoIzda().vacio();
+  dchaLibre = vecinoDcha().vacio();
+  arribaLibre = vecinoArriba().vacio();
+  Vecino abajo = vecinoAbajo();
+  abajoLibre = abajo.vacio() || abajo.codigo == Vecino::FUERA_DE_REJILLA;
+}
+
+Vecino Objeto::vecinoIzda() const {
+  return NivelGestion::getVecino(IZDA, static_cast<uint32_t>(myPos()));
+}
+Vecino Objeto::vecinoDcha() const {
+  return NivelGestion::getVecino(DCHA, static_cast<uint32_t>(myPos()));
+}
+Vecino Objeto::vecinoArriba() const {
+  return NivelGestion::getVecino(ARRIBA, static_cast<uint32_t>(myPos()));
+}
+Vecino Objeto::vecinoAbajo() const {
+  return NivelGestion::getVecino(ABAJO, static_cast<uint32_t>(myPos()));
+}
+
+// ---- Hits -------------------------------------------------------------------------------------
+
+void Objeto::objetoImpactado(int impacto, uint32_t) {
+  if (!parent()) return;
+  auto keep = propio();
+  if (game.opciones_efectos_activados && game.opciones_bouncesounds_activado)
+    Sonido::playFileIDFreeChannel("sonido_barricada_astillas", 6,
+                                  game.opciones_volumen_efectos + 0.2);
+  if (golpes() == -1) {
+    impactoNoLetal(impacto);
+    return;
+  }
+  int dano = 1;
+  if (impacto != EnumID::GOLPE_FISICO) {
+    if (auto* casilla = dynamic_cast<BossCasilla*>(this))
+      dano = casilla->esVulnerableALaMagia ? InterfazHechizos::magicDamageAndOtherBoss(impacto) : 1;
+    else
+      dano = InterfazHechizos::magicDamageAndOther(impacto, *this);
+  }
+  if (dano == 0) {
+    impactoNoLetal(impacto);
+    return;
+  }
+  golpes(golpes() - dano);
+  if (golpes() > 0) {
+    impactoNoLetal(impacto);
+    return;
+  }
+  if (golpes() < 0) golpes(0);
+  eliminarObjeto(impacto);
+}
+
+void Objeto::impactoNoLetal(int impacto) {
+  if (impacto == EnumID::METAL_HECHIZO) interrumpir();
+  if (golpes() == -1) return;
+  crearChispasExplosion(impacto);
+  if (tile) tile->eliminarAnimacion();
+  if (impacto == EnumID::HIELO_HECHIZO) congelar();
+  animGolpe(impacto);
+}
+
+void Objeto::crearChispasExplosion(int impacto, int nChispas) {
+  if (nChispas == 0) {
+    int fila = myPos() / 9;
+    if (fila == 8) return;
+    if (fila == 7) nChispas = 1;
+    else if (fila == 6) nChispas = 3;
+  }
+  Animaciones::crearExplosionChispas(x + 34.5, y + 34.5, Animaciones::chispaIndexByIDImpacto(impacto),
+                                     nChispas);
+}
+
+void Objeto::eliminarObjeto(int impacto) {
+  if (golpes() == -1) {
+    animGolpe(impacto);
+    return;
+  }
+  auto keep = propio();
+  if (impacto != EnumID::EXPLOSION && impacto != EnumID::NINGUNO) {
+    crearChispasExplosion(impacto);
+    Animaciones::crearExplosionMagica(x + area->width() / 2, y + area->height() - 6, impacto);
+  }
+  // The neighbours behind covered faces become exposed on their side facing this cell.
+  if (!izdaLibre)
+    if (auto v = vecinoIzda(); v.objeto) v.objeto->dchaLibre = true;
+  if (!dchaLibre)
+    if (auto v = vecinoDcha(); v.objeto) v.objeto->izdaLibre = true;
+  if (!arribaLibre)
+    if (auto v = vecinoArriba(); v.objeto) v.objeto->abajoLibre = true;
+  if (!abajoLibre)
+    if (auto v = vecinoAbajo(); v.objeto) v.objeto->arribaLibre = true;
+  int pos = myPos();
+  if (pos >= 0) game.escenario_array[pos].reset();
+  kill();
+}
+
+// ---- Burning, freezing, interrupt -------------------------------------------------------------
+
+void Objeto::quemar(uint32_t cara) {
+  if (golpes() == -1) return;
+  auto keep = propio();
+  if (dynamic_cast<BossCasilla*>(this) || canalizandoEnergiaBoss2()) {
+    objetoImpactado(EnumID::FUEGO_HECHIZO, cara);
+    return;
+  }
+  if (congelado) descongelar();
+  if (!multiTimer.exists("quemado")) {
+    colorTransform = plat::ColorTransform::tint(kTinteFuego, kFuerzaTinte);
+    int indice = tile ? getChildIndex(tile.get()) + 1 : -1;
+    fuego = crearOverlay(kFilaFuego, 0, indice);
+    fuego->animar({0, 1, 2}, enBucle(0.1));
+  }
+  multiTimer.addTimer(framesDe(segundosEntreQuemaduras()), llamada("quemar", [this] { quemar(0); }),
+                      "quemado");
+  objetoImpactado(EnumID::FUEGO_HECHIZO, cara);
+}
+
+void Objeto::congelar() {
+  if (golpes() == -1 || dynamic_cast<BossCasilla*>(this) || canalizandoEnergiaBoss2()) return;
+  congelado = true;
+  if (multiTimer.exists("congelado")) {
+    multiTimer.reset("congelado");
+    return;
+  }
+  multiTimer.addTimer(framesDe(9), llamada("descongelar", [this] { descongelar(); }), "congelado");
+  puedeUsarHabilidad = false;
+  if (multiTimer.exists("habilidad")) {
+    eliminarEfectoHabilidad();
+    multiTimer.pause("habilidad");
+    cargandoHabilidad = false;
+  }
+  colorTransform = plat::ColorTransform::tint(kTinteHielo, kFuerzaTinte);
+  matarTile(tileHabFront);
+  tileHabFront = crearOverlay(kFilaHielo, 0, -1);
+  tileHabFront->y = anchoAlto - tileHabFront->height();
+  if (tile) {
+    tile->eliminarAnimacion();
+    if (muestraFrameCongelado()) tile->cambiarTile(5);
+  }
+}
+
+void Objeto::descongelar() {
+  if (!congelado) return;
+  // A thaw by fire leaves no pending thaw behind, so a later freeze starts afresh.
+  multiTimer.removeTimer("congelado");
+  colorTransform = plat::ColorTransform{};
+  eliminarEfectoHabilidad();
+  crearChispasExplosion(EnumID::HIELO_HECHIZO, 5);
+  if (tile && muestraFrameCongelado())
+    tile->animar(kFramesGolpe, unaVez(0.1, llamada("parado", [this] { parado(); })));
+  if (multiTimer.exists("habilidad")) {
+    multiTimer.reset("habilidad");
+    multiTimer.resume("habilidad");
+  } else {
+    puedeUsarHabilidad = true;
+  }
+  congelado = false;
+}
+
+void Objeto::interrumpir() {
+  if (dynamic_cast<BossCasilla*>(this)) return;
+  if (puedeUsarHabilidad) return;
+  parado();
+  puedeUsarHabilidad = true;
+  if (!multiTimer.exists("habilidad")) return;
+  multiTimer.removeTimer("habilidad");
+  eliminarAnimaciones();
+  cargandoHabilidad = false;
+  eliminarEfectoHabilidad();
+  if (rearmaTrasInterrupcion())
+    delayHabilidad(Utils::aleatorio(static_cast<int32_t>(minSegundosDisparo),
+                                    static_cast<int32_t>(maxSegundosDisparo)));
+}
+
+// ---- Animations -------------------------------------------------------------------------------
+
+void Objeto::animGolpe(int) {
+  if (congelado || !tile) return;
+  tile->animar(kFramesGolpe, unaVez(0.1, llamada("finAnimGolpe", [this] { finAnimGolpe(); })));
+}
+
+void Objeto::finAnimGolpe() {
+  if (multiTimer.exists("habilidad")) {
+    if (!tileHabFront && !tileHabBack) crearEfectoHabilidad();
+    animacionHabilidadObjeto();
+  } else if (congelado) {
+    if (tile) tile->cambiarTile(5);
+  } else {
+    parado();
+  }
+}
+
+void Objeto::eliminarAnimaciones() {
+  for (auto* t : {&tile, &tileHabBack, &tileHabFront, &fuego})
+    if (*t) (*t)->eliminarAnimacion();
+}
+
+TilePtr Objeto::crearOverlay(int fila, double yOverlay, int indice) {
+  auto t = Tile::crear(game.spritesObjetosHabilidad, fila);
+  t->y = yOverlay;
+  if (indice < 0 || indice > numChildren()) addChild(t);
+  else addChildAt(t, indice);
+  return t;
+}
+
+void Objeto::matarTile(TilePtr& t) {
+  if (t) t->kill();
+  t.reset();
+}
+
+void Objeto::crearEfectoHabilidad() {
+  eliminarEfectoHabilidad();
+  int indice = tile ? getChildIndex(tile.get()) : -1;
+  tileHabBack = crearOverlay(kFilaBrilloDetras, 30, indice < 0 ? 0 : indice);
+  tileHabFront = crearOverlay(kFilaBrilloDelante, 45, tile ? getChildIndex(tile.get()) + 1 : -1);
+  tileHabFront->animar({0, 1, 2, 3}, enBucle(0.1));
+  tileHabBack->animar({0, 1, 2, 3}, enBucle(0.1));
+}
+
+void Objeto::eliminarEfectoHabilidad() {
+  matarTile(tileHabFront);
+  matarTile(tileHabBack);
+}
+
+void Objeto::animAndar() {
+  if (tile) tile->animar({1, 0, 2, 0}, enBucle(0.2));
+}
+
+void Objeto::animacionHabilidadObjeto() {
+  if (tile) tile->animar({3, 4}, enBucle(0.7));
+}
+
+void Objeto::animParado() {
+  if (tile) tile->eliminarAnimacion();
+}
+
+void Objeto::parado() {
+  if (!tile) return;
+  tile->eliminarAnimacion();
+  tile->cambiarTile(0);
+}
+
+// ---- End of life ------------------------------------------------------------------------------
+
+void Objeto::kill() {
+  // Kill is reached by several paths (death, the teardown); the reward is paid once.
+  if (muerto_) return;
+  muerto_ = true;
+  auto keep = propio();
+  eliminarAnimaciones();
+  multiTimer.removeAll();
+  matarTile(tileHabBack);
+  matarTile(tileHabFront);
+  matarTile(fuego);
+  detenerComprobacionContacto();
+  if (auto* n = nivel()) {
+    const bool challenge = n->gobj->challenge_activado != 0;
+    if (!challenge) n->mana(n->mana() + mana_asignado);
+    n->gobj->info_manaRecogidoEnemigosMuertos +=
+        (challenge && mana_asignado == 0) ? 6 : mana_asignado;
+  }
+  SpriteTile::kill();
+}
+
+}  // namespace brakmoor

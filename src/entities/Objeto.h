@@ -1,0 +1,147 @@
+#pragma once
+// A grid object: one occupied cell of the 9 x 9 grid. It owns its hit points, its reaction to hits
+// by impact identifier, its four exposed-face flags, its ability cycle (wait, charge, fire),
+// freezing, burning, its removal with the mana reward and its part in the level's pause protocol.
+// Every operation is virtual; the concrete kinds override what they change.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/Callback.h"
+#include "core/MultiTimer.h"
+#include "core/SpriteTile.h"
+#include "platform/display/Shape.h"
+
+namespace brakmoor {
+
+class Game;
+class NivelGestion;
+class Objeto;
+
+// What lies next to a cell: an object, nothing, or one of the two failure answers.
+struct Vecino {
+  static constexpr int FUERA_DE_REJILLA = -1;      // past the edge of the grid
+  static constexpr int DIRECCION_INVALIDA = -2;    // a direction outside 1 to 4
+  std::shared_ptr<Objeto> objeto;
+  int codigo = 0;  // 0 with an object or an empty cell, else one of the two above
+
+  bool esObjeto() const { return objeto != nullptr; }
+  bool vacio() const { return !objeto && codigo == 0; }
+};
+
+class Objeto : public SpriteTile {
+ public:
+  // Directions of the grid, shared with the ball's face codes.
+  static constexpr uint32_t IZDA = 1, DCHA = 2, ARRIBA = 3, ABAJO = 4;
+
+  Objeto(EstructuraSpritesPtr sheet, int row);
+  ~Objeto() override;
+
+  uint32_t minSegundosDisparo = 1;
+  uint32_t maxSegundosDisparo = 1;
+  int32_t mana_asignado = 0;
+  const uint32_t anchoAlto = 69;
+  std::shared_ptr<plat::Shape> area;
+  double tiempoHabilidad = 4;
+  TilePtr tileHabBack;
+  TilePtr tileHabFront;  // also the ice overlay while frozen
+  TilePtr fuego;
+  bool arribaLibre = true;
+  bool abajoLibre = true;
+  bool izdaLibre = true;
+  bool dchaLibre = true;
+  bool puedeUsarHabilidad = true;
+  bool congelado = false;
+  bool cargandoHabilidad = false;
+  bool contactoConBola = false;
+  Game& game;
+  MultiTimer multiTimer;
+
+  // Hit points; -1 indestructible, 0 after a lethal hit.
+  virtual int32_t golpes() const { return golpes_; }
+  virtual void golpes(int32_t valor) { golpes_ = valor; }
+
+  virtual void contactoBola();
+  virtual void actualizarDepth();
+  void reanudar() override;
+  virtual void esperar();
+  void pausar() override;
+  virtual bool isTimerActive() const;
+  virtual void delayHabilidad(double segundos);
+  virtual void iniciarCargaHabilidad();
+  virtual void lanzarHabilidad();
+  virtual void setVecinos(int posicion = -1);
+  virtual int myPos() const;
+  void kill() override;
+  virtual void impactoNoLetal(int impacto);
+  virtual void objetoImpactado(int impacto, uint32_t cara = 0);
+  virtual void crearChispasExplosion(int impacto, int nChispas = 0);
+  virtual void eliminarObjeto(int impacto = 0);
+  virtual void quemar(uint32_t cara = 0);
+  virtual void congelar();
+  virtual void descongelar();
+  virtual void interrumpir();
+  virtual void animGolpe(int impacto = 0);
+  virtual void finAnimGolpe();
+  virtual void eliminarAnimaciones();
+  virtual void crearEfectoHabilidad();
+  virtual void eliminarEfectoHabilidad();
+  virtual void animAndar();
+  virtual void animacionHabilidadObjeto();
+  virtual void animParado();
+  virtual void parado();
+  virtual Vecino vecinoIzda() const;
+  virtual Vecino vecinoDcha() const;
+  virtual Vecino vecinoArriba() const;
+  virtual Vecino vecinoAbajo() const;
+
+  // ---- Questions the grid, the damage tables and the dump ask of a kind ----------------------
+  // The class name, for the dump.
+  virtual std::string nombreClase() const { return "Objeto"; }
+  // The cell code that makes this kind; 0 when no code does.
+  virtual int codigo() const { return 0; }
+  // A shaman channelling its energy into boss 2's shield.
+  virtual bool canalizandoEnergiaBoss2() const { return false; }
+  // Whether the metal interrupt re-arms the ability with a random wait.
+  virtual bool rearmaTrasInterrupcion() const { return false; }
+  // Seconds between two burn ticks.
+  virtual double segundosEntreQuemaduras() const { return 3; }
+
+  // Burning: set at the first ignition, for the rest of the object's life.
+  bool quemandose() const { return multiTimer.exists("quemado"); }
+  bool muerto() const { return muerto_; }
+
+  // The running level, or none.
+  static NivelGestion* nivel();
+  // frame rate x seconds, the fraction cut.
+  static uint32_t framesDe(double segundos);
+
+ protected:
+  // A callback of this object, safe across its death: the timer sets and tweens that call it
+  // are removed in kill, and the call keeps the object alive while it runs.
+  template <class F>
+  Callback llamada(std::string op, F f) {
+    return Callback(this, std::move(op), [this, f]() mutable {
+      auto keep = weak_from_this().lock();
+      f();
+    });
+  }
+  // Puts an overlay tile at a child index of this object (on top for -1).
+  TilePtr crearOverlay(int fila, double y, int indice);
+  static void matarTile(TilePtr& t);
+  std::shared_ptr<Objeto> propio();
+  // The frames of the hit animation; ghosts and barricades keep their frame when frozen.
+  virtual bool muestraFrameCongelado() const { return true; }
+
+ private:
+  void comprobarContacto();
+  void iniciarComprobacionContacto();
+  void detenerComprobacionContacto();
+  int32_t golpes_ = 1;
+  bool comprobandoContacto_ = false;
+  bool muerto_ = false;
+};
+
+using ObjetoPtr = std::shared_ptr<Objeto>;
+
+}  // namespace brakmoor

@@ -1,0 +1,51 @@
+#include "levels/CodigosCelda.h"
+
+#include "core/Game.h"
+#include "entities/Barricada.h"
+#include "entities/BloqueHielo.h"
+#include "entities/BossCasilla.h"
+#include "entities/Canon.h"
+#include "entities/Roca.h"
+
+namespace brakmoor {
+
+namespace {
+template <class T, class... A>
+std::shared_ptr<Objeto> en(std::vector<std::shared_ptr<T>>& registro, A&&... args) {
+  auto o = std::make_shared<T>(std::forward<A>(args)...);
+  registro.push_back(o);
+  return o;
+}
+}  // namespace
+
+std::shared_ptr<Objeto> CodigosCelda::crearObjeto(int codigo) {
+  Game& g = Game::instance();
+  auto& jefe = g.bossCasilla_array;
+  switch (codigo) {
+    case 3: return en(g.barricadas_array, 1u);
+    case 7: return en(g.canones_array);
+    case 9: return en(g.bloquesHielo_array);
+    case 14: return en(g.rocasVolcanicas_array);
+    // The orc kinds (1, 2, 4, 5, 6, 8, 10, 13) join this table with their classes.
+    case 40: return en(jefe, true, true, 0u);
+    case 42: return en(jefe, true, true, 2u);
+    case 50: return en(jefe, false, false, 0u);
+    case 52: return en(jefe, false, false, 2u);
+    case 60: return en(jefe, true, false, 0u);
+    case 62: return en(jefe, true, false, 2u);
+    case 70: return en(jefe, false, true, 0u);
+    case 71: return en(jefe, false, true, 1u);
+    case 72: return en(jefe, false, true, 2u);
+    case 76: return en(jefe, false, true, 6u);
+    default: return nullptr;
+  }
+}
+
+bool CodigosCelda::admitidoEnRefuerzos(int codigo) {
+  switch (codigo) {
+    case 0: case 1: case 2: case 4: case 5: case 6: case 8: case 10: case 13: return true;
+    default: return false;
+  }
+}
+
+}  // namespace brakmoor

@@ -1,0 +1,189 @@
+// The level's grid queries: neighbours on the edges and with the unsigned position of an object
+// off the grid, the free faces, the lightning neighbours, the boss cells' switch, the row
+// layers and the board counters.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "Escena.h"
+#include "entities/Barricada.h"
+#include "entities/BloqueHielo.h"
+#include "entities/BossCasilla.h"
+#include "entities/Canon.h"
+#include "entities/Roca.h"
+
+using namespace brakmoor;
+using prueba::Escena;
+
+namespace {
+
+TEST(Rejilla, GetVecinoOnTheEdgesOfAnEmptyGrid) {
+  Escena e;
+  struct Caso {
+    uint32_t direccion, posicion;
+    int codigo;  // -1 past the edge, -2 bad direction, 0 an empty cell
+  };
+  const uint32_t fuera = static_cast<uint32_t>(-1);
+  const std::vector<Caso> casos{
+      {1, 0, -1}, {3, 0, -1}, {2, 0, 0},  {4, 0, 0},  {2, 80, -1}, {4, 80, -1}, {1, 80, 0},
+      {3, 80, 0}, {2, 8, -1}, {1, 9, -1}, {1, 72, -1}, {4, 72, -1}, {4, 71, 0}, {3, 9, 0},
+      {3, 8, -1}, {5, 40, -2}, {0, 40, -2},
+      // An object off the grid reads -1 as 2^32 - 1: nothing beside or above it, the edge below.
+      {1, fuera, 0}, {2, fuera, 0}, {3, fuera, 0}, {4, fuera, -1}, {5, fuera, -2},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << "dir " << c.direccion << " pos " << c.posicion);
+    Vecino v = NivelGestion::getVecino(c.direccion, c.posicion);
+    EXPECT_EQ(v.objeto, nullptr);
+    EXPECT_EQ(v.codigo, c.codigo);
+  }
+}
+
+TEST(Rejilla, GetVecinoAndGetTodosVecinosFindTheNeighboursInDirectionOrder) {
+  Escena e;
+  auto centro = e.codigo(3, 4, 4);
+  auto izda = e.codigo(3, 3, 4), dcha = e.codigo(9, 5, 4);
+  auto arriba = e.codigo(14, 4, 3), abajo = e.codigo(7, 4, 5);
+  EXPECT_EQ(NivelGestion::getVecino(1, 40).objeto, izda);
+  EXPECT_EQ(NivelGestion::getVecino(2, 40).objeto, dcha);
+  EXPECT_EQ(NivelGestion::getVecino(3, 40).objeto, arriba);
+  EXPECT_EQ(NivelGestion::getVecino(4, 40).objeto, abajo);
+  EXPECT_EQ(NivelGestion::getTodosVecinos(40), (std::vector<ObjetoPtr>{izda, dcha, arriba, abajo}));
+  EXPECT_EQ(centro->vecinoIzda().objeto, izda);
+  EXPECT_EQ(NivelGestion::getTodosVecinos(0).size(), 0u);
+  // A grid still shorter than 81 cells reads as empty cells.
+  e.game->escenario_array.resize(10);
+  EXPECT_TRUE(NivelGestion::getVecino(4, 5).vacio());
+}
+
+TEST(Rejilla, FaceFlagsAtTheGridEdgesAndBetweenNeighbours) {
+  Escena e;
+  auto esquina = e.codigo(3, 0, 0);  // top-left
+  auto fondo = e.codigo(3, 8, 8);    // bottom-right, last line
+  auto a = e.codigo(3, 3, 4), b = e.codigo(3, 4, 4), debajo = e.codigo(3, 3, 5);
+  NivelGestion::calcularVecinos();
+  EXPECT_FALSE(esquina->izdaLibre);
+  EXPECT_FALSE(esquina->arribaLibre);
+  EXPECT_TRUE(esquina->dchaLibre);
+  EXPECT_TRUE(esquina->abajoLibre);
+  EXPECT_TRUE(fondo->abajoLibre);  // the bottom edge counts as free
+  EXPECT_FALSE(fondo->dchaLibre);
+  EXPECT_TRUE(fondo->izdaLibre);
+  EXPECT_FALSE(a->dchaLibre);
+  EXPECT_FALSE(b->izdaLibre);
+  EXPECT_FALSE(a->abajoLibre);
+  EXPECT_FALSE(debajo->arribaLibre);
+  // Emptying a cell and refreshing from it frees the faces that looked at it.
+  NivelGestion::ponerEnCelda(39, nullptr);
+  NivelGestion::setVecinosDesde(39);
+  EXPECT_TRUE(b->izdaLibre);
+  EXPECT_TRUE(debajo->arribaLibre);
+  // Filling it again covers them, and the new object refreshes its own flags.
+  NivelGestion::ponerEnCelda(39, a);
+  NivelGestion::setVecinosDesde(39);
+  EXPECT_FALSE(b->izdaLibre);
+  EXPECT_FALSE(a->dchaLibre);
+  EXPECT_FALSE(a->abajoLibre);
+}
+
+TEST(Rejilla, LightningNeighboursLeaveOutWhatLightningCannotHurt) {
+  Escena e;
+  e.codigo(7, 3, 4);                                  // cannon, left
+  e.codigo(9, 5, 4);                                  // ice block, right
+  e.codigo(14, 4, 3);                                 // rock, above
+  auto orco = e.poner(std::make_shared<prueba::OrcoPrueba>(), 4, 5);  // below
+  e.codigo(3, 4, 4);
+  EXPECT_EQ(NivelGestion::getTodosVecinosVulnerablesRayo(40), (std::vector<ObjetoPtr>{orco}));
+
+  auto inmune = e.codigo(60, 1, 1);  // not vulnerable to magic
+  auto vulnerable = e.codigo(70, 2, 1);
+  auto barricada = e.codigo(3, 1, 2);
+  EXPECT_EQ(NivelGestion::getTodosVecinosVulnerablesRayo(1 + 9 * 1),
+            (std::vector<ObjetoPtr>{}));  // from a boss cell: nothing
+  EXPECT_EQ(NivelGestion::getTodosVecinosVulnerablesRayo(0 + 9 * 1), (std::vector<ObjetoPtr>{}));
+  EXPECT_EQ(NivelGestion::getTodosVecinosVulnerablesRayo(1 + 9 * 0), (std::vector<ObjetoPtr>{}));
+  EXPECT_EQ(NivelGestion::getTodosVecinosVulnerablesRayo(2 + 9 * 2),
+            (std::vector<ObjetoPtr>{barricada, vulnerable}));
+  (void)inmune;
+}
+
+TEST(Rejilla, ChangeAllBossCasillaRewritesBothFlagsOfEveryCell) {
+  Escena e;
+  auto a = std::static_pointer_cast<BossCasilla>(e.codigo(40, 3, 1));
+  auto b = std::static_pointer_cast<BossCasilla>(e.codigo(50, 4, 1));
+  NivelGestion::changeAllBossCasilla();
+  EXPECT_FALSE(a->esVulnerableFisico);
+  EXPECT_FALSE(a->esVulnerableALaMagia);
+  NivelGestion::changeAllBossCasilla(true, true);
+  EXPECT_TRUE(b->esVulnerableFisico);
+  EXPECT_TRUE(b->esVulnerableALaMagia);
+  NivelGestion::changeAllBossCasilla(false, true);
+  EXPECT_FALSE(a->esVulnerableFisico);
+  EXPECT_TRUE(a->esVulnerableALaMagia);
+}
+
+// Display indices of the row objects on MAIN.
+int indice(Escena& e, const plat::DisplayObject& o) { return e.game->MAIN->getChildIndex(&o); }
+
+TEST(Rejilla, SetDepthKeepsLowerRowsDrawnOverUpperOnes) {
+  Escena e;
+  std::vector<ObjetoPtr> porFila;
+  for (int f = 0; f < 9; ++f) porFila.push_back(e.codigo(3, f, f));
+  for (int f = 0; f < 9; ++f) {
+    EXPECT_GT(indice(e, *porFila[f]), e.nivel->filaDepth(f));
+    if (f < 8) {
+      EXPECT_LT(indice(e, *porFila[f]), e.nivel->filaDepth(f + 1));
+    }
+  }
+  // Moving an object down, up, and past the last row.
+  auto o = porFila[2];
+  e.nivel->setDepth(*o, 6);
+  EXPECT_EQ(indice(e, *o), e.nivel->filaDepth(6) + 1);
+  EXPECT_LT(indice(e, *o), e.nivel->filaDepth(7));
+  e.nivel->setDepth(*o, 1);
+  EXPECT_EQ(indice(e, *o), e.nivel->filaDepth(1) + 1);
+  EXPECT_GT(indice(e, *porFila[3]), indice(e, *o));
+  e.nivel->setDepth(*o, 12);
+  EXPECT_EQ(indice(e, *o), e.nivel->filaDepth(8) + 1);
+  EXPECT_GT(indice(e, *o), indice(e, *porFila[7]));
+  // Off the display: nothing.
+  auto suelto = std::make_shared<Barricada>(1);
+  e.nivel->setDepth(*suelto, 3);
+  EXPECT_EQ(suelto->parent(), nullptr);
+  EXPECT_EQ(e.nivel->filaDepth(9), -1);
+  EXPECT_EQ(e.nivel->indexBackground(), 0);
+  EXPECT_EQ(e.nivel->indexTabla(), -1);
+}
+
+TEST(Rejilla, CountersOfEnemiesDrummersLifeAndDepth) {
+  Escena e;
+  EXPECT_FALSE(NivelGestion::hayEnemigosEnPantalla());
+  EXPECT_FALSE(NivelGestion::hayObstaculosEnPantalla());
+  EXPECT_EQ(NivelGestion::hayEnemigosDesdeLaLinea(7), 0u);
+  // Boss cells and obstacles in the last rows.
+  e.codigo(42, 0, 8);
+  e.codigo(60, 1, 8);
+  e.codigo(7, 2, 8);
+  e.codigo(14, 3, 7);
+  e.codigo(3, 4, 6);
+  EXPECT_EQ(NivelGestion::hayEnemigosDesdeLaLinea(7), 0u);
+  EXPECT_EQ(NivelGestion::numEnemigosEnPantalla(), 2u);  // boss cells count here
+  EXPECT_FALSE(NivelGestion::hayEnemigosEnPantalla());   // but not here
+  EXPECT_TRUE(NivelGestion::hayObstaculosEnPantalla());
+  EXPECT_EQ(NivelGestion::numTamboresEnPantalla(), 1u);  // the drummer boss cell
+  EXPECT_EQ(NivelGestion::vidaEnemigosEnPantalla(), 3u);  // the cannon's 3
+
+  auto orco = e.poner(std::make_shared<prueba::OrcoPrueba>(2), 5, 6);
+  EXPECT_EQ(NivelGestion::vidaEnemigosEnPantalla(), 5u);
+  EXPECT_EQ(NivelGestion::hayEnemigosDesdeLaLinea(7), 1u);  // row 6 is line 7
+  EXPECT_EQ(NivelGestion::hayEnemigosDesdeLaLinea(0), 8u);
+  EXPECT_EQ(NivelGestion::hayEnemigosDesdeLaLinea(9), 0u);
+  e.poner(std::make_shared<prueba::OrcoPrueba>(), 8, 8);
+  EXPECT_EQ(NivelGestion::hayEnemigosDesdeLaLinea(7), 3u);
+  EXPECT_EQ(NivelGestion::hayEnemigosDesdeLaLinea(5), 5u);
+  EXPECT_EQ(NivelGestion::numEnemigosEnPantalla(), 4u);
+  (void)orco;
+}
+
+}  // namespace
