@@ -49,7 +49,12 @@ Objeto::Objeto(EstructuraSpritesPtr sheet, int row)
   addChild(area);
 }
 
-Objeto::~Objeto() { detenerComprobacionContacto(); }
+Objeto::~Objeto() {
+  detenerComprobacionContacto();
+  // A tile that outlives its object must not call back into it.
+  for (auto* t : {&tile, &tileHabBack, &tileHabFront, &fuego})
+    if (*t) (*t)->eliminarAnimacion();
+}
 
 NivelGestion* Objeto::nivel() {
   if (!Game::hasInstance()) return nullptr;
