@@ -27,7 +27,10 @@ struct Juego {
 
   explicit Juego(Configuracion c = {}, std::string fabricante = "Linux", double fps = 60) {
     Game::resetInstance();
+    // Every hub starts from an empty storage folder: no saved game from an earlier test.
     plat::SharedObject::setFolder(prueba::carpetaGuardado());
+    for (auto& f : std::filesystem::directory_iterator(prueba::carpetaGuardado()))
+      std::filesystem::remove_all(f.path());
     Sonido::generalVolume = 1;
     stage = prueba::escenario(fps);
     main = MainClip::crear();
