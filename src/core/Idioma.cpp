@@ -1,0 +1,102 @@
+#include "core/Idioma.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/device/Device.h"
+
+namespace brakmoor {
+
+namespace {
+
+constexpr std::array<std::string_view, 6> kNombres = {"English", "German",  "Spanish",
+                                                      "Chinese", "Korean", "Japanese"};
+
+std::array<std::string*, 6> campos() {
+  return {&Idioma::File_words_English_ini, &Idioma::File_words_German_ini,
+          &Idioma::File_words_Spanish_ini, &Idioma::File_words_Chinese_ini,
+          &Idioma::File_words_Korean_ini,  &Idioma::File_words_Japanese_ini};
+}
+
+void guardarLinea(std::map<std::string, std::string>& mapa, std::string_view linea) {
+  if (linea.empty() || linea[0] == ';' || linea[0] == '[') return;
+  size_t igual = linea.find('=');
+  // A line without "=" carries no text; it is not a key.
+  if (igual == std::string_view::npos) return;
+  std::string_view clave = linea.substr(0, std::min(linea.find('\t'), igual));
+  if (!clave.empty() && clave[0] == '~') clave.remove_prefix(1);
+  mapa[std::string(clave)] = std::string(linea.substr(igual + 1));
+}
+
+}  // namespace
+
+const std::array<std::string_view, 6>& Idioma::nombres() { return kNombres; }
+
+std::string Idioma::nombreFichero(std::string_view nombre) {
+  return "words_" + std::string(nombre) + ".ini";
+}
+
+void Idioma::cargarFicheros(const std::filesystem::path& assetDir) {
+  auto destinos = campos();
+  for (size_t i = 0; i < kNombres.size(); ++i) {
+    auto ruta = assetDir / "lang" / nombreFichero(kNombres[i]);
+    std::ifstream in(ruta, std::ios::binary);
+    if (!in) throw std::runtime_error("Language file not found: " + ruta.string());
+    std::ostringstream texto;
+    texto << in.rdbuf();
+    *destinos[i] = texto.str();
+  }
+  ficherosCargados_ = true;
+}
+
+void Idioma::loadLanguageFile() {
+  if (!ficherosCargados_) cargarFicheros();
+  std::map<std::string, std::string> nuevo;
+  auto fuentes = campos();
+  for (size_t i = 0; i < kNombres.size(); ++i)
+    if (idioma == kNombres[i]) nuevo = parsear(*fuentes[i]);
+  diccionarioActual = std::move(nuevo);
+}
+
+std::string Idioma::cogerTraduccion(const std::string& key) {
+  auto it = diccionarioActual.find(key);
+  return it == diccionarioActual.end() ? std::string("N/D") : it->second;
+}
+
+bool Idioma::existsKey(const std::string& key) { return diccionarioActual.count(key) > 0; }
+
+std::string Idioma::idiomaLocalSoportado() { return idiomaLocalSoportado(plat::Device::language()); }
+
+std::string Idioma::idiomaLocalSoportado(const std::optional<std::string>& codigo) {
+  if (!codigo) return "English";
+  static const std::string relleno = "en_XX";
+  std::string cinco = codigo->substr(0, 5);
+  if (cinco.size() < 5) cinco += relleno.substr(cinco.size());
+  std::string_view dos = std::string_view(cinco).substr(0, 2);
+  if (dos == "de") return "German";
+  if (dos == "es") return "Spanish";
+  if (dos == "zh") return "Chinese";
+  if (dos == "ko") return "Korean";
+  if (dos == "ja") return "Japanese";
+  return "English";
+}
+
+std::map<std::string, std::string> Idioma::parsear(std::string_view texto) {
+  std::map<std::string, std::string> mapa;
+  if (texto.substr(0, 3) == "\xEF\xBB\xBF") texto.remove_prefix(3);
+  size_t inicio = 0;
+  while (inicio < texto.size()) {
+    size_t fin = texto.find_first_of("\r\n", inicio);
+    if (fin == std::string_view::npos) fin = texto.size();
+    guardarLinea(mapa, texto.substr(inicio, fin - inicio));
+    // CR LF is one line end; a lone CR or LF is one too.
+    if (fin < texto.size() && texto[fin] == '\r' && fin + 1 < texto.size() && texto[fin + 1] == '\n')
+      ++fin;
+    inicio = fin + 1;
+  }
+  return mapa;
+}
+
+}  // namespace brakmoor
