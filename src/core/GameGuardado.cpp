@@ -1,0 +1,309 @@
+// The saved game: one named storage object mirrored by the hub's progress and option fields,
+// its migrations from older data versions, the reset, and the progress queries.
+//
+// Loading accepts only what the game itself could have written: a value of the wrong kind or
+// out of its range takes its default, and map entries that cannot exist are dropped, so a
+// damaged or hand-edited file never puts impossible numbers into the fields.
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/Game.h"
+#include "core/Idioma.h"
+#include "platform/headless/StateDump.h"
+#include "platform/storage/SharedObject.h"
+
+namespace brakmoor {
+
+namespace {
+
+using plat::SharedObject;
+
+constexpr int kVersion10000 = 10000;
+constexpr int kVersion10001 = 10001;
+constexpr int kNivelMaximo = 615;
+// Places per zone of the campaign: 8, 10, 10, 12, 15 and 15 levels.
+constexpr std::array<int, 6> kNivelesPorZona{8, 10, 10, 12, 15, 15};
+constexpr int kHechizoPrimero = -1;  // the first spell won
+constexpr int kHechizoUltimo = -5;   // the last spell won
+
+bool esNivelCampana(int64_t id) {
+  int64_t zona = id / 100, lugar = id % 100;
+  return zona >= 1 && zona <= 6 && lugar >= 1 && lugar <= kNivelesPorZona[size_t(zona - 1)];
+}
+
+int64_t enteroEn(const SharedObject& so, const std::string& clave, int64_t minimo, int64_t maximo,
+                 int64_t porDefecto) {
+  auto v = so.getInt(clave);
+  return v && *v >= minimo && *v <= maximo ? *v : porDefecto;
+}
+
+bool booleanoEn(const SharedObject& so, const std::string& clave, bool porDefecto) {
+  return so.getBool(clave).value_or(porDefecto);
+}
+
+// A playback volume lies between 0 and 1.
+double volumenEn(const SharedObject& so, const std::string& clave, double porDefecto) {
+  auto v = so.getReal(clave);
+  return v && *v >= 0 && *v <= 1 ? *v : porDefecto;
+}
+
+// The entries whose key passes `claveValida` and whose value lies in [minimo, maximo].
+template <class Valida>
+std::map<int, int> mapaEn(const SharedObject& so, const std::string& clave, Valida claveValida,
+                          int64_t minimo, int64_t maximo) {
+  std::map<int, int> m;
+  if (auto guardado = so.getMap(clave))
+    for (auto [k, v] : *guardado)
+      if (claveValida(k) && v >= minimo && v <= maximo) m[int(k)] = int(v);
+  return m;
+}
+
+SharedObject::IntMap aIntMap(const std::map<int, int>& m) {
+  SharedObject::IntMap r;
+  for (auto [k, v] : m) r[k] = v;
+  return r;
+}
+
+constexpr std::array<const char*, 7> kMarcas{
+    "nivel_actual_terminado",       "nivel_actual_terminado_zona1", "nivel_actual_terminado_zona2",
+    "nivel_actual_terminado_zona3", "nivel_actual_terminado_zona4", "nivel_actual_terminado_zona5",
+    "nivel_actual_terminado_zona6"};
+constexpr std::array<const char*, 3> kMapas{"nivel_num_estrellas_dictionary",
+                                            "nivel_id_hechizos_conseguidos_dictionary",
+                                            "nivel_tut_terminado_dictionary"};
+constexpr std::array<const char*, 14> kOpciones{
+    "opciones_musica_activada",       "opciones_efectos_activados",
+    "opciones_volumen_musica",        "opciones_volumen_efectos",
+    "opciones_magicbright_activado",  "opciones_expandedmode_activado",
+    "opciones_showbosslife_activado", "opciones_bouncesounds_activado",
+    "opciones_smartmagicb_activado",  "opciones_showtutinfo_activado",
+    "opciones_tutnorepeat_activado",  "opciones_smartpointer_activado",
+    "opciones_line9danger_activado",  "opciones_detailedaims_activado"};
+
+std::shared_ptr<SharedObject> abrir() {
+  return SharedObject::getLocal(Game::NOMBRE_PARTIDA_GUARDADA);
+}
+
+void registrarDumpGuardado() {
+  plat::StateDump::registerSection("save", [] {
+    return Game::hasInstance() ? Game::instance().estadoGuardado() : nlohmann::json();
+  });
+}
+
+}  // namespace
+
+bool Game::saveGame() {
+  auto so = abrir();
+  so->set("version", version);
+  so->set("program_data_version", program_data_version);
+  so->set("language", Idioma::idioma);
+  so->set("general_rating_message_status", general_rating_message_status);
+  so->set("general_banner_times_displayed", general_banner_times_displayed);
+
+  std::array<int*, 6> zonas{&nivel_actual_terminado_zona1, &nivel_actual_terminado_zona2,
+                            &nivel_actual_terminado_zona3, &nivel_actual_terminado_zona4,
+                            &nivel_actual_terminado_zona5, &nivel_actual_terminado_zona6};
+  if (nivel_actual > nivel_actual_terminado) nivel_actual_terminado = nivel_actual;
+  int z = nivel_actual / 100;
+  if (z >= 1 && z <= 6 && nivel_actual > *zonas[size_t(z - 1)]) *zonas[size_t(z - 1)] = nivel_actual;
+
+  so->set(kMarcas[0], nivel_actual_terminado);
+  for (size_t i = 0; i < zonas.size(); ++i) so->set(kMarcas[i + 1], *zonas[i]);
+
+  so->set(kMapas[0], aIntMap(nivel_num_estrellas_dictionary));
+  so->set(kMapas[1], aIntMap(nivel_id_hechizos_conseguidos_dictionary));
+  so->set(kMapas[2], aIntMap(nivel_tut_terminado_dictionary));
+
+  const std::array<SharedObject::Value, 14> opciones{
+      opciones_musica_activada,       opciones_efectos_activados,
+      opciones_volumen_musica,        opciones_volumen_efectos,
+      opciones_magicbright_activado,  opciones_expandedmode_activado,
+      opciones_showbosslife_activado, opciones_bouncesounds_activado,
+      opciones_smartmagicb_activado,  opciones_showtutinfo_activado,
+      opciones_tutnorepeat_activado,  opciones_smartpointer_activado,
+      opciones_line9danger_activado,  opciones_detailedaims_activado};
+  for (size_t i = 0; i < kOpciones.size(); ++i) so->set(kOpciones[i], opciones[i]);
+
+  return so->flush();
+}
+
+void Game::loadGame() {
+  registrarDumpGuardado();
+  // Each migration rewrites the data version and loading starts again from the top; two steps
+  // at most lead from the oldest version to the current one.
+  std::shared_ptr<SharedObject> so;
+  for (int vuelta = 0;; ++vuelta) {
+    so = abrir();
+    // A data version that is not a whole number counts as absent.
+    auto dataVersion = so->getInt("program_data_version");
+    if (!dataVersion) {
+      guardarVersion();
+      break;
+    }
+    if (vuelta < 2 && *dataVersion == kVersion10000) {
+      update_10000_to_10001();
+      continue;
+    }
+    if (vuelta < 2 && *dataVersion == kVersion10001) {
+      update_10001_to_10002();
+      continue;
+    }
+    break;
+  }
+
+  Idioma::idioma = so->getString("language").value_or("");
+  general_rating_message_status = int(enteroEn(*so, "general_rating_message_status", 0, 4, 0));
+  general_banner_times_displayed = int(enteroEn(*so, "general_banner_times_displayed", 0, 10000, 0));
+
+  std::array<int*, 7> marcas{&nivel_actual_terminado,       &nivel_actual_terminado_zona1,
+                             &nivel_actual_terminado_zona2, &nivel_actual_terminado_zona3,
+                             &nivel_actual_terminado_zona4, &nivel_actual_terminado_zona5,
+                             &nivel_actual_terminado_zona6};
+  for (size_t i = 0; i < marcas.size(); ++i) *marcas[i] = int(enteroEn(*so, kMarcas[i], 0, kNivelMaximo, 0));
+
+  constexpr int64_t maxInt = std::numeric_limits<int>::max();
+  constexpr int64_t minInt = std::numeric_limits<int>::min();
+  nivel_num_estrellas_dictionary = mapaEn(*so, kMapas[0], esNivelCampana, 0, 3);
+  nivel_id_hechizos_conseguidos_dictionary = mapaEn(
+      *so, kMapas[1], [](int64_t k) { return k <= kHechizoPrimero && k >= kHechizoUltimo; },
+      minInt, maxInt);
+  // The test level (0) records its tutorial too.
+  nivel_tut_terminado_dictionary = mapaEn(
+      *so, kMapas[2], [](int64_t k) { return k == 0 || esNivelCampana(k); }, minInt, maxInt);
+
+  const bool movil = system == "MOBILE";
+  opciones_musica_activada = booleanoEn(*so, "opciones_musica_activada", true);
+  opciones_efectos_activados = booleanoEn(*so, "opciones_efectos_activados", true);
+  opciones_volumen_musica = volumenEn(*so, "opciones_volumen_musica", MODIFICADORVOLUMENMUSICA_INICIAL);
+  opciones_volumen_efectos = volumenEn(*so, "opciones_volumen_efectos", MODIFICADORVOLUMENEFECTOS_INICIAL);
+  opciones_magicbright_activado = booleanoEn(*so, "opciones_magicbright_activado", true);
+  opciones_expandedmode_activado = booleanoEn(*so, "opciones_expandedmode_activado", true);
+  opciones_showbosslife_activado = booleanoEn(*so, "opciones_showbosslife_activado", true);
+  opciones_bouncesounds_activado = booleanoEn(*so, "opciones_bouncesounds_activado", true);
+  opciones_smartmagicb_activado = booleanoEn(*so, "opciones_smartmagicb_activado", movil);
+  opciones_showtutinfo_activado = booleanoEn(*so, "opciones_showtutinfo_activado", true);
+  opciones_tutnorepeat_activado = booleanoEn(*so, "opciones_tutnorepeat_activado", movil);
+  opciones_smartpointer_activado = booleanoEn(*so, "opciones_smartpointer_activado", true);
+  opciones_line9danger_activado = booleanoEn(*so, "opciones_line9danger_activado", false);
+  opciones_detailedaims_activado = booleanoEn(*so, "opciones_detailedaims_activado", false);
+
+  if (FORCE_NO_SOUND == 1) {
+    opciones_musica_activada = false;
+    opciones_efectos_activados = false;
+  }
+}
+
+void Game::resetSaveGame() {
+  auto so = abrir();
+  so->set("version", version);
+  so->set("program_data_version", program_data_version);
+  const bool depuracion = system == "PC_DEBUG";
+  if (depuracion) {
+    so->remove("language");
+    so->remove("general_rating_message_status");
+    so->remove("general_banner_times_displayed");
+  }
+  for (const char* clave : kMarcas) so->remove(clave);
+  for (const char* clave : kMapas) so->remove(clave);
+  if (depuracion)
+    for (const char* clave : kOpciones) so->remove(clave);
+  so->flush();
+  loadGame();
+}
+
+void Game::guardarVersion() {
+  auto so = abrir();
+  so->set("version", version);
+  so->set("program_data_version", program_data_version);
+  so->flush();
+}
+
+void Game::update_10000_to_10001() {
+  auto so = abrir();
+  so->set("version", version);
+  so->set("program_data_version", kVersion10001);
+  so->flush();
+}
+
+void Game::update_10001_to_10002() {
+  auto so = abrir();
+  so->set("version", version);
+  so->set("program_data_version", program_data_version);
+  so->set("opciones_smartpointer_activado", SharedObject::Value(false));  // not the int overload
+  so->flush();
+}
+
+int Game::check_world_level(int zona) const {
+  if (system == "PC_DEBUG") return kNivelMaximo;
+  switch (zona) {
+    case 1: return nivel_actual_terminado_zona1;
+    case 2: return nivel_actual_terminado_zona2;
+    case 3: return nivel_actual_terminado_zona3;
+    case 4: return nivel_actual_terminado_zona4;
+    case 5: return nivel_actual_terminado_zona5;
+    case 6: return nivel_actual_terminado_zona6;
+    default: return 0;
+  }
+}
+
+int Game::num_total_stars() const {
+  int total = 0;
+  for (auto [nivel, estrellas] : nivel_num_estrellas_dictionary) total += estrellas;
+  return total;
+}
+
+int Game::max_id_hechizo_conseguido() const {
+  int maximo = 0;
+  for (auto [id, valor] : nivel_id_hechizos_conseguidos_dictionary)
+    if (id < maximo) maximo = id;
+  return maximo;
+}
+
+bool Game::checkPlayerHasFinishedTheGame() const { return check_world_level(6) >= kNivelMaximo; }
+
+nlohmann::json Game::estadoGuardado() const {
+  auto mapa = [](const std::map<int, int>& m) {
+    nlohmann::json j = nlohmann::json::object();
+    for (auto [k, v] : m) j[std::to_string(k)] = v;
+    return j;
+  };
+  return {
+      {"language", Idioma::idioma},
+      {"nivel_actual", nivel_actual},
+      {"nivel_actual_terminado", nivel_actual_terminado},
+      {"nivel_actual_terminado_zona1", nivel_actual_terminado_zona1},
+      {"nivel_actual_terminado_zona2", nivel_actual_terminado_zona2},
+      {"nivel_actual_terminado_zona3", nivel_actual_terminado_zona3},
+      {"nivel_actual_terminado_zona4", nivel_actual_terminado_zona4},
+      {"nivel_actual_terminado_zona5", nivel_actual_terminado_zona5},
+      {"nivel_actual_terminado_zona6", nivel_actual_terminado_zona6},
+      {"general_rating_message_status", general_rating_message_status},
+      {"general_banner_times_displayed", general_banner_times_displayed},
+      {"nivel_num_estrellas_dictionary", mapa(nivel_num_estrellas_dictionary)},
+      {"nivel_id_hechizos_conseguidos_dictionary", mapa(nivel_id_hechizos_conseguidos_dictionary)},
+      {"nivel_tut_terminado_dictionary", mapa(nivel_tut_terminado_dictionary)},
+      {"opciones_musica_activada", opciones_musica_activada},
+      {"opciones_efectos_activados", opciones_efectos_activados},
+      {"opciones_volumen_musica", opciones_volumen_musica},
+      {"opciones_volumen_efectos", opciones_volumen_efectos},
+      {"opciones_magicbright_activado", opciones_magicbright_activado},
+      {"opciones_expandedmode_activado", opciones_expandedmode_activado},
+      {"opciones_showbosslife_activado", opciones_showbosslife_activado},
+      {"opciones_bouncesounds_activado", opciones_bouncesounds_activado},
+      {"opciones_smartmagicb_activado", opciones_smartmagicb_activado},
+      {"opciones_showtutinfo_activado", opciones_showtutinfo_activado},
+      {"opciones_tutnorepeat_activado", opciones_tutnorepeat_activado},
+      {"opciones_smartpointer_activado", opciones_smartpointer_activado},
+      {"opciones_line9danger_activado", opciones_line9danger_activado},
+      {"opciones_detailedaims_activado", opciones_detailedaims_activado},
+      {"num_total_stars", num_total_stars()},
+      {"max_id_hechizo_conseguido", max_id_hechizo_conseguido()},
+  };
+}
+
+}  // namespace brakmoor
