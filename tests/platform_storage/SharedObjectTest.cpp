@@ -1,7 +1,10 @@
 // The shared-object store: typed round trips, atomic replacement, damaged files kept aside and
 // object names that can never leave the storage folder.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <set>
@@ -174,6 +177,45 @@ TEST_F(SharedObjectTest, AFailedFlushLeavesThePreviousFileWhole) {
   restarted->set("nivel_actual_terminado", 107);
   ASSERT_TRUE(restarted->flush());
   EXPECT_EQ(reopen("/brakmoor_savefile.sav")->getInt("nivel_actual_terminado"), 107);
+}
+
+TEST_F(SharedObjectTest, AKilledWriterLeavesTheOldOrTheNewFile) {
+  // Each write keeps "n" and a padding made from n; a torn file would break the pair.
+  auto pad = [](int64_t n) { return std::string(20000 + size_t(n % 7) * 3000, char('a' + n % 26)); };
+  auto so = SharedObject::getLocal("o");
+  so->set("n", int64_t(0));
+  so->set("pad", pad(0));
+  ASSERT_TRUE(so->flush());
+  const fs::path file = so->path();
+
+  pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    for (int64_t n = 1; n < 1000000; ++n) {
+      so->set("n", n);
+      so->set("pad", pad(n));
+      so->flush();
+    }
+    _exit(0);
+  }
+  int64_t last = 0;
+  for (int i = 0; i < 300; ++i) {
+    auto json = nlohmann::json::parse(readAll(file));  // throws on a torn file
+    int64_t n = json["n"];
+    ASSERT_EQ(json["pad"], pad(n));
+    ASSERT_GE(n, last);
+    last = n;
+  }
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+
+  testing::internal::CaptureStderr();
+  auto after = reopen("o");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  ASSERT_TRUE(after->getInt("n"));
+  EXPECT_GE(*after->getInt("n"), last);
+  EXPECT_EQ(after->getString("pad"), pad(*after->getInt("n")));
 }
 
 TEST_F(SharedObjectTest, AFlushCreatesAMissingFolder) {
