@@ -1,0 +1,95 @@
+#include "entities/Mago.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/Game.h"
+#include "core/Utils.h"
+#include "entities/Animaciones.h"
+#include "entities/Bola.h"
+#include "entities/PuertoNivel.h"
+
+namespace brakmoor {
+
+Mago::Mago() {
+  auto& game = Game::instance();
+  area = plat::Shape::rect(0, 0, Game::ANCHO_CASILLA, Game::ANCHO_CASILLA, 0xFF0000);
+  area->visible = false;
+  area->name = "area";
+  addChild(area);
+  setTileSheet(game.spritesMago, 0);
+  tile->cambiarTile(FRAME_PARADO);
+}
+
+int Mago::frame() const { return tile ? tile->columna : -1; }
+
+void Mago::terminarAnimacion() {
+  if (tile) tile->cambiarTile(FRAME_PARADO);
+}
+
+void Mago::animacionHechizo() {
+  if (tile) tile->cambiarTile(FRAME_HECHIZO);
+}
+
+void Mago::mirarHacia(double px, double py) {
+  if (!tile) return;
+  const double cx = x + width() / 2;
+  const double cy = y + height() / 2;
+  const double a = std::fabs(std::atan2(py - cy, px - cx) * 180 / std::numbers::pi);
+  if (a > 120) tile->cambiarTile(FRAME_IZDA);
+  else if (a < 60) tile->cambiarTile(FRAME_DCHA);
+  else tile->cambiarTile(FRAME_PARADO);
+}
+
+void Mago::cargarProyectil(std::shared_ptr<Objeto> objetivo) {
+  animacionHechizo();
+  lanzandoHechizo = true;
+  objetivoProyectil = std::move(objetivo);
+  const double fps = Tile::frameRate;
+  const auto minimo = static_cast<int32_t>(fps * SEGUNDOS_CARGA / 2);
+  const auto maximo = static_cast<int32_t>(fps * SEGUNDOS_CARGA);
+  std::weak_ptr<Mago> weak = std::static_pointer_cast<Mago>(shared_from_this());
+  multiTimer.addTimer(static_cast<uint32_t>(Utils::aleatorio(minimo, maximo)),
+                      Callback(this, "lanzarProyectil", [weak] {
+                        if (auto m = weak.lock()) m->lanzarProyectil();
+                      }),
+                      "carga");
+}
+
+void Mago::lanzarProyectil() {
+  if (!PuertoNivel::actual()) return;
+  lanzandoHechizo = false;
+  // The magic bolt itself comes with the projectiles; until then the charge ends here.
+  objetivoProyectil.reset();
+}
+
+void Mago::matarMago(bool explosion) {
+  if (!parent()) {
+    multiTimer.removeAll();
+    return;
+  }
+  auto keep = shared_from_this();  // leaving magos_array may drop the last owner
+  auto& game = Game::instance();
+  auto& magos = game.magos_array;
+  magos.erase(std::remove_if(magos.begin(), magos.end(),
+                             [this](const MagoPtr& m) { return m.get() == this; }),
+              magos.end());
+  if (auto* nivel = PuertoNivel::actual())
+    for (auto& b : nivel->listaBolas())
+      if (b) b->velocidad += game.INCREMENTO_VELOCIDAD_BOLA;
+  if (explosion) Animaciones::crearExplosionMagica(x + 34.5, y + 60);
+  kill();
+}
+
+void Mago::pausar() { multiTimer.pauseAll(); }
+
+void Mago::reanudar() { multiTimer.resumeAll(); }
+
+void Mago::kill() {
+  multiTimer.removeAll();
+  objetivoProyectil.reset();
+  SpriteTile::kill();
+}
+
+}  // namespace brakmoor
