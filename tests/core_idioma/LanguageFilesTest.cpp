@@ -279,6 +279,18 @@ TEST_F(LanguageFilesTest, TutorialsHaveTheSamePagesAndPicturesInEveryLanguage) {
   EXPECT_FALSE(mapa("English").count("tut_msg0"));
 }
 
+TEST_F(LanguageFilesTest, ASpellsTutorialNamesItAsItsButtonDoes) {
+  const std::pair<const char*, const char*> spells[] = {
+      {"tut_msg105", "spell_magic_arrow"}, {"tut_msg204", "spell_electric_sphere"},
+      {"tut_msg307", "spell_ice_sphere"},  {"tut_msg406", "spell_fire_sphere"},
+      {"tut_msg509", "spell_extra_sphere"},
+  };
+  for (auto nombre : Idioma::nombres())
+    for (const auto& [tutorial, spell] : spells)
+      EXPECT_NE(mapa(nombre).at(tutorial).find(mapa(nombre).at(spell)), std::string::npos)
+          << nombre << " " << tutorial;
+}
+
 TEST_F(LanguageFilesTest, ThePixelFontHasEveryCharacter) {
   plat::Fonts::instance().setFontFiles({std::string(BRAKMOOR_ASSET_DIR) + "/fonts/unifont.otf",
                                         std::string(BRAKMOOR_ASSET_DIR) + "/fonts/unifont_upper.otf"});
