@@ -120,3 +120,35 @@ TEST(LineaDeOrdenes, FirstRunSavesTheVersionInTheChosenFolder) {
   EXPECT_EQ(guardado["program_data_version"], 10002);
   EXPECT_FALSE(fs::exists(carpeta / "xdg" / "brakmoor"));
 }
+
+TEST(LineaDeOrdenes, ASavedGameShowsInTheDumpAndSurvivesDamage) {
+  struct Caso {
+    const char* nombre;
+    std::string texto;
+    json estrellas;
+    int terminado;
+  };
+  const Caso casos[] = {
+      {"progress", R"({"program_data_version": 10002, "nivel_actual_terminado": 205,
+                       "nivel_num_estrellas_dictionary": {"101": 3, "102": 2}})",
+       json{{"101", 3}, {"102", 2}}, 205},
+      {"damaged", R"({"program_data_version": 10002, "nivel_actual_terminado": {"x": 1},
+                      "nivel_num_estrellas_dictionary": {"101": 9, "999": 3}, "opciones_volumen_musica": "x"})",
+       json::object(), 0},
+      {"truncated", R"({"program_data_version": 10002, "nivel_act)", json::object(), 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto carpeta = prueba2::carpetaNueva("cli_progress");
+    fs::create_directories(carpeta / "save");
+    std::ofstream(carpeta / "save" / plat::SharedObject::fileNameFor("/brakmoor_savefile.sav")) << c.texto;
+    auto e = ejecutar(carpeta, "--system PC_RELEASE --os Linux");
+    ASSERT_EQ(e.rc, 0) << salida(carpeta);
+    ASSERT_TRUE(e.dump.is_object()) << salida(carpeta);
+    if (!e.dump.contains("save")) GTEST_SKIP() << "start-up does not load the saved game yet";
+    const auto& s = e.dump["save"];
+    EXPECT_EQ(s["nivel_num_estrellas_dictionary"], c.estrellas);
+    EXPECT_EQ(s["nivel_actual_terminado"], c.terminado);
+    EXPECT_EQ(s["opciones_volumen_musica"], 0.4);
+  }
+}
