@@ -4,6 +4,7 @@
 
 #include "core/Fotograma.h"
 #include "core/Game.h"
+#include "core/Idioma.h"
 #include "core/MainClip.h"
 #include "core/Utils.h"
 #include "platform/Runner.h"
@@ -29,11 +30,13 @@ void arrancarJuego(const std::shared_ptr<plat::Stage>& stage, const plat::RunOpt
   if (opciones.deviceLanguage) plat::Device::setLanguage(*opciones.deviceLanguage);
   ajustes.fabricante = plat::Device::manufacturer();
   if (!opciones.saveDir.empty()) plat::SharedObject::setFolder(opciones.saveDir);
-  ajustes.assetDir = plat::assetFolder(opciones);
+  const std::string carpeta = plat::assetFolder(opciones);
+  ajustes.assetDir = carpeta;
   Game::prepararInstancia(std::move(ajustes));
 
   Game* game = nullptr;
   try {
+    Idioma::cargarFicheros(carpeta);
     game = &Game::instance();
   } catch (const std::exception& e) {
     throw plat::RunError(e.what());

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Idioma.h"
 #include "core/Sonido.h"
 #include "core/Tile.h"
 #include "platform/display/TextField.h"
@@ -184,7 +185,7 @@ void Game::setVersion() {
 
 void Game::inicioMenuPrincipal() {
   paso("loadGame");
-  // SAVED GAME: loadGame();
+  loadGame();
 
   paso("frameRate");
   if (esMovil() || system == "MOBILE") {
@@ -206,9 +207,9 @@ void Game::inicioMenuPrincipal() {
   Tile::escalaDefault = 3;
 
   paso("idioma");
-  // LANGUAGE: Idioma::idioma = elegirIdioma(Idioma::idioma, [] { return Idioma::idiomaLocalSoportado(); });
+  Idioma::idioma = elegirIdioma(Idioma::idioma, [] { return Idioma::idiomaLocalSoportado(); });
   paso("loadLanguageFile");
-  // LANGUAGE: Idioma::loadLanguageFile();
+  Idioma::loadLanguageFile();
 
   paso("menus");
   // MENUS: if (!menus) menus = std::make_shared<Menus>();
@@ -337,7 +338,7 @@ nlohmann::json Game::estadoDump() const {
   return {
       {"system", system},
       {"frameRate", STAGE ? STAGE->frameRate() : 0.0},
-      {"idioma", ""},  // LANGUAGE: Idioma::idioma
+      {"idioma", Idioma::idioma},
       {"activo", activo},
       {"isIOS", isIOS},
       {"isAndroid", isAndroid},

@@ -8,6 +8,7 @@
 #include "Soporte.h"
 #include "core/Arranque.h"
 #include "core/Game.h"
+#include "core/Idioma.h"
 #include "core/Sonido.h"
 #include "core/Utils.h"
 #include "platform/Runner.h"
@@ -522,6 +523,54 @@ TEST(Arranque, AMissingAssetFolderIsARunError) {
   o.assetDir = "/nonexistent/brakmoor";
   EXPECT_THROW(arrancarJuego(stage, o), plat::RunError);
   Game::resetInstance();
+}
+
+TEST(GameIdioma, StartUpChoosesTheLanguageAndLoadsItsTexts) {
+  struct Caso {
+    const char* nombre;
+    std::string forzado;
+    std::optional<std::string> guardado, dispositivo;
+    std::vector<std::string> apagados;
+    std::string esperado;
+    bool textos;
+  };
+  const std::vector<Caso> casos = {
+      {"the forced language wins over the save and its own switch", "German", "Spanish", "ko",
+       {"German"}, "German", true},
+      {"a saved language whose switch is off becomes the last enabled", "", "German", "en",
+       {"German"}, "Korean", true},
+      {"with nothing saved the device's language is taken", "", std::nullopt, "ja-JP", {},
+       "Japanese", true},
+      {"a device language outside the six gives English", "", std::nullopt, "fr-FR", {},
+       "English", true},
+      {"an unknown saved text stays and finds no texts", "", "Klingon", "en", {}, "Klingon",
+       false},
+  };
+  for (const Caso& c : casos) {
+    Configuracion cfg;
+    cfg.FORCE_UNIQUE_INITIAL_LANGUAGE = c.forzado;
+    std::map<std::string, int*> sw = {{"English", &cfg.LANGUAGE_ENGLISH_AVAILABLE},
+                                      {"German", &cfg.LANGUAGE_GERMAN_AVAILABLE},
+                                      {"Spanish", &cfg.LANGUAGE_SPANISH_AVAILABLE},
+                                      {"Chinese", &cfg.LANGUAGE_CHINESE_AVAILABLE},
+                                      {"Korean", &cfg.LANGUAGE_KOREAN_AVAILABLE},
+                                      {"Japanese", &cfg.LANGUAGE_JAPANESE_AVAILABLE}};
+    for (auto& a : c.apagados) *sw.at(a) = 0;
+    Juego j(cfg);
+    if (c.guardado) {
+      auto so = plat::SharedObject::getLocal(Game::NOMBRE_PARTIDA_GUARDADA);
+      so->set("program_data_version", 10002);
+      so->set("language", *c.guardado);
+      so->flush();
+    }
+    plat::Device::setLanguage(c.dispositivo);
+    j.g->inicio();
+    plat::Device::clearOverrides();
+    EXPECT_EQ(Idioma::idioma, c.esperado) << c.nombre;
+    EXPECT_EQ(Idioma::cogerTraduccion("menu_select") != "N/D", c.textos) << c.nombre;
+    EXPECT_EQ(j.g->estadoDump()["idioma"], c.esperado) << c.nombre;
+    Idioma::idioma.clear();
+  }
 }
 
 }  // namespace

@@ -46,6 +46,11 @@ inline std::string carpetaHojas() {
     auto dir = std::filesystem::temp_directory_path() /
                ("brakmoor_core_sheets_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "sheets");
+    // The language files come from the build, so that a run from this folder finds them.
+    auto lang = std::filesystem::path(BRAKMOOR_ASSET_DIR) / "lang";
+    if (std::filesystem::exists(lang))
+      std::filesystem::copy(lang, dir / "lang", std::filesystem::copy_options::recursive |
+                                                    std::filesystem::copy_options::overwrite_existing);
     for (const auto& h : brakmoor::hojas::HOJAS) {
       auto img = plat::Image::blank(brakmoor::hojas::anchoMinimo(h), brakmoor::hojas::altoMinimo(h));
       auto ruta = (dir / "sheets" / std::string(h.archivo)).string();
