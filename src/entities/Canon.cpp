@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/Utils.h"
+#include "entities/BalaCanon.h"
 #include "play/Nivel.h"
 
 namespace brakmoor {
@@ -55,6 +56,12 @@ double Canon::velocidadBala() const {
 double Canon::salidaBalaX() const { return x + width() / 2; }
 double Canon::salidaBalaY() const { return y; }
 
-void Canon::dispararBala() {}
+void Canon::dispararBala() {
+  auto bala = std::make_shared<BalaCanon>();
+  bala->x = salidaBalaX();
+  bala->y = salidaBalaY();
+  bala->velocidad = static_cast<int32_t>(velocidadBala());
+  Proyectil::lanzar(bala);
+}
 
 }  // namespace brakmoor

@@ -4,7 +4,14 @@
 #include "entities/Barricada.h"
 #include "entities/BloqueHielo.h"
 #include "entities/BossCasilla.h"
+#include "entities/Balista.h"
 #include "entities/Canon.h"
+#include "entities/OrcoBomba.h"
+#include "entities/OrcoChaman.h"
+#include "entities/OrcoEscudo.h"
+#include "entities/OrcoFantasma.h"
+#include "entities/OrcoRaso.h"
+#include "entities/OrcoTambor.h"
 #include "entities/Roca.h"
 
 namespace brakmoor {
@@ -22,11 +29,18 @@ std::shared_ptr<Objeto> CodigosCelda::crearObjeto(int codigo) {
   Game& g = Game::instance();
   auto& jefe = g.bossCasilla_array;
   switch (codigo) {
+    case 1: return en(g.rasos_array, false);
+    case 2: return en(g.tambores_array);
     case 3: return en(g.barricadas_array, 1u);
+    case 4: return en(g.chamanes_array);
+    case 5: return en(g.rasos_array, true);
+    case 6: return en(g.balistas_array);
     case 7: return en(g.canones_array);
+    case 8: return en(g.fantasmas_array);
     case 9: return en(g.bloquesHielo_array);
+    case 10: return en(g.orcosEscudo_array);
+    case 13: return en(g.orcosBomba_array);
     case 14: return en(g.rocasVolcanicas_array);
-    // The orc kinds (1, 2, 4, 5, 6, 8, 10, 13) join this table with their classes.
     case 40: return en(jefe, true, true, 0u);
     case 42: return en(jefe, true, true, 2u);
     case 50: return en(jefe, false, false, 0u);

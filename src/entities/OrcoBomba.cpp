@@ -1,0 +1,223 @@
+#include "entities/OrcoBomba.h"
+
+#include <algorithm>
+
+#include "core/EnumID.h"
+#include "core/Game.h"
+#include "entities/EstadoOrcos.h"
+#include "core/Utils.h"
+#include "entities/Animaciones.h"
+#include "entities/EnlaceNivel.h"
+#include "entities/Mago.h"
+#include "platform/tween/Tweener.h"
+#include "play/Nivel.h"
+#if __has_include("play/Pausa.h")
+#include "play/Pausa.h"
+#define BRAKMOOR_CON_PAUSA 1
+#endif
+
+namespace brakmoor {
+
+namespace {
+constexpr int kFila = 12;
+constexpr int kFilaBomba = 14;
+
+bool pausaActiva() {
+#ifdef BRAKMOOR_CON_PAUSA
+  return enlace::pausaActiva(Game::instance().pausa.get());
+#else
+  return false;
+#endif
+}
+
+ParametrosAnimacion unaVez(double intervalo) {
+  ParametrosAnimacion p;
+  p.intervalo = intervalo;
+  p.repeticiones = 1;
+  p.killOnEnd = false;
+  return p;
+}
+}  // namespace
+
+OrcoBomba::OrcoBomba() : Enemigo(Game::instance().spritesObjetosHabilidad, kFila) {
+  EstadoOrcos::registrar();
+  tile->x = -12;
+  tile->y = -12;
+  golpes(3);
+  mana_asignado = 3;
+  tiempoHabilidad = 4;
+}
+
+bool OrcoBomba::estaElCaminoLibre() const {
+  const int pos = myPos();
+  if (pos < 0 || pos >= 72) return false;
+  for (int i = pos + 9; i <= 80; i += 9)
+    if (NivelGestion::celda(i)) return false;
+  return true;
+}
+
+// ---- The walk ---------------------------------------------------------------------------------
+
+void OrcoBomba::lanzarHabilidad() {
+  kamikaze = true;
+  cargandoHabilidad = false;
+  eliminarEfectoHabilidad();
+  ordenarAvance();
+}
+
+void OrcoBomba::ordenarAvance(int destino) {
+  if (kamikaze) {
+    auto* n = nivel();
+    if (pausaActiva() || inmovil() || avanzando() || !n || !n->bolaLanzada ||
+        !estaElCaminoLibre())
+      return;
+  }
+  Enemigo::ordenarAvance(destino);
+}
+
+void OrcoBomba::animAndar() {
+  if (!kamikaze) {
+    Enemigo::animAndar();
+    return;
+  }
+  if (!yaHaAndado_) {
+    yaHaAndado_ = true;
+    SEGUNDOS_AVANCE = 1.5;
+  }
+  if (!tile) return;
+  ParametrosAnimacion p;
+  p.intervalo = 0.3;
+  tile->animar({12, 13, 12, 14}, p);
+}
+
+void OrcoBomba::parado() {
+  if (!kamikaze) {
+    Enemigo::parado();
+    return;
+  }
+  if (avanzando()) {
+    animAndar();
+  } else if (tile) {
+    tile->eliminarAnimacion();
+    tile->cambiarTile(12);
+  }
+}
+
+void OrcoBomba::avanceConcluido() {
+  if (!tile) return;
+  auto keep = propio();
+  actualizarDepth();
+  if (!kamikaze) Enemigo::avanceConcluido();
+  avance.reset();
+  if (myPos() / 9 == 8) {
+    if (auto* n = nivel()) enlace::sumarLlegadaUltimaLinea(*n->gobj);
+    if (!pausaActiva()) animacionLanzamiento();
+  } else if (kamikaze) {
+    ordenarAvance();
+    if (!avanzando()) parado();  // the path is blocked: it stands and waits
+  }
+}
+
+void OrcoBomba::continuarCamino() {
+  if (myPos() / 9 == 8) {
+    animacionLanzamiento();
+    return;
+  }
+  ordenarAvance();
+  if (!avanzando()) parado();
+}
+
+void OrcoBomba::reanudar() {
+  Enemigo::reanudar();
+  if (kamikaze && tile && !avanzando()) continuarCamino();
+}
+
+void OrcoBomba::descongelar() {
+  const bool estabaCongelado = congelado;
+  Enemigo::descongelar();
+  if (!estabaCongelado) return;
+  // Once started, the ability never comes back.
+  if (kamikaze || bombasPorLanzar) puedeUsarHabilidad = false;
+  if (kamikaze) continuarCamino();
+}
+
+// ---- The bombs --------------------------------------------------------------------------------
+
+void OrcoBomba::animacionLanzamiento() {
+  eliminarAnimaciones();
+  kamikaze = false;
+  puedeUsarHabilidad = false;
+  if (!bombasPorLanzar) {
+    const int columna = myPos() % 9;
+    bombasPorLanzar.emplace();
+    if (columna > 0) bombasPorLanzar->push_back(columna - 1);
+    if (columna < 8) bombasPorLanzar->push_back(columna + 1);
+  }
+  if (bombasPorLanzar->empty()) return;
+  if (tile) tile->animar({9, 10, 10, 11, 11, 11, 12}, unaVez(0.1));
+  multiTimer.addTimer(FRAMES_BOOM, llamada("lanzarBomba", [this] {
+                        auto& cols = *bombasPorLanzar;
+                        if (cols.empty()) return;
+                        const int i = Utils::aleatorio(0, static_cast<int32_t>(cols.size()) - 1);
+                        lanzarBomba(cols[static_cast<size_t>(i)]);
+                      }),
+                      "boom");
+}
+
+double OrcoBomba::lineaMagos() const {
+  double hud = game.nivel ? enlace::altoHud(*game.nivel) : 0;
+  return game.guiSize.h - game.bannerHeight - hud - 34.5;
+}
+
+void OrcoBomba::lanzarBomba(int columna) {
+  auto& cols = *bombasPorLanzar;
+  std::erase(cols, columna);
+  if (game.MAIN) {
+    auto bomba = std::make_shared<SpriteTile>(game.spritesProyectilesParticulas, kFilaBomba);
+    bomba->tile->x = -bomba->tile->width() / 2;
+    bomba->tile->y = -bomba->tile->height() / 2;
+    bomba->x = x + 34.5;
+    bomba->y = y + 34.5;
+    game.MAIN->addChild(bomba);
+    Tile::efectos_array.push_back(bomba);
+    // Not an effect animation: its end would remove the bomb before the tween lands it.
+    bomba->tile->animar({0, 1, 2, 3, 4}, unaVez(0.3));
+    std::weak_ptr<SpriteTile> weak = bomba;
+    plat::Tweener::add(bomba, {.x = columna * 69.0 + game.AREA_X1 + 35, .y = lineaMagos()},
+                       SEGUNDOS_BOMBA, 0, plat::Transition::EaseOutQuad, [weak, columna] {
+                         if (auto b = weak.lock()) matarMagos(b, columna);
+                       });
+  }
+  if (!cols.empty())
+    multiTimer.addTimer(framesDe(1), llamada("animacionLanzamiento", [this] {
+                          animacionLanzamiento();
+                        }),
+                        "lanzamiento");
+}
+
+void OrcoBomba::matarMagos(const std::shared_ptr<SpriteTile>& bomba, int columna) {
+  Animaciones::crearExplosionGrande(bomba->x, bomba->y);
+  std::erase_if(Tile::efectos_array, [&](const auto& e) { return e.get() == bomba.get(); });
+  bomba->kill();
+  auto magos = Game::instance().magos_array;
+  for (auto& m : magos)
+    if (m && m->posicion >= columna - 1 && m->posicion <= columna + 1) m->matarMago(false);
+}
+
+// ---- The explosion ----------------------------------------------------------------------------
+
+void OrcoBomba::eliminarObjeto(int) {
+  if (muerto()) return;
+  auto keep = propio();
+  const int pos = myPos();
+  Animaciones::crearExplosionGrande(x + 34.5, y + 34.5);
+  Enemigo::eliminarObjeto(EnumID::EXPLOSION);
+  std::erase_if(game.orcosBomba_array, [this](const auto& o) { return o.get() == this; });
+  if (pos < 0) return;
+  // Each neighbour is read when its turn comes: a chain explosion may have emptied a cell.
+  for (uint32_t dir : {DCHA, IZDA, ARRIBA, ABAJO})
+    if (auto v = NivelGestion::getVecino(dir, static_cast<uint32_t>(pos)); v.objeto)
+      v.objeto->objetoImpactado(EnumID::EXPLOSION, 0);
+}
+
+}  // namespace brakmoor

@@ -1,0 +1,45 @@
+#include "entities/PicoHielo.h"
+
+#include "core/Game.h"
+#include "core/Sonido.h"
+#include "entities/Animaciones.h"
+#include "entities/Mago.h"
+
+namespace brakmoor {
+
+namespace {
+constexpr int kFila = 15;
+constexpr int kChispas = 11;
+constexpr int kEscombros = 13;
+}  // namespace
+
+PicoHielo::PicoHielo() : ProyectilDirigido(kFila, 90, true) {
+  velocidad = VELOCIDAD;
+  colocarImagen(0, -altoImagen() / 2);
+  crearArea(-27, -21, 54, 42);
+  impactaConTabla();
+  impactaConMagos();
+  if (game.opciones_efectos_activados)
+    Sonido::playFileIDFreeChannel("sonido_energia_maldicion", 8,
+                                  (game.opciones_volumen_efectos + 0.2) * 0.7);
+}
+
+void PicoHielo::setMagoObj(const std::shared_ptr<Mago>& objetivo) {
+  apuntarAMago(objetivo);
+  velocidad = VELOCIDAD_DIRIGIDA;
+}
+
+void PicoHielo::impacto(const std::shared_ptr<plat::DisplayObject>& objeto) {
+  auto keep = weak_from_this().lock();
+  if (auto* m = dynamic_cast<Mago*>(objeto.get())) {
+    const plat::Point c = centroArea(*m);
+    Animaciones::crearExplosionChispas(c.x, c.y, kChispas, 8);
+    m->matarMago();
+  } else {
+    Animaciones::crearExplosionChispas(x, y, kChispas, 8);
+    Animaciones::crearEscombros(x, y, kEscombros, 4);
+  }
+  kill();
+}
+
+}  // namespace brakmoor
