@@ -1,7 +1,11 @@
-// Process-wide set-up: the pixel font, as the run loop sets it.
+// Process-wide set-up: the pixel font, as the run loop sets it; at the end, the temporary
+// folders this test binary made go.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/display/Fonts.h"
 
@@ -16,6 +20,13 @@ class Entorno : public ::testing::Environment {
         "/usr/share/fonts/opentype/unifont/unifont.otf",
         "/usr/share/fonts/opentype/unifont/unifont_upper.otf",
     });
+  }
+  void TearDown() override {
+    namespace fs = std::filesystem;
+    const std::string prefijo = "brakmoor_core_ii_" + std::to_string(::getpid()) + "_";
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(fs::temp_directory_path(), ec))
+      if (e.path().filename().string().rfind(prefijo, 0) == 0) fs::remove_all(e.path(), ec);
   }
 };
 
