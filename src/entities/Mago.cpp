@@ -8,6 +8,7 @@
 #include "core/Utils.h"
 #include "entities/Animaciones.h"
 #include "entities/Bola.h"
+#include "entities/ProyectilMagico.h"
 #include "entities/PuertoNivel.h"
 
 namespace brakmoor {
@@ -60,8 +61,12 @@ void Mago::cargarProyectil(std::shared_ptr<Objeto> objetivo) {
 void Mago::lanzarProyectil() {
   if (!PuertoNivel::actual()) return;
   lanzandoHechizo = false;
-  // The magic bolt itself comes with the projectiles; until then the charge ends here.
+  auto bolt = std::make_shared<ProyectilMagico>();
+  bolt->x = x + width() / 2;
+  bolt->y = y;
+  bolt->setObj(objetivoProyectil);
   objetivoProyectil.reset();
+  Proyectil::lanzar(bolt);
 }
 
 void Mago::matarMago(bool explosion) {

@@ -10,6 +10,7 @@
 #include "core/Sonido.h"
 #include "entities/Animaciones.h"
 #include "entities/Bola.h"
+#include "entities/Lanza.h"
 #include "entities/PuertoNivel.h"
 #include "play/NivelGestion.h"
 
@@ -76,18 +77,21 @@ void Tabla::reanudar() {
     });
   }
   spritePorteadores->reanudar();
+  for (auto& l : std::vector(lanzasClavadas)) l->reanudar();
   for (auto& m : maldiciones) m->reanudar();
 }
 
 void Tabla::esperar() {
   pararEscucha();
   porteadoresParados();
+  for (auto& l : std::vector(lanzasClavadas)) l->esperar();
   for (auto& m : maldiciones) m->pausar();
 }
 
 void Tabla::pausar() {
   pararEscucha();
   spritePorteadores->pausar();
+  for (auto& l : std::vector(lanzasClavadas)) l->pausar();
   for (auto& m : maldiciones) m->pausar();
 }
 
@@ -96,6 +100,7 @@ void Tabla::kill() {
   pararEscucha();
   spriteTabla->eliminarAnimacion();
   spritePorteadores->eliminarAnimacion();
+  while (!lanzasClavadas.empty()) lanzasClavadas.back()->killClavada();
   while (!maldiciones.empty()) maldiciones.back()->eliminarMaldicion();
   removeFromParent();
 }
