@@ -61,6 +61,7 @@ bool OrcoBomba::estaElCaminoLibre() const {
 void OrcoBomba::lanzarHabilidad() {
   kamikaze = true;
   cargandoHabilidad = false;
+  eliminarAnimaciones();  // the charge pose gives way to the walk
   eliminarEfectoHabilidad();
   ordenarAvance();
 }
@@ -85,6 +86,8 @@ void OrcoBomba::animAndar() {
     SEGUNDOS_AVANCE = 1.5;
   }
   if (!tile) return;
+  // A tile plays one animation at a time: restarting the walk must not run two.
+  tile->eliminarAnimacion();
   ParametrosAnimacion p;
   p.intervalo = 0.3;
   tile->animar({12, 13, 12, 14}, p);
