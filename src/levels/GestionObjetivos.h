@@ -1,19 +1,77 @@
 #pragma once
-// The running level's aims, challenge fields and counters. Only the members the grid objects
-// already feed are here; the aims, stars and the challenge score join them with level play.
+// What a level is judged by: the two aims of a campaign level, the counters that play raises,
+// the challenge mode and countdown, the stars and result lines, and the two aim slots shown in
+// the heads-up display.
 #include <cstdint>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "core/Tile.h"
 
 namespace brakmoor {
 
+class Game;
+
 class GestionObjetivos {
  public:
+  GestionObjetivos();
+
   // 0 in the campaign and the test level; 1, 2, 3 for the three challenges.
   uint32_t challenge_activado = 0;
   // Seconds left of a challenge countdown; -1 when there is none.
   int32_t cuenta_atras_tiempo = -1;
 
+  // ---- The ten aims, in their check order (targets read -1, Booleans false, while not set) ----
+  int32_t estrella_por_numeroMinDeVidas = -1;
+  int32_t estrella_por_numeroMinDeMagos = -1;
+  int32_t estrella_por_tiempoMenorOIgual = -1;
+  int32_t estrella_por_tiempoMinSinPerderVidaMenorOIgual = -1;
+  int32_t estrella_por_numeroMinDeLanzasRecogidas = -1;
+  int32_t estrella_por_numeroMinDeBalasRecogidas = -1;
+  int32_t estrella_por_numeroDeMaldicionesRecibidasMenorOIgual = -1;
+  int32_t estrella_por_numeroDeHechizosLanzadosMenorOIgual = -1;
+  bool estrella_por_noLleguenLosEnemigosALaUltimaLinea = false;
+  bool estrella_por_DestruirTodasLasBarricadas = false;
+
+  // ---- Counters raised by play --------------------------------------------------------------
+  int32_t info_perderUnaVidaAntesDeTiempo = 0;
+  int32_t info_lanzasRecogidas = 0;
+  int32_t info_balasRecogidas = 0;
+  int32_t info_maldicionesRecibidas = 0;
+  int32_t info_hechizosLanzados = 0;
+  int32_t info_vecesQueLosEnemigosHanLlegadoALaUltimaLinea = 0;
   // Mana of every grid object removed, in the campaign and in the challenges alike.
   int32_t info_manaRecogidoEnemigosMuertos = 0;
+
+  Game& game;
+
+  static constexpr int NUM_OBJETIVOS = 10;
+
+  bool checkEstrellas(int num);
+  std::string textoEstrellas(int num);
+  void showObjetivo(int num_objetivo, int posX, int posY);
+  void actualizarObjetivo(int num_objetivo);
+  TilePtr nTileObjetivo(int num_objetivo) const;
+  std::string nObjetivo(int num_objetivo) const;
+  std::string nActual(int num_objetivo) const;
+  void reset();
+
+  // The check order (1 to 10) of the aim in slot n, or 0 when no set aim fills it.
+  int objetivoEnHueco(int num_objetivo) const;
+  // Whether the aim of that check order is set; whether it is met now.
+  bool objetivoFijado(int orden) const;
+  bool objetivoCumplido(int orden) const;
+
+  // Aims and counters, for the headless dump.
+  nlohmann::json estadoDump() const;
+
+ private:
+  void limpiarObjetivo(int orden);
+  // The first aim still set, in check order; 0 for none.
+  int primerObjetivoFijado() const;
+  static bool esNivelDePrueba();
 };
 
 }  // namespace brakmoor
