@@ -11,6 +11,7 @@
 #include "core/Idioma.h"
 #include "core/Sonido.h"
 #include "core/Tile.h"
+#include "play/Pausa.h"
 #include "platform/display/TextField.h"
 
 namespace brakmoor {
@@ -271,7 +272,7 @@ void Game::Extension_StartLoadingsAdsFromServer() {
 
 void Game::focoPerdido(plat::Event*) {
   activo = false;
-  // PAUSE SCREEN: if (pausa && pausa->activada) pausa->pausar();
+  if (pausa && pausa->activada) pausa->pausar();
   if (isAndroid || system == "PC_RELEASE") {
     Sonido::generalVolume = 0;
     Sonido::applyGeneralvolumeAll();

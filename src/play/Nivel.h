@@ -1,13 +1,212 @@
 #pragma once
-// The running level, the hub's `nivel`. Building, play, pause and teardown join it with level
-// play; for now it is the grid side and the level record.
+// The running level, the hub's `nivel`: its fields, the build from the definition record, the
+// start chain, the object factory, the summoning and the launch; the play loop, pause, wait,
+// lives, teardown and desktop keys; the enemy director and its three actions; and the end
+// chain's entry. Only this class is ever made; it is implemented over several files:
+//   Nivel.cpp          construction, start chain, build, factory, summoning, launch, mana
+//   NivelJuego.cpp     frame step, pause, wait, lost life, teardown, desktop keys, end entry
+//   NivelDirector.cpp  the enemy director
+//   NivelRefuerzos.cpp reinforcements, advances and attack orders
+//   NivelEstado.cpp    the headless dump section "nivel"
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "core/Game.h"
+#include "core/MultiTimer.h"
+#include "core/SpriteTile.h"
+#include "entities/Bola.h"
+#include "entities/PuertoNivel.h"
+#include "entities/Tabla.h"
+#include "play/Hud.h"
 #include "play/NivelGestion.h"
 
 namespace brakmoor {
 
-class Nivel : public NivelGestion {
+class Nivel : public NivelGestion, public PuertoNivel, public std::enable_shared_from_this<Nivel> {
  public:
-  Nivel() = default;
+  // Cycle kinds of the director.
+  static constexpr int CICLO_NINGUNO = -1;
+  static constexpr int CICLO_REFUERZO = 1;
+  static constexpr int CICLO_AVANCE = 2;
+  static constexpr int CICLO_ORDEN_DISPARO = 3;
+  static constexpr int CICLO_PAUSA = 4;
+  static constexpr uint32_t FRAMES_ENTRE_FILAS_BLOQUE = 31;
+
+  // Where one attempt stands, for the pause, the bot and the dump.
+  enum class EstadoJuego { Construido, Anunciando, Invocando, BolaEnTabla, Jugando, Pausado,
+                           Esperando, Terminado, Desmontado };
+
+  // The board as one cycle of the director sees it.
+  struct Instantanea {
+    uint32_t T = 0, V = 0, Vmin = 0, D = 0, L = 0, A = 0, U = 0, O = 0, X = 0, R = 0, Z = 0;
+    bool E = false;
+    bool primero = false;
+    bool hayBombas = false;         // a bomb orc is in its registry
+    bool hayBoss = false;
+    bool boss6 = false;
+    uint32_t profundidad = 0;       // hayEnemigosDesdeLaLinea(7)
+    uint32_t challenge = 0;
+  };
+  // What one cycle decided.
+  struct DecisionDirector {
+    int hacerCiclo = CICLO_NINGUNO;     // the request it was called with
+    int cicloAnterior = CICLO_NINGUNO;
+    bool comprobarAlEntrar = false;
+    int tipo = CICLO_NINGUNO;           // the kind carried out
+    int minSegundos = 0, maxSegundos = 0;
+    int segundos = 0;                   // the delay drawn
+    int siguiente = CICLO_NINGUNO;      // the next request
+    bool comprobar = false;             // the next cycle's check flag
+    std::vector<int> intentos;          // the kinds tried, in order
+    Instantanea instantanea;
+  };
+
+  Nivel();
+  ~Nivel() override;
+
+  // ---- Fields --------------------------------------------------------------------------------
+  std::vector<BolaPtr> bolas;
+  TablaPtr tabla_mc;
+  HudPtr hud;
+  SpriteTilePtr flechaInteractiva;
+  bool hasGanado = false;
+  uint32_t vidas = static_cast<uint32_t>(Game::VIDAS_INICIALES);
+  uint32_t refuerzos = 0;
+  // The open reinforcement block: none, or the factory's results in entry order (empty entries
+  // for code 0).
+  std::optional<std::vector<ObjetoPtr>> bloque;
+  uint32_t relojFrames = 0;
+  uint32_t regulacionAvances = 0;
+  uint32_t regulacionDisparos = 0;
+  uint32_t regulacionPausas = 0;
+  bool tutorial_ya_mostrado = false;
+  bool tutorialInteractivoActivado = false;
+  SpriteTilePtr dedoTutorial;
+  std::vector<plat::DisplayObjectPtr> paginas;
+  uint32_t pagina = 0;
+  bool hechizo_activo = false;
+  plat::SpritePtr contenedorHechizos;
+  uint32_t numSituacionBloquesRefuerzosInfinitos = 0;
+  // The current zone (level id / 100; 0 for the test level and the challenges), which the menus
+  // keep as their `mundo` once they exist.
+  uint32_t mundo = 0;
+  MultiTimer multiTimer;
+
+  // ---- Mana (the property) -------------------------------------------------------------------
+  using NivelGestion::mana;
+  void mana(int32_t valor) override;
+
+  // ---- Build and start -----------------------------------------------------------------------
+  void transicionInicioNivel(int ID = 0) override;
+  void crearNivel();
+  ObjetoPtr anadirObjeto(int id_Objeto, int posX, int posY, bool fueraPantalla = false);
+  void addBoss(uint32_t id_Boss, int vida, int posX, int posY) override;
+  void activarNuevaMagia(int id_hechizo) override;
+  void animacionCrearBola(int nChispas = 29);
+  void crearBola();
+  void iniciarJuego() override;
+
+  // ---- Play loop, pause, wait, lives, teardown -----------------------------------------------
+  void accionesFrame();
+  void actualizarDatosHud(uint32_t frames_transcurridos);
+  void comprobacionesNivel();
+  void vidaPerdida(bool actualizar_hud = true) override;
+  void esperarJuego();
+  void pausarJuego();
+  void reanudarJuego();
+  template <class L>
+  static void killEach(const L& lista) {
+    if (lista.empty()) return;
+    auto copia = lista;
+    for (auto& o : copia)
+      if (o) o->kill();
+  }
+  void terminarNivel();
+  void teclaSoltada(plat::Event& e);
+
+  // ---- End of level (the chain's entry and the steps that lead on) --------------------------
+  void transicionFinalNivel(int ID = 10);
+  void resetVariablesNivel();
+  void resetearElNivel();
+  void volverAlMapa();
+  void cargarSiguienteNivel();
+  // The end panel's buttons: "reset", "menu" and "siguiente" (NivelFinal.cpp).
+  void botonPulsado(Boton& sender);
+
+  // ---- Enemy director and its actions --------------------------------------------------------
+  void gestionarNivel(int hacerCiclo = CICLO_NINGUNO, int cicloAnterior = CICLO_NINGUNO,
+                      bool comprobar_estado_escenario = false);
+  virtual bool gestionarRefuerzos();
+  bool puedeAvanzarBloque();
+  void colocarFilaRefuerzo();
+  virtual bool colocarRefuerzoForzadoAletorio();
+  virtual bool avanzarEnemigos(int columna = -1);
+  virtual bool gestionarOrdenDisparo();
+  // A troop code for a forced random row: ale(1, 5) in challenge 3, ale(1, 4) otherwise.
+  virtual int sorteoTropa(int minimo, int maximo);
+  // The board's state at the start of a cycle (tests prepare their own).
+  virtual Instantanea tomarInstantanea(int cicloAnterior) const;
+  // Boss 6's call for new troops: read and cleared by the director.
+  virtual bool leerYLimpiarLlamadaBoss6();
+  std::optional<DecisionDirector> ultimaDecision;
+
+  // ---- Questions -----------------------------------------------------------------------------
+  EstadoJuego estado() const { return estado_; }
+  static const char* nombreEstado(EstadoJuego e);
+  // The level's name: "Test level" for 0, else "Level 2-10" in the current language.
+  static std::string nombreNivel(int id);
+  std::string tituloPausa() const;
+  bool pasoFrameActivo() const;
+
+  // ---- The level as the entities reach it ----------------------------------------------------
+  std::vector<BolaPtr>& listaBolas() override { return bolas; }
+  TablaPtr tablaNivel() const override { return tabla_mc; }
+  bool tutorialInteractivoActivadoNivel() const override { return tutorialInteractivoActivado; }
+  bool tutorialYaMostrado() const override { return tutorial_ya_mostrado; }
+  void tutorialInteractivo() override;
+  plat::DisplayObjectPtr flechaInteractivaNivel() const override { return flechaInteractiva; }
+  plat::DisplayObjectPtr dedoTutorialNivel() const override { return dedoTutorial; }
+  void contarMaldicionRecibida() override;
+  std::vector<plat::DisplayObjectPtr> vistasBolas() const override;
+  plat::DisplayObjectPtr vistaTabla() const override { return tabla_mc; }
+
+  nlohmann::json estadoDump() const;
+  static void registrarEstado();
+
+ protected:
+  // The text tutorial; it hands back with start step 4.
+  virtual void mostrarTutorial();
+  void mostrarCreditos() override;
+
+ private:
+  void crearHUD();
+  void crearEnemigos();
+  void crearTabla();
+  void crearMagos();
+  void crearFlechaInteractiva();
+  void iniciarPasoFrame();
+  void detenerPasoFrame();
+  Callback pasoInicio(int ID);
+  Callback pasoFinal(int ID);
+  bool tutorialTextoPendiente() const;
+  // The end chain's result steps and panels (NivelFinal.cpp).
+  void transicionResultado(int ID);
+  int mitadPantalla() const;
+  plat::SpritePtr crearPanelFinal(const std::vector<std::pair<std::string, double>>& botones);
+  void mostrarPanelFinal(const plat::SpritePtr& panel);
+  void mostrarPanelGanado();
+  void mostrarPanelPerdido();
+  plat::SpritePtr panelFinal;
+
+  EstadoJuego estado_ = EstadoJuego::Construido;
+  EstadoJuego estadoAntesDePausa_ = EstadoJuego::Construido;
 };
+
+using NivelPtr = std::shared_ptr<Nivel>;
 
 }  // namespace brakmoor
