@@ -5,6 +5,7 @@
 
 #include "platform/Runner.h"
 #include "core/Arranque.h"
+#include "play/ArranqueNivel.h"
 #include "platform/headless/Script.h"
 
 namespace {
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   app.add_option("--screenshot", shots, "FRAME:FILE.png (repeatable)");
   app.add_option("--dump", dumps, "FRAME:FILE.json (repeatable)");
   app.add_option("--level", o.level, "Start this level directly");
+  app.add_flag("--autoplay", o.autoplay, "Let the game play itself");
   app.add_option("--frame-rate", o.frameRate, "Frames per second")->check(CLI::PositiveNumber);
 
   try {
@@ -74,7 +76,7 @@ int main(int argc, char** argv) {
   }
 
   try {
-    return plat::runGame(o, arrancarJuego);
+    return plat::runGame(o, brakmoor::ArranqueNivel::arrancarPartida);
   } catch (const plat::ScriptError& e) {
     std::cerr << "brakmoor: " << e.what() << "\n";
     return 2;

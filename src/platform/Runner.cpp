@@ -92,6 +92,7 @@ void apply(const ScriptCommand& c, Stage& stage, Backend& backend, bool& quit) {
     case K::Screenshot: takeScreenshot(backend, stage, c.file); break;
     case K::Dump: writeDump(stage, stage.frameCount(), c.file); break;
     case K::Quit: quit = true; break;
+    case K::Autoplay: applyAutoplay(c.gained); break;
   }
 }
 

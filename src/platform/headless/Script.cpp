@@ -87,6 +87,12 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
     } else if (cmd == "screenshot" || cmd == "dump") {
       c.kind = cmd == "screenshot" ? K::Screenshot : K::Dump;
       if (!(in >> c.file)) throw ScriptError(lineNo, "missing file name");
+    } else if (cmd == "autoplay") {
+      c.kind = K::Autoplay;
+      std::string what;
+      in >> what;
+      if (what != "on" && what != "off") throw ScriptError(lineNo, "autoplay takes on or off");
+      c.gained = what == "on";
     } else if (cmd == "quit") {
       c.kind = K::Quit;
     } else {
@@ -99,6 +105,19 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
   std::stable_sort(out.begin(), out.end(),
                    [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
   return out;
+}
+
+namespace {
+std::function<void(bool)>& autoplayHandler() {
+  static std::function<void(bool)> h;
+  return h;
+}
+}  // namespace
+
+void setAutoplayHandler(std::function<void(bool)> handler) { autoplayHandler() = std::move(handler); }
+
+void applyAutoplay(bool on) {
+  if (autoplayHandler()) autoplayHandler()(on);
 }
 
 }  // namespace plat

@@ -1,5 +1,6 @@
 #pragma once
 // Timed input scripts for the headless mode: lines "FRAME COMMAND ARGS", '#' starts a comment.
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -7,12 +8,13 @@
 namespace plat {
 
 struct ScriptCommand {
-  enum class Kind { Down, Move, Up, Key, KeyDown, KeyUp, Focus, Resize, Screenshot, Dump, Quit };
+  enum class Kind { Down, Move, Up, Key, KeyDown, KeyUp, Focus, Resize, Screenshot, Dump, Quit,
+                    Autoplay };
   int frame = 0;
   Kind kind = Kind::Quit;
   double x = 0, y = 0;  // logical coordinates for pointer commands; W, H for resize
   int keyCode = 0;
-  bool gained = false;
+  bool gained = false;  // focus gained; for autoplay, on
   std::string file;
   int line = 0;
 };
@@ -26,6 +28,10 @@ struct ScriptError : std::runtime_error {
 // Parses a whole script; throws ScriptError naming the first bad line. Commands come back sorted
 // by frame, keeping the file order within a frame.
 std::vector<ScriptCommand> parseScript(const std::string& text);
+
+// The game's handler of the autoplay command (and of --autoplay); nothing happens without one.
+void setAutoplayHandler(std::function<void(bool)> handler);
+void applyAutoplay(bool on);
 
 // Flash key code for a key name ("P", "SPACE", "1", "ESCAPE", "MENU", "LEFT"...), -1 if unknown.
 int keyCodeFromName(const std::string& name);

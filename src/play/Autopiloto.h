@@ -1,0 +1,25 @@
+#pragma once
+// A bot that plays the running level through the real pointer input: it moves the pointer so
+// that the board meets the lowest descending ball, presses and releases to launch a ball that
+// waits on the board, and so goes on after every lost life. For tests, soak runs and demos.
+#include <cstdint>
+
+#include "platform/display/Geometry.h"
+
+namespace brakmoor {
+
+class Nivel;
+
+class Autopiloto {
+ public:
+  static void activar(bool encendido);
+  static bool activo();
+  // One frame of play: steer, and launch when a ball waits.
+  static void paso();
+  // Where the board should stand for the balls in play (logical x), or none when no ball flies.
+  static bool objetivo(const Nivel& nivel, double& x);
+
+  Autopiloto() = delete;
+};
+
+}  // namespace brakmoor
