@@ -1,0 +1,155 @@
+#pragma once
+// Two ways to drive a level in the tests: the game executable in headless mode with a script and
+// dumps (the real input path, end to end), and a hub in this process on a 60 fps stage with the
+// built assets, for tests that prepare a board or look inside the level.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/Fotograma.h"
+#include "core/Game.h"
+#include "core/Idioma.h"
+#include "core/MainClip.h"
+#include "core/Tile.h"
+#include "platform/Stage.h"
+#include "platform/display/Fonts.h"
+#include "platform/headless/StateDump.h"
+#include "platform/storage/SharedObject.h"
+#include "platform/tween/TweenClock.h"
+#include "play/Nivel.h"
+
+namespace juego {
+
+namespace fs = std::filesystem;
+
+inline fs::path carpetaNueva(const std::string& etiqueta) {
+  static std::atomic<int> n{0};
+  auto dir = fs::temp_directory_path() /
+             ("brakmoor_play_" + std::to_string(::getpid()) + "_" + etiqueta + "_" +
+              std::to_string(n++));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+// One headless run of the game: its exit status and the dumps it wrote, by frame.
+struct Corrida {
+  int estado = -1;
+  std::map<int, nlohmann::json> dumps;
+  const nlohmann::json& en(int frame) const { return dumps.at(frame); }
+  const nlohmann::json& nivel(int frame) const { return en(frame).at("nivel"); }
+};
+
+// Runs `brakmoor --headless --seed S --level 0 ARGS` with the script and a dump at each frame.
+inline Corrida correr(const std::string& guion, const std::vector<int>& frames, uint64_t semilla = 1,
+                      const std::string& extra = "--level 0") {
+  auto dir = carpetaNueva("run");
+  std::ofstream(dir / "guion.txt") << guion;
+  std::string cmd = std::string(BRAKMOOR_BINARY) + " --headless --seed " +
+                    std::to_string(semilla) + " " + extra + " --save-dir " +
+                    (dir / "save").string() + " --script " + (dir / "guion.txt").string();
+  int ultimo = 0;
+  for (int f : frames) {
+    cmd += " --dump " + std::to_string(f) + ":" + (dir / ("d" + std::to_string(f) + ".json")).string();
+    ultimo = std::max(ultimo, f);
+  }
+  cmd += " --frames " + std::to_string(ultimo + 1) + " >" + (dir / "salida.txt").string() + " 2>&1";
+  Corrida c;
+  int rc = std::system(cmd.c_str());
+  c.estado = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  for (int f : frames) {
+    std::ifstream in(dir / ("d" + std::to_string(f) + ".json"));
+    if (in) c.dumps[f] = nlohmann::json::parse(in);
+  }
+  return c;
+}
+
+// A hub in this process: 640 x 960 at 60 frames per second, the built sheets, English texts.
+class Partida {
+ public:
+  explicit Partida(const std::string& system = "PC_RELEASE") {
+    guardado = carpetaNueva("save");
+    plat::SharedObject::setFolder(guardado);
+    stage = plat::Stage::create(640, 960, 60);
+    brakmoor::Fotograma::setStage(stage);
+    MAIN = brakmoor::MainClip::crear();
+    stage->addChild(MAIN);
+    stage->setLogicalRoot(MAIN);
+    brakmoor::AjustesJuego a;
+    a.configuracion.system = system;
+    a.configuracion.FORCE_NO_SOUND = 1;
+    a.assetDir = BRAKMOOR_ASSET_DIR;
+    brakmoor::Game::prepararInstancia(a);
+    game = &brakmoor::Game::instance();
+    game->STAGE = stage;
+    game->MAIN = MAIN;
+    game->bannerHeight = 0;
+    brakmoor::Tile::frameRate = 60;
+    brakmoor::Tile::escalaDefault = 3;
+    brakmoor::Idioma::cargarFicheros(BRAKMOOR_ASSET_DIR);
+    brakmoor::Idioma::idioma = "English";
+    brakmoor::Idioma::loadLanguageFile();
+  }
+  ~Partida() {
+    if (game->nivel && game->nivel->estado() != brakmoor::Nivel::EstadoJuego::Desmontado &&
+        game->nivel->estado() != brakmoor::Nivel::EstadoJuego::Construido)
+      game->nivel->terminarNivel();
+    game->nivel.reset();
+    game->pausa.reset();
+    plat::resetTweens();
+    brakmoor::Game::resetInstance();
+    plat::StateDump::clear();
+    plat::SharedObject::closeAll();
+    stage->removeChildren();
+    stage->frames().clear();
+    brakmoor::Fotograma::setStage(nullptr);
+  }
+  Partida(const Partida&) = delete;
+  Partida& operator=(const Partida&) = delete;
+
+  // A new level object as the hub's, without a definition run.
+  std::shared_ptr<brakmoor::Nivel> nivelNuevo() {
+    auto n = std::make_shared<brakmoor::Nivel>();
+    game->nivel = n;
+    return n;
+  }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) stage->advanceFrame();
+  }
+  // Frames until the level reaches the state, at most `limite`; true when it did.
+  bool hasta(brakmoor::Nivel::EstadoJuego e, int limite = 2000) {
+    for (int i = 0; i < limite; ++i) {
+      if (game->nivel && game->nivel->estado() == e) return true;
+      frames(1);
+    }
+    return game->nivel && game->nivel->estado() == e;
+  }
+  // A press and release at a logical point (the real pointer path).
+  void clic(double x, double y) {
+    auto p = MAIN->localToGlobal({x, y});
+    stage->pointerMove(p.x, p.y);
+    stage->pointerDown(p.x, p.y);
+    frames(1);
+    stage->pointerUp(p.x, p.y);
+    frames(1);
+  }
+
+  fs::path guardado;
+  std::shared_ptr<plat::Stage> stage;
+  std::shared_ptr<brakmoor::MainClip> MAIN;
+  brakmoor::Game* game = nullptr;
+};
+
+}  // namespace juego
