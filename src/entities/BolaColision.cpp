@@ -109,8 +109,11 @@ void Bola::rebotar(EstructuraImpactado& registro) {
 }
 
 void Bola::impactarObjeto(Objeto& objeto, int IDImpacto, unsigned cara) {
-  // A boss cell takes the ball's hit through the boss once the bosses join; until then it is
-  // hit like any other object.
+  // A boss cell takes the ball's hit through the boss, which may bat the ball.
+  if (auto* casilla = dynamic_cast<BossCasilla*>(&objeto); casilla && Game::instance().boss) {
+    casilla->objetoImpactadoBola(IDImpacto, cara, *this);
+    return;
+  }
   objeto.objetoImpactado(IDImpacto, cara);
 }
 

@@ -1,5 +1,10 @@
 #include "entities/BossCasilla.h"
 
+#include "core/Game.h"
+#include "entities/Bola.h"
+#include "entities/Boss.h"
+#include "play/Nivel.h"
+
 namespace brakmoor {
 
 BossCasilla::BossCasilla(bool _esVulnerableFisico, bool _esVulnerableALaMagia, uint32_t _tipoAtaque)
@@ -10,6 +15,15 @@ BossCasilla::BossCasilla(bool _esVulnerableFisico, bool _esVulnerableALaMagia, u
       esObjetivoProyectilMagico(_tipoAtaque == 1 || _tipoAtaque == 6),
       tipoAtaque(_tipoAtaque) {
   if (_tipoAtaque != 6) inmovil(true);
+  if (_tipoAtaque == 6 && Boss::idBossActual == 4) {
+    // Boss 4 has no picture of its own: its cell shows it, centred and bottom-aligned.
+    setTileSheet(game.spritesBoss, 3);
+    tile->x = (anchoAlto - tile->width()) / 2;
+    tile->y = anchoAlto - tile->height();
+    ParametrosAnimacion p;
+    p.intervalo = 0.3;
+    tile->animar({0, 1, 2, 3}, p);
+  }
 }
 
 int BossCasilla::codigo() const {
@@ -18,12 +32,69 @@ int BossCasilla::codigo() const {
   return base + static_cast<int>(tipoAtaque);
 }
 
+int32_t BossCasilla::golpes() const { return Boss::vidaBoss; }
+
+void BossCasilla::golpes(int32_t valor) {
+  Boss::vidaBoss = valor;
+  if (auto boss = game.boss) {
+    boss->aplicarFlashRojo();
+    boss->actualizarContadorVida();
+  }
+}
+
+void BossCasilla::impacto(int impacto, uint32_t cara, Bola* bola) {
+  if (!parent()) return;
+  auto keep = propio();
+  auto boss = game.boss;
+  if (!boss || !boss->bossImpactado(impacto, cara, bola)) {
+    crearChispasExplosion(impacto);
+    return;
+  }
+  Objeto::objetoImpactado(impacto, cara);
+}
+
+void BossCasilla::objetoImpactado(int impacto_, uint32_t cara) { impacto(impacto_, cara, nullptr); }
+
+void BossCasilla::objetoImpactadoBola(int impacto_, uint32_t cara, Bola& bola) {
+  impacto(impacto_, cara, &bola);
+}
+
+void BossCasilla::impactoNoLetal(int impacto) { crearChispasExplosion(impacto); }
+
+void BossCasilla::eliminarObjeto(int) {
+  auto keep = propio();
+  if (auto* n = dynamic_cast<Nivel*>(nivel())) {
+    n->hasGanado = true;
+    n->transicionFinalNivel();
+  }
+}
+
+void BossCasilla::ordenarAvance(int destino) {
+  Enemigo::ordenarAvance(destino);
+  if (auto boss = game.boss) {
+    boss->multiTimer.pause("habilidad");
+    boss->multiTimer.pause("ataque");
+  }
+}
+
+void BossCasilla::avanceConcluido() {
+  Enemigo::avanceConcluido();
+  if (auto boss = game.boss) {
+    boss->multiTimer.resume("habilidad");
+    boss->multiTimer.resume("ataque");
+  }
+}
+
+void BossCasilla::parado() {
+  if (cargandoHabilidad) return;
+  if (auto boss = game.boss; boss && tipoAtaque == 6) boss->animParado();
+}
+
 void BossCasilla::animGolpe(int) {}
 void BossCasilla::eliminarAnimaciones() {}
 void BossCasilla::crearEfectoHabilidad() {}
 void BossCasilla::eliminarEfectoHabilidad() {}
 void BossCasilla::animAndar() {}
 void BossCasilla::animacionHabilidadObjeto() {}
-void BossCasilla::parado() {}
 
 }  // namespace brakmoor
