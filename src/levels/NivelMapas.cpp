@@ -37,5 +37,6 @@ std::vector<int> NivelMapas::tomarFilaRefuerzos(uint32_t& refuerzos) const {
 void NivelMapas::transicionInicioNivel(int) {}
 void NivelMapas::addBoss(uint32_t, int, int, int) {}
 void NivelMapas::activarNuevaMagia(int) {}
+void NivelMapas::mostrarCreditos() {}
 
 }  // namespace brakmoor

@@ -40,6 +40,35 @@ class NivelMapas {
   std::vector<int> situacionBloquesRefuerzos_array;
   std::shared_ptr<GestionObjetivos> gobj = std::make_shared<GestionObjetivos>();
 
+  // ---- Definitions: each fills the record and starts its level (src/levels/campania/) -------
+  // Zone 1.
+  void set_Nivel_1_1(); void set_Nivel_1_2(); void set_Nivel_1_3(); void set_Nivel_1_4();
+  void set_Nivel_1_5(); void set_Nivel_1_6(); void set_Nivel_1_7(); void set_Nivel_1_8();
+  // Zone 2.
+  void set_Nivel_2_1(); void set_Nivel_2_2(); void set_Nivel_2_3(); void set_Nivel_2_4();
+  void set_Nivel_2_5(); void set_Nivel_2_6(); void set_Nivel_2_7(); void set_Nivel_2_8();
+  void set_Nivel_2_9(); void set_Nivel_2_10();
+  // Zone 3.
+  void set_Nivel_3_1(); void set_Nivel_3_2(); void set_Nivel_3_3(); void set_Nivel_3_4();
+  void set_Nivel_3_5(); void set_Nivel_3_6(); void set_Nivel_3_7(); void set_Nivel_3_8();
+  void set_Nivel_3_9(); void set_Nivel_3_10();
+  // Zone 4.
+  void set_Nivel_4_1(); void set_Nivel_4_2(); void set_Nivel_4_3(); void set_Nivel_4_4();
+  void set_Nivel_4_5(); void set_Nivel_4_6(); void set_Nivel_4_7(); void set_Nivel_4_8();
+  void set_Nivel_4_9(); void set_Nivel_4_10(); void set_Nivel_4_11(); void set_Nivel_4_12();
+  // Zone 5.
+  void set_Nivel_5_1(); void set_Nivel_5_2(); void set_Nivel_5_3(); void set_Nivel_5_4();
+  void set_Nivel_5_5(); void set_Nivel_5_6(); void set_Nivel_5_7(); void set_Nivel_5_8();
+  void set_Nivel_5_9(); void set_Nivel_5_10(); void set_Nivel_5_11(); void set_Nivel_5_12();
+  void set_Nivel_5_13(); void set_Nivel_5_14(); void set_Nivel_5_15();
+  // Zone 6.
+  void set_Nivel_6_1(); void set_Nivel_6_2(); void set_Nivel_6_3(); void set_Nivel_6_4();
+  void set_Nivel_6_5(); void set_Nivel_6_6(); void set_Nivel_6_7(); void set_Nivel_6_8();
+  void set_Nivel_6_9(); void set_Nivel_6_10(); void set_Nivel_6_11(); void set_Nivel_6_12();
+  void set_Nivel_6_13(); void set_Nivel_6_14(); void set_Nivel_6_15();
+  // The test level: one kind per row, two reinforcement rows.
+  void set_Nivel_0_0();
+
   // Whole rows in formacionRefuerzos_array (the starting reinforcement count).
   uint32_t numFilasRefuerzos() const;
   // The code at column, row of the initial grid; 0 past its end or outside the grid.
@@ -57,6 +86,12 @@ class NivelMapas {
   virtual void transicionInicioNivel(int ID = 0);
   virtual void addBoss(uint32_t id_Boss, int vida, int posX, int posY);
   virtual void activarNuevaMagia(int id_hechizo);
+  // The end presentation of the campaign (the credits), run after 6-15 is won.
+  virtual void mostrarCreditos();
+
+  // A random troop code for difficulties use_min to use_max (1 to 5), leaning on what stands on
+  // the board: 0 or one of 1, 2, 4, 5, 6, 8, 10, 13.
+  int ale(uint32_t use_min = 1, uint32_t use_max = 4);
 };
 
 }  // namespace brakmoor
