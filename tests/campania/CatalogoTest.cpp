@@ -548,3 +548,20 @@ TEST_F(Catalogo, TestLevelHasOneKindPerRowAndTwoReinforcementRows) {
   EXPECT_EQ(r.numRefuerzosInfinitos, 0u);
   EXPECT_EQ(r.mana_inicial, 0);
 }
+
+TEST_F(Catalogo, NothingStandsForEverWhereReinforcementsEnter) {
+  // An indestructible obstacle or an immobile boss cell in the top row would hold back, for the
+  // rest of the level, every reinforcement row with a troop in its column.
+  for (int id : Campania::niveles()) {
+    SCOPED_TRACE(nombre(id));
+    Registro r;
+    Campania::definir(r, id);
+    const auto& f = r.formacionRefuerzos_array;
+    for (int c = 0; c < 9; ++c) {
+      const int k = r.codigoInicial(static_cast<uint32_t>(c), 0);
+      const bool fijo = k == 7 || k == 14 || (k >= 40 && k != 76);
+      if (!fijo) continue;
+      for (size_t i = static_cast<size_t>(c); i < f.size(); i += 9) EXPECT_EQ(f[i], 0) << "column " << c;
+    }
+  }
+}

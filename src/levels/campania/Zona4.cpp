@@ -247,15 +247,15 @@ void NivelMapas::set_Nivel_4_10() {
   transicionInicioNivel();
 }
 
-// 4-11. Four cannons, unevenly spread, fire across an empty row at the board.
+// 4-11. Four cannons, unevenly spread, guard the front across an empty row.
 void NivelMapas::set_Nivel_4_11() {
   game.nivel_actual = 411;
   p_set_proximo_nivel = [this] { set_Nivel_4_12(); };
   formacionInicial_array = {
-       7,  7,  0,  0,  7,  0,  0,  0,  7,
-       7,  5,  5,  0,  1,  5,  5,  0,  7,
-       0,  0,  0,  0,  0,  0,  0,  0,  0,
        1,  0,  1,  1,  0,  1,  1,  1,  1,
+       7,  7,  0,  0,  7,  0,  0,  0,  7,
+       0,  0,  0,  0,  0,  0,  0,  0,  0,
+       7,  5,  5,  0,  1,  5,  5,  0,  7,
   };
   formacionRefuerzos_array = {
        1,  0,  1,  0,  1,  0,  1,  0,  1,

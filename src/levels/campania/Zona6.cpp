@@ -221,14 +221,14 @@ void NivelMapas::set_Nivel_6_7() {
   transicionInicioNivel();
 }
 
-// 6-8. Two cannons in the top corners and ballistas at the very front.
+// 6-8. Two cannons in the corners below an empty row, and ballistas at the very front.
 void NivelMapas::set_Nivel_6_8() {
   game.nivel_actual = 608;
   p_set_proximo_nivel = [this] { set_Nivel_6_9(); };
   formacionInicial_array = {
-       7,  0,  0,  0,  7,  0,  0,  0,  7,
-       0,  0,  0,  0,  0,  0,  0,  0,  0,
       13,  0,  5,  0, 13,  0,  5,  0, 13,
+       0,  0,  0,  0,  0,  0,  0,  0,  0,
+       7,  0,  0,  0,  7,  0,  0,  0,  7,
        1,  1,  1,  1,  0,  1,  1,  1,  1,
        5,  0,  0,  0,  5,  0,  0,  0,  5,
        0,  0,  8,  0,  8,  0,  8,  0,  0,
@@ -297,7 +297,7 @@ void NivelMapas::set_Nivel_6_11() {
   game.nivel_actual = 611;
   p_set_proximo_nivel = [this] { set_Nivel_6_12(); };
   formacionInicial_array = {
-      14, 14,  4,  4,  0,  0,  0,  5,  5,
+       0, 14,  4,  4,  0, 14,  0,  5,  5,
        1,  0,  5,  5, 13,  0,  0,  1,  1,
        5,  0,  0,  0,  1,  1,  1,  1,  0,
       13,  5,  0,  0,  4,  0,  0,  8,  8,
@@ -353,21 +353,21 @@ void NivelMapas::set_Nivel_6_13() {
        1,  0,  0,  1,  1,  1,  0,  0,  1,
   };
   formacionRefuerzos_array = {
-       8,  0,  8,  0,  8,  0,  8,  0,  8,
-       5,  0,  5,  0,  5,  0,  5,  0,  5,
+       0,  8,  0,  8,  0,  8,  0,  8,  0,
+       0,  5,  0,  5,  0,  5,  0,  5,  0,
   };
   gobj->estrella_por_numeroMinDeBalasRecogidas = 8;
   gobj->estrella_por_numeroDeHechizosLanzadosMenorOIgual = 4;
   transicionInicioNivel();
 }
 
-// 6-14. Four cannons and rocks guard a deep block.
+// 6-14. A row of cannons under the armoured roof, and rocks, guard a deep block.
 void NivelMapas::set_Nivel_6_14() {
   game.nivel_actual = 614;
   p_set_proximo_nivel = [this] { set_Nivel_6_15(); };
   formacionInicial_array = {
-       7,  7,  0,  7,  7,  7,  0,  7,  7,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
+       7,  7,  0,  7,  7,  7,  0,  7,  7,
       13,  8, 13,  8, 13,  8, 13,  8, 13,
       14,  5,  0,  5,  0,  5,  0,  5, 14,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
