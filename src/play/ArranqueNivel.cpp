@@ -6,6 +6,7 @@
 #include "core/Arranque.h"
 #include "core/Game.h"
 #include "core/Sonido.h"
+#include "levels/Campania.h"
 #include "play/Autopiloto.h"
 #include "play/Nivel.h"
 #include "platform/Runner.h"
@@ -25,15 +26,14 @@ void ArranqueNivel::set_Nivel_0_0(Nivel& n) {
   n.transicionInicioNivel();
 }
 
-bool ArranqueNivel::existeNivel(int id) { return id == 0; }
+bool ArranqueNivel::existeNivel(int id) { return id == 0 || Campania::existe(id); }
 
 bool ArranqueNivel::definirNivel(Nivel& nivel, int id) {
-  // CAMPAIGN: the catalogue's definitions join this table.
   if (id == 0) {
     set_Nivel_0_0(nivel);
     return true;
   }
-  return false;
+  return Campania::definir(nivel, id);
 }
 
 void ArranqueNivel::startGame(int id) {
