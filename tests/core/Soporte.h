@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/EstructuraSprites.h"
@@ -39,6 +40,16 @@ inline brakmoor::EstructuraSpritesPtr hojaPequena() {
       std::vector<brakmoor::EstructuraPosicion>{{0, 10, 10}, {10, 5, 20}, {30, 8, 4}});
 }
 
+// Temporary folders made by the helpers below; removed when the test binary exits.
+struct CarpetasTemporales {
+  std::vector<std::filesystem::path> carpetas;
+  ~CarpetasTemporales() {
+    std::error_code ec;
+    for (auto& c : carpetas) std::filesystem::remove_all(c, ec);
+  }
+};
+inline CarpetasTemporales carpetasTemporales;
+
 // Writes the fifteen sheets of the table, each at its minimum size, into <carpeta>/sheets once
 // per test binary and returns <carpeta>.
 inline std::string carpetaHojas() {
@@ -46,6 +57,7 @@ inline std::string carpetaHojas() {
     auto dir = std::filesystem::temp_directory_path() /
                ("brakmoor_core_sheets_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "sheets");
+    carpetasTemporales.carpetas.push_back(dir);
     // The language files come from the build, so that a run from this folder finds them.
     auto lang = std::filesystem::path(BRAKMOOR_ASSET_DIR) / "lang";
     if (std::filesystem::exists(lang))
@@ -69,6 +81,7 @@ inline std::string carpetaGuardado() {
                ("brakmoor_core_save_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    carpetasTemporales.carpetas.push_back(dir);
     return dir.string();
   }();
   return carpeta;
