@@ -173,12 +173,12 @@ void NivelMapas::set_Nivel_4_7() {
   transicionInicioNivel();
 }
 
-// 4-8. Nine rows deep: a row of ballistas on top, layered armour, ghosts and barricades.
+// 4-8. Nine rows deep: ballistas among spear orcs on top, layered armour, ghosts and barricades.
 void NivelMapas::set_Nivel_4_8() {
   game.nivel_actual = 408;
   p_set_proximo_nivel = [this] { set_Nivel_4_9(); };
   formacionInicial_array = {
-       6,  6,  6,  6,  6,  6,  6,  6,  6,
+       1,  6,  1,  6,  1,  6,  1,  6,  1,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
        8,  0,  8,  0,  8,  0,  8,  0,  8,
        1,  1,  1,  1,  1,  1,  1,  1,  1,

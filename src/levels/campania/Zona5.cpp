@@ -72,8 +72,7 @@ void NivelMapas::set_Nivel_5_3() {
   transicionInicioNivel();
 }
 
-// 5-4. No reinforcements: a roof of ice and barricades, ghosts, and a full line of shield orcs
-// near the front.
+// 5-4. No reinforcements: a roof of ice and barricades, ghosts, and shield orcs near the front.
 void NivelMapas::set_Nivel_5_4() {
   game.nivel_actual = 504;
   p_set_proximo_nivel = [this] { set_Nivel_5_5(); };
@@ -83,7 +82,7 @@ void NivelMapas::set_Nivel_5_4() {
        8,  8,  8,  8,  0,  8,  8,  8,  8,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
        9,  0,  0,  0,  9,  0,  0,  0,  9,
-      10, 10, 10, 10, 10, 10, 10, 10, 10,
+      10,  1, 10,  1, 10,  1, 10,  1, 10,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
   };
   gobj->estrella_por_numeroDeHechizosLanzadosMenorOIgual = 2;
@@ -148,12 +147,12 @@ void NivelMapas::set_Nivel_5_7() {
   transicionInicioNivel();
 }
 
-// 5-8. A solid block of seven full lines, ballistas on top.
+// 5-8. A solid block of seven full lines, ballistas in the top one.
 void NivelMapas::set_Nivel_5_8() {
   game.nivel_actual = 508;
   p_set_proximo_nivel = [this] { set_Nivel_5_9(); };
   formacionInicial_array = {
-       6,  6,  6,  6,  6,  6,  6,  6,  6,
+       1,  6,  1,  6,  1,  6,  1,  6,  1,
       10, 10, 10, 10, 10, 10, 10, 10, 10,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
        8,  8,  8,  8,  8,  8,  8,  8,  8,
@@ -202,7 +201,7 @@ void NivelMapas::set_Nivel_5_10() {
   game.nivel_actual = 510;
   p_set_proximo_nivel = [this] { set_Nivel_5_11(); };
   formacionInicial_array = {
-       6,  6,  6,  6,  6,  6,  6,  6,  6,
+       1,  6,  1,  6,  1,  6,  1,  6,  1,
        5, 10,  5, 10,  5, 10,  5, 10,  5,
        1,  0,  1,  0,  1,  0,  1,  0,  1,
        9,  9,  9,  9,  9,  9,  9,  9,  9,
@@ -253,7 +252,7 @@ void NivelMapas::set_Nivel_5_12() {
   game.nivel_actual = 512;
   p_set_proximo_nivel = [this] { set_Nivel_5_13(); };
   formacionInicial_array = {
-       6,  6,  6,  6,  6,  6,  6,  6,  6,
+       1,  6,  1,  6,  1,  6,  1,  6,  1,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
       10,  1, 10,  1, 10,  1, 10,  1, 10,
        8,  8,  8,  8,  8,  8,  8,  8,  8,
@@ -299,12 +298,12 @@ void NivelMapas::set_Nivel_5_13() {
   transicionInicioNivel();
 }
 
-// 5-14. No reinforcements: four cannons in the top row over a full block.
+// 5-14. No reinforcements: three cannons in the top row over a full block.
 void NivelMapas::set_Nivel_5_14() {
   game.nivel_actual = 514;
   p_set_proximo_nivel = [this] { set_Nivel_5_15(); };
   formacionInicial_array = {
-       1,  7,  1,  7,  1,  7,  1,  7,  1,
+       7,  1,  1,  1,  7,  1,  1,  1,  7,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
       10, 10, 10, 10, 10, 10, 10, 10, 10,
        8,  8,  8,  8,  8,  8,  8,  8,  8,

@@ -315,12 +315,12 @@ void NivelMapas::set_Nivel_6_11() {
   transicionInicioNivel();
 }
 
-// 6-12. Seven full lines: ballistas on top, rocks in the fifth.
+// 6-12. Seven full lines: ballistas in the top one, rocks in the fifth.
 void NivelMapas::set_Nivel_6_12() {
   game.nivel_actual = 612;
   p_set_proximo_nivel = [this] { set_Nivel_6_13(); };
   formacionInicial_array = {
-       6,  6,  6,  6,  6,  6,  6,  6,  6,
+       1,  6,  1,  6,  1,  6,  1,  6,  1,
       13,  5, 13,  5, 13,  5, 13,  5, 13,
        8,  8,  8,  8,  8,  8,  8,  8,  8,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
@@ -344,7 +344,7 @@ void NivelMapas::set_Nivel_6_13() {
   game.nivel_actual = 613;
   p_set_proximo_nivel = [this] { set_Nivel_6_14(); };
   formacionInicial_array = {
-       7,  0,  7,  0,  7,  0,  7,  0,  7,
+       7,  0,  1,  0,  7,  0,  1,  0,  7,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
       13,  8,  0,  8, 13,  8,  0,  8, 13,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
