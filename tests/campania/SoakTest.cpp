@@ -1,0 +1,115 @@
+// The bot on every campaign level, headless, with the sanitizers: no crash, no sanitizer report
+// and no level that stands still for five minutes of game time. Prints the table of results.
+// BRAKMOOR_SOAK_SEMILLAS sets the seeds per level (1 by default, kept small for CI).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "levels/Campania.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kMitad = 18000;  // five minutes at 60 frames per second
+constexpr int kFin = 36000;    // ten minutes
+
+struct Resultado {
+  int nivel = 0;
+  uint64_t semilla = 0;
+  int estado = -1;
+  bool dumps = false;
+  std::string fase;
+  bool ganado = false;
+  int segundos = 0;
+  std::string razon;
+  bool quieto = false;
+  double pared = 0;
+};
+
+// What a dump says about the board: objects per registry, rows to come, lives and wizards.
+std::string huella(const nlohmann::json& d) {
+  std::string h = d["nivel"].value("refuerzos", 0) == 0 ? "r0" : "r" + d["nivel"]["refuerzos"].dump();
+  for (const auto& [k, v] : d["game"]["registros"].items())
+    if (k != "efectos_array" && k != "escenario_array") h += k + v.dump();
+  return h + "v" + d["nivel"]["vidas"].dump();
+}
+
+Resultado correr(int nivel, uint64_t semilla) {
+  Resultado r;
+  r.nivel = nivel;
+  r.semilla = semilla;
+  const auto dir = fs::temp_directory_path() /
+                   ("brakmoor_soak_" + std::to_string(::getpid()) + "_" + std::to_string(nivel) + "_" +
+                    std::to_string(semilla));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string a = (dir / "a.json").string(), b = (dir / "b.json").string();
+  const std::string cmd = std::string(BRAKMOOR_BINARY) + " --headless --autoplay --seed " +
+                          std::to_string(semilla) + " --level " + std::to_string(nivel) + " --save-dir " +
+                          (dir / "save").string() + " --frames " + std::to_string(kFin + 1) + " --dump " +
+                          std::to_string(kMitad) + ":" + a + " --dump " + std::to_string(kFin) + ":" + b +
+                          " >" + (dir / "salida.txt").string() + " 2>&1";
+  const auto t0 = std::chrono::steady_clock::now();
+  const int rc = std::system(cmd.c_str());
+  r.pared = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  r.estado = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  std::ifstream ia(a), ib(b);
+  if (ia && ib) {
+    const auto da = nlohmann::json::parse(ia), db = nlohmann::json::parse(ib);
+    const auto& n = db["nivel"];
+    r.dumps = true;
+    r.fase = n["estado"];
+    r.ganado = n["hasGanado"];
+    r.segundos = n["relojFrames"].get<int>() / 60;
+    if (r.fase == "terminado" && !r.ganado)
+      r.razon = db["game"]["registros"].value("magos_array", 0) == 0 ? "wizards" : "lives";
+    r.quieto = r.fase != "terminado" && huella(da) == huella(db);
+  }
+  fs::remove_all(dir);
+  return r;
+}
+
+}  // namespace
+
+TEST(Soak, TheBotPlaysEveryCampaignLevelWithoutCrashOrStandstill) {
+  int semillas = 1;
+  if (const char* e = std::getenv("BRAKMOOR_SOAK_SEMILLAS")) semillas = std::max(1, std::atoi(e));
+  std::vector<std::pair<int, uint64_t>> casos;
+  for (int id : brakmoor::Campania::niveles())
+    for (int s = 1; s <= semillas; ++s) casos.emplace_back(id, static_cast<uint64_t>(s));
+  const size_t paralelo = std::max(2u, std::thread::hardware_concurrency() / 2);
+  std::vector<Resultado> resultados;
+  for (size_t i = 0; i < casos.size(); i += paralelo) {
+    std::vector<std::future<Resultado>> tandas;
+    for (size_t j = i; j < std::min(casos.size(), i + paralelo); ++j)
+      tandas.push_back(std::async(std::launch::async, correr, casos[j].first, casos[j].second));
+    for (auto& f : tandas) resultados.push_back(f.get());
+  }
+  std::printf("%-6s %-5s %-9s %-6s %-8s %-7s\n", "level", "seed", "result", "game s", "reason", "wall s");
+  int ganados = 0;
+  for (const auto& r : resultados) {
+    const char* res = !r.dumps ? "no dump" : r.fase != "terminado" ? "playing" : r.ganado ? "won" : "lost";
+    std::printf("%d-%-4d %-5llu %-9s %-6d %-8s %-7.1f\n", r.nivel / 100, r.nivel % 100,
+                static_cast<unsigned long long>(r.semilla), res, r.segundos, r.razon.c_str(), r.pared);
+    ganados += r.ganado;
+    SCOPED_TRACE(std::to_string(r.nivel) + " seed " + std::to_string(r.semilla));
+    EXPECT_EQ(r.estado, 0) << "crash or sanitizer report";
+    EXPECT_TRUE(r.dumps);
+    EXPECT_FALSE(r.quieto) << "the level stood still for five minutes of game time";
+  }
+  std::printf("won %d of %zu runs\n", ganados, resultados.size());
+}
