@@ -11,6 +11,7 @@
 #include "core/Idioma.h"
 #include "core/Sonido.h"
 #include "core/Utils.h"
+#include "play/Pausa.h"
 #include "platform/Runner.h"
 #include "platform/device/Device.h"
 #include "platform/headless/StateDump.h"
@@ -313,6 +314,22 @@ TEST(GameFoco, FocusLossPausesNothingInMenusAndMutesOnlyOnAndroidOrPcRelease) {
     EXPECT_TRUE(j.g->activo);
     EXPECT_EQ(Sonido::generalVolume, 1);
   }
+}
+
+TEST(GameFoco, FocusLossPausesOnlyAnArmedGameAndRegainingItNeverResumes) {
+  Juego j;
+  j.g->inicio();
+  j.g->pausa = std::make_shared<Pausa>();
+  j.stage->focusChanged(false);  // disarmed: menus, fades, ribbons, waiting for a ball
+  EXPECT_FALSE(j.g->pausa->pausado);
+  j.stage->focusChanged(true);
+  j.g->pausa->activada = true;
+  j.stage->focusChanged(false);
+  EXPECT_TRUE(j.g->pausa->pausado);
+  j.stage->focusChanged(true);
+  EXPECT_TRUE(j.g->pausa->pausado);
+  EXPECT_TRUE(j.g->activo);
+  j.g->pausa.reset();
 }
 
 TEST(GameVersion, TheLabelShowsTheVersionAndIsHiddenOutsideDevelopmentVersions) {
