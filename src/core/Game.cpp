@@ -11,6 +11,8 @@
 #include "core/Idioma.h"
 #include "core/Sonido.h"
 #include "core/Tile.h"
+#include "play/Hud.h"
+#include "play/Nivel.h"
 #include "play/Pausa.h"
 #include "platform/display/TextField.h"
 
@@ -296,8 +298,7 @@ void Game::handleAdded(plat::Event*) {
     if (MAIN->getChildIndex(o) != ultimo) MAIN->setChildIndex(o, ultimo);
   };
   if (MAIN->version_txt->visible) alFrente(MAIN->version_txt.get());
-  // HUD: while the level's spells list is open, its heads-up display:
-  // if (nivel && nivel->hud && nivel->hud->listaAbierta()) alFrente(nivel->hud.get());
+  if (nivel && nivel->hud && nivel->hud->interfazH) alFrente(nivel->hud.get());  // list open
   alFrente(barras.get());
   if (system == "PC_DEBUG" || system == "MOBILE") alFrente(ctrace.customTrace_display.get());
   if (system == "PC_DEBUG") alFrente(MAIN->getChildByName("stats").get());

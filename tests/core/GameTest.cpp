@@ -11,6 +11,9 @@
 #include "core/Idioma.h"
 #include "core/Sonido.h"
 #include "core/Utils.h"
+#include "play/Hud.h"
+#include "play/InterfazHechizos.h"
+#include "play/Nivel.h"
 #include "play/Pausa.h"
 #include "platform/Runner.h"
 #include "platform/device/Device.h"
@@ -439,6 +442,29 @@ TEST(GameOverlays, DevelopmentBuildsKeepTheOverlaysOnTopInOrder) {
   EXPECT_EQ(j.indice(j.g->barras.get()), n - 4);
   EXPECT_EQ(j.indice(j.main->version_txt.get()), n - 5);
   EXPECT_EQ(j.indice(pantalla.get()), n - 6);
+}
+
+TEST(GameOverlays, TheHeadsUpDisplayRisesOnlyWhileItsSpellsListIsOpen) {
+  Configuracion cfg = desarrollo();
+  cfg.version = "v0.9";
+  Juego j(cfg);
+  j.g->inicio();
+  j.g->nivel = std::make_shared<Nivel>();
+  auto hud = std::make_shared<Hud>();
+  j.g->nivel->hud = hud;
+  j.main->addChild(hud);
+  j.main->setChildIndex(hud.get(), 0);
+  j.main->addChild(std::make_shared<plat::Sprite>());
+  EXPECT_EQ(j.indice(hud.get()), 0);  // list closed: stays where it is
+  hud->interfazH = std::make_shared<InterfazHechizos>();
+  auto pantalla = std::make_shared<plat::Sprite>();
+  j.main->addChild(pantalla);
+  // Above the version label, below the side bars and the bottom cover.
+  EXPECT_GT(j.indice(hud.get()), j.indice(j.main->version_txt.get()));
+  EXPECT_LT(j.indice(hud.get()), j.indice(j.g->barras.get()));
+  EXPECT_GT(j.indice(hud.get()), j.indice(pantalla.get()));
+  hud->interfazH.reset();
+  j.g->nivel.reset();
 }
 
 TEST(GameOverlays, ReleaseBuildsReStackNothing) {
