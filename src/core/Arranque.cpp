@@ -6,8 +6,10 @@
 #include "core/Game.h"
 #include "core/Idioma.h"
 #include "core/MainClip.h"
+#include "core/Sonido.h"
 #include "core/Utils.h"
 #include "platform/Runner.h"
+#include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
 #include "platform/headless/StateDump.h"
 #include "platform/storage/SharedObject.h"
@@ -36,6 +38,13 @@ void arrancarJuego(const std::shared_ptr<plat::Stage>& stage, const plat::RunOpt
 
   Game* game = nullptr;
   try {
+    // Sound: the device in a window, a silent clock headless. Ends and loop restarts reach the
+    // game at the start of each frame.
+    std::shared_ptr<plat::Audio> audio = plat::Audio::open(!opciones.headless);
+    Sonido::init(audio, carpeta);
+    plat::addFrameHook([audio](double segundos) { audio->advance(segundos); });
+    plat::addShutdownHook([] { Sonido::shutdown(); });
+    plat::StateDump::registerSection("sonido", [] { return Sonido::dump(); });
     Idioma::cargarFicheros(carpeta);
     game = &Game::instance();
   } catch (const std::exception& e) {

@@ -171,9 +171,10 @@ TEST_P(ArteHoja, EveryShownCellHasPixelsAndAnimationsMove) {
         for (int k = 0; k < f.frames; ++k) {
             EXPECT_TRUE(tieneOpacos(img, k * f.ancho, f.y, f.ancho, f.alto))
                 << nombre(id(), static_cast<int>(r)) << " frame " << k << " is empty";
-            if (k > 0)
+            if (k > 0) {
                 EXPECT_FALSE(mismaCelda(img, (k - 1) * f.ancho, k * f.ancho, f.y, f.ancho, f.alto))
                     << nombre(id(), static_cast<int>(r)) << " frames " << k - 1 << " and " << k << " are identical";
+            }
         }
     }
 }

@@ -63,6 +63,9 @@ inline std::string carpetaHojas() {
     if (std::filesystem::exists(lang))
       std::filesystem::copy(lang, dir / "lang", std::filesystem::copy_options::recursive |
                                                     std::filesystem::copy_options::overwrite_existing);
+    // So do the sounds, which the entry loads; a link is enough.
+    auto sonido = std::filesystem::path(BRAKMOOR_ASSET_DIR) / "sound";
+    if (std::filesystem::exists(sonido)) std::filesystem::create_directory_symlink(sonido, dir / "sound");
     for (const auto& h : brakmoor::hojas::HOJAS) {
       auto img = plat::Image::blank(brakmoor::hojas::anchoMinimo(h), brakmoor::hojas::altoMinimo(h));
       auto ruta = (dir / "sheets" / std::string(h.archivo)).string();

@@ -51,6 +51,10 @@ struct NivelPrueba : brakmoor::Nivel {
   plat::DisplayObjectPtr tabla;
   std::vector<plat::DisplayObjectPtr> vistasBolas() const override { return bolas; }
   plat::DisplayObjectPtr vistaTabla() const override { return tabla; }
+  // A plain value: these tests are about what objects pay, not the level's spell rules.
+  int32_t mana() const override { return manaPrueba; }
+  void mana(int32_t valor) override { manaPrueba = valor; }
+  int32_t manaPrueba = 0;
 };
 
 // An enemy of the spear orc's art that counts its shots.

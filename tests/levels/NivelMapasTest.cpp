@@ -8,6 +8,7 @@
 #include "entities/Escena.h"
 #include "entities/BossCasilla.h"
 #include "entities/Objeto.h"
+#include "entities/Boss.h"
 #include "levels/CodigosCelda.h"
 #include "levels/NivelMapas.h"
 
@@ -41,25 +42,28 @@ struct CasoCodigo {
 };
 
 TEST(CodigosCelda, EachCodeMakesItsKindWithItsHitsManaAndRegistry) {
+  // Boss cells have no hit points of their own: they read the boss's shared life.
+  constexpr int VIDA = 30;
   const std::vector<CasoCodigo> casos{
       {3, "Barricada", 4, 0, "barricadas_array"},
       {7, "Canon", -1, 0, "canones_array"},
       {9, "BloqueHielo", 6, 0, "bloquesHielo_array"},
       {14, "Roca", -1, 0, "rocasVolcanicas_array"},
-      {40, "BossCasilla", 1, 0, "bossCasilla_array"},
-      {42, "BossCasilla", 1, 0, "bossCasilla_array"},
-      {50, "BossCasilla", 1, 0, "bossCasilla_array"},
-      {52, "BossCasilla", 1, 0, "bossCasilla_array"},
-      {60, "BossCasilla", 1, 0, "bossCasilla_array"},
-      {62, "BossCasilla", 1, 0, "bossCasilla_array"},
-      {70, "BossCasilla", 1, 0, "bossCasilla_array"},
-      {71, "BossCasilla", 1, 0, "bossCasilla_array"},
-      {72, "BossCasilla", 1, 0, "bossCasilla_array"},
-      {76, "BossCasilla", 1, 0, "bossCasilla_array"},
+      {40, "BossCasilla", VIDA, 0, "bossCasilla_array"},
+      {42, "BossCasilla", VIDA, 0, "bossCasilla_array"},
+      {50, "BossCasilla", VIDA, 0, "bossCasilla_array"},
+      {52, "BossCasilla", VIDA, 0, "bossCasilla_array"},
+      {60, "BossCasilla", VIDA, 0, "bossCasilla_array"},
+      {62, "BossCasilla", VIDA, 0, "bossCasilla_array"},
+      {70, "BossCasilla", VIDA, 0, "bossCasilla_array"},
+      {71, "BossCasilla", VIDA, 0, "bossCasilla_array"},
+      {72, "BossCasilla", VIDA, 0, "bossCasilla_array"},
+      {76, "BossCasilla", VIDA, 0, "bossCasilla_array"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.codigo);
     prueba::Escena e;
+    Boss::vidaBoss = VIDA;
     auto o = CodigosCelda::crearObjeto(c.codigo);
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(o->nombreClase(), c.tipo);
@@ -69,6 +73,7 @@ TEST(CodigosCelda, EachCodeMakesItsKindWithItsHitsManaAndRegistry) {
     EXPECT_EQ(tamRegistro(*e.game, c.registro), 1u);
     EXPECT_EQ(totalRegistros(*e.game), 1u);
     o->kill();
+    Boss::vidaBoss = 0;
   }
 }
 

@@ -9,9 +9,10 @@
 namespace plat {
 
 namespace {
+// Never destroyed: pictures held by other statics may outlive it at exit.
 std::set<const Image*>& liveImages() {
-  static std::set<const Image*> s;
-  return s;
+  static auto* s = new std::set<const Image*>;
+  return *s;
 }
 }  // namespace
 

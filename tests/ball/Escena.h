@@ -1,0 +1,197 @@
+#pragma once
+// A hub on a stage, with a stand-in level for the ball, the board and the wizards: the parts of
+// the level they call (balls, board, mana with its lock and cap, lives, launch, tutorial state,
+// curse counter), and helpers that build the board, the wizards, balls and grid objects.
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/Fotograma.h"
+#include "core/Game.h"
+#include "core/MainClip.h"
+#include "core/Soporte.h"
+#include "core/Tile.h"
+#include "entities/Bola.h"
+#include "entities/LanzadorBola.h"
+#include "entities/Mago.h"
+#include "entities/Objeto.h"
+#include "entities/PuertoNivel.h"
+#include "entities/Tabla.h"
+#include "platform/Stage.h"
+#include "platform/headless/StateDump.h"
+#include "platform/tween/TweenClock.h"
+#include "play/Nivel.h"
+
+namespace pruebabola {
+
+using namespace brakmoor;
+
+// The level with its play replaced by counters: lives, launches and tutorials are counted, a
+// lost life recalls every ball (as the wait does), and mana keeps only its lock and its cap.
+class NivelPrueba : public Nivel {
+ public:
+  int vidasPerdidas = 0;
+  int juegosIniciados = 0;
+  int tutorialesLanzados = 0;
+  int maldicionesRecibidas = 0;
+
+  void vidaPerdida(bool) override {
+    ++vidasPerdidas;
+    bolaLanzada = false;
+    auto copia = bolas;
+    for (auto it = copia.rbegin(); it != copia.rend(); ++it) (*it)->desconvocarBola();
+  }
+  void iniciarJuego() override {
+    bolaLanzada = true;
+    ++juegosIniciados;
+  }
+  void tutorialInteractivo() override { ++tutorialesLanzados; }
+  void contarMaldicionRecibida() override { ++maldicionesRecibidas; }
+
+  int32_t mana() const override { return manaPrueba_; }
+  void mana(int32_t valor) override {
+    if (hechizo_activo) return;
+    manaPrueba_ = std::min(valor, 999);
+  }
+  std::vector<plat::DisplayObjectPtr> areasBolas() const override {
+    std::vector<plat::DisplayObjectPtr> v;
+    for (auto& b : bolas) v.push_back(b->area);
+    return v;
+  }
+
+ private:
+  int32_t manaPrueba_ = 0;
+};
+
+struct Opciones {
+  double fps = 20;
+  bool movil = true;  // the phone's ball speeds: 16 and 1
+};
+
+class Escena {
+ public:
+  explicit Escena(Opciones o = {}) {
+    stage = plat::Stage::create(640, 960, o.fps);
+    Fotograma::setStage(stage);
+    MAIN = MainClip::crear();
+    stage->addChild(MAIN);
+    stage->setLogicalRoot(MAIN);
+    AjustesJuego a;
+    a.assetDir = prueba::carpetaHojas();
+    Game::prepararInstancia(a);
+    game = &Game::instance();
+    game->STAGE = stage;
+    game->MAIN = MAIN;
+    Tile::frameRate = o.fps;
+    Tile::escalaDefault = 3;
+    if (o.movil) {
+      game->VELOCIDAD_INICIAL_BOLA = 16;
+      game->INCREMENTO_VELOCIDAD_BOLA = 1;
+    }
+    game->opciones_efectos_activados = false;
+    nivel = std::make_shared<NivelPrueba>();
+    game->nivel = nivel;
+    nivel->crearDepthsFila();
+  }
+
+  ~Escena() {
+    auto bolas = nivel->bolas;
+    for (auto& b : bolas) b->kill();
+    if (nivel->tabla_mc) nivel->tabla_mc->kill();
+    auto magos = game->magos_array;
+    for (auto& m : magos) m->kill();
+    for (auto& o : game->escenario_array)
+      if (o) o->kill();
+    auto efectos = Tile::efectos_array;
+    for (auto& e : efectos) Tile::killEfecto(e);
+    plat::resetTweens();
+    game->nivel.reset();
+    nivel.reset();
+    Game::resetInstance();
+    plat::StateDump::clear();
+    stage->removeChildren();
+  }
+  Escena(const Escena&) = delete;
+  Escena& operator=(const Escena&) = delete;
+
+  void frames(int n) { prueba::frames(stage, n); }
+
+  TablaPtr crearTabla(double x = 320, double y = 712) {
+    auto t = std::make_shared<Tabla>();
+    t->x = x;
+    t->y = y;
+    MAIN->addChild(t);
+    nivel->tabla_mc = t;
+    return t;
+  }
+
+  void crearMagos() {
+    for (int i = 0; i < 9; ++i) {
+      auto m = std::make_shared<Mago>();
+      m->x = game->AREA_X1 + 69.0 * i;
+      m->y = game->AREA_Y2 - 69.0;
+      m->posicion = i;
+      game->magos_array.push_back(m);
+      MAIN->addChild(m);
+    }
+  }
+
+  // A ball resting on its arrow, as the level makes it.
+  BolaPtr crearBolaEnTabla() {
+    auto b = std::make_shared<Bola>();
+    nivel->bolas.push_back(b);
+    MAIN->addChildAt(b, MAIN->getChildIndex(nivel->tabla_mc.get()));
+    b->iniciarLanzadorBola();
+    nivel->tabla_mc->reanudar();
+    nivel->bolaLanzada = false;
+    return b;
+  }
+
+  // A moving ball at a point with a heading; its frame step is not running (tests step it).
+  BolaPtr crearBolaLibre(double x, double y, double direccion) {
+    auto b = std::make_shared<Bola>();
+    b->enTabla = false;
+    b->x = x;
+    b->y = y;
+    b->direccion(direccion);
+    nivel->bolas.push_back(b);
+    MAIN->addChild(b);
+    return b;
+  }
+
+  template <class T, class... A>
+  std::shared_ptr<T> ponerObjeto(int columna, int fila, A&&... args) {
+    auto o = std::make_shared<T>(std::forward<A>(args)...);
+    o->x = game->AREA_X1 + 69.0 * columna;
+    o->y = game->AREA_Y1 + 69.0 * fila;
+    NivelGestion::ponerEnCelda(uint32_t(columna + 9 * fila), o);
+    MAIN->addChildAt(o, nivel->filaDepth(fila) + 1);
+    NivelGestion::calcularVecinos();
+    return o;
+  }
+
+  std::shared_ptr<plat::Stage> stage;
+  std::shared_ptr<MainClip> MAIN;
+  Game* game = nullptr;
+  std::shared_ptr<NivelPrueba> nivel;
+};
+
+// A plain grid object that records the hits it takes.
+class ObjetoPrueba : public Objeto {
+ public:
+  explicit ObjetoPrueba(int32_t vida = 50, int fila = 2)
+      : Objeto(Game::instance().spritesObjetosHabilidad, fila) {
+    golpes(vida);
+  }
+  std::vector<std::pair<int, uint32_t>> impactos;
+  std::function<void()> alImpactar;  // runs before the hit is applied
+  void objetoImpactado(int impacto, uint32_t cara = 0) override {
+    impactos.emplace_back(impacto, cara);
+    if (alImpactar) alImpactar();
+    Objeto::objetoImpactado(impacto, cara);
+  }
+};
+
+}  // namespace pruebabola
