@@ -1,0 +1,529 @@
+// The end of a level in this process: stars and the saved best, the two loss reasons, retry,
+// the next level along the zone chains and back to the map, the credits hook, and the spell
+// levels' grant. Levels are ended through the game's own operations (grid objects removed,
+// wizards killed, the last life lost) rather than by play.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "Soporte.h"
+#include "core/Boton.h"
+#include "core/EnumID.h"
+#include "entities/BossCasilla.h"
+#include "entities/Mago.h"
+#include "entities/Objeto.h"
+#include "levels/GestionObjetivos.h"
+#include "play/ArranqueNivel.h"
+#include "play/InterfazHechizos.h"
+#include "platform/display/TextField.h"
+
+namespace {
+
+using brakmoor::Nivel;
+using Estado = brakmoor::Nivel::EstadoJuego;
+using plat::SharedObject;
+
+// The level as the level buttons start it, with its ball on the board.
+std::shared_ptr<Nivel> empezar(juego::Partida& p, int id) {
+  brakmoor::ArranqueNivel::startGame(id);
+  auto n = p.game->nivel;
+  EXPECT_TRUE(p.hasta(Estado::BolaEnTabla, 3000)) << id;
+  return n;
+}
+
+void lanzar(juego::Partida& p) {
+  ASSERT_TRUE(p.hasta(Estado::BolaEnTabla, 3000));
+  auto& t = *p.game->nivel->tabla_mc;
+  p.clic(t.x, t.y);
+  ASSERT_EQ(p.game->nivel->estado(), Estado::Jugando);
+}
+
+// Every grid object goes through its own removal and nothing is left to come, so the next
+// frame's win test ends the level; on a boss level the first boss cell's removal ends it.
+void vaciarRejilla(juego::Partida& p) {
+  auto n = p.game->nivel;
+  n->refuerzos = 0;
+  if (!p.game->bossCasilla_array.empty()) {
+    p.game->bossCasilla_array.front()->eliminarObjeto(brakmoor::EnumID::NINGUNO);
+    return;
+  }
+  // A magic bolt is final even for a ghost in a chain; a few passes catch bomb chains.
+  for (int pasada = 0; pasada < 4 && n->hayEnemigosEnPantalla(); ++pasada)
+    for (auto& o : std::vector<brakmoor::ObjetoPtr>(p.game->escenario_array))
+      if (o && !o->muerto()) o->eliminarObjeto(brakmoor::EnumID::PROYECTIL_MAGICO_HECHIZO);
+  ASSERT_FALSE(n->hayEnemigosEnPantalla());
+}
+
+void recogerBotones(const plat::DisplayObjectPtr& o, std::map<std::string, brakmoor::BotonPtr>& out) {
+  if (auto b = std::dynamic_pointer_cast<brakmoor::Boton>(o)) {
+    if (!b->disabled) out[b->name] = b;
+    return;
+  }
+  if (auto c = std::dynamic_pointer_cast<plat::DisplayObjectContainer>(o))
+    for (auto& h : c->children()) recogerBotones(h, out);
+}
+
+// The end panel's live buttons, by name (the overlay container holds the panel).
+std::map<std::string, brakmoor::BotonPtr> botonesFinal(juego::Partida& p) {
+  std::map<std::string, brakmoor::BotonPtr> out;
+  if (p.game->contenedor) recogerBotones(p.game->contenedor, out);
+  return out;
+}
+
+// Frames until the end panel is in and faded up; its buttons.
+std::map<std::string, brakmoor::BotonPtr> esperarPanel(juego::Partida& p) {
+  for (int i = 0; i < 2000 && !botonesFinal(p).count("reset"); ++i) p.frames(1);
+  p.frames(100);  // the panel's fade-in
+  return botonesFinal(p);
+}
+
+plat::SpritePtr panelDe(const brakmoor::BotonPtr& b) {
+  if (!b->parent()) return nullptr;
+  return std::dynamic_pointer_cast<plat::Sprite>(b->parent()->shared_from_this());
+}
+
+// A press and release on the button through the stage's pointer.
+void pulsar(juego::Partida& p, const brakmoor::BotonPtr& b) {
+  ASSERT_TRUE(b);
+  const auto r = b->getBounds(b.get());
+  const auto c = b->localToGlobal({r.x + r.w / 2, r.y + r.h / 2});
+  p.stage->pointerMove(c.x, c.y);
+  p.stage->pointerDown(c.x, c.y);
+  p.frames(1);
+  p.stage->pointerUp(c.x, c.y);
+  p.frames(1);
+}
+
+// Presses the end panel's button and waits for the next attempt's ball on the board.
+void elegir(juego::Partida& p, const std::string& boton) {
+  auto bs = esperarPanel(p);
+  ASSERT_TRUE(bs.count(boton)) << boton;
+  pulsar(p, bs.at(boton));
+  EXPECT_TRUE(p.hasta(Estado::Desmontado, 200));
+  EXPECT_TRUE(p.hasta(Estado::BolaEnTabla, 3000));
+}
+
+// The saved game as a new start would read it.
+std::shared_ptr<SharedObject> guardado() {
+  SharedObject::closeAll();
+  return SharedObject::getLocal(brakmoor::Game::NOMBRE_PARTIDA_GUARDADA);
+}
+
+int64_t entrada(const std::string& mapa, int64_t clave) {
+  auto m = guardado()->getMap(mapa);
+  if (!m || !m->count(clave)) return -1;
+  return m->at(clave);
+}
+
+int64_t marca(const std::string& clave) { return guardado()->getInt(clave).value_or(0); }
+
+// Two aims in place of the level's own: a lives aim and a wizards aim, each met or not.
+void fijarObjetivos(Nivel& n, bool vidas, bool magos) {
+  n.gobj->reset();
+  n.gobj->estrella_por_numeroMinDeVidas = vidas ? 1 : 6;
+  n.gobj->estrella_por_numeroMinDeMagos = magos ? 9 : 10;
+}
+
+int estrellasDe(bool vidas, bool magos) { return 1 + int(vidas) + int(magos); }
+
+// Wins level 1-1 with the given aims met and waits for the won panel.
+std::map<std::string, brakmoor::BotonPtr> ganar101(juego::Partida& p, bool vidas, bool magos) {
+  auto n = p.game->nivel;
+  fijarObjetivos(*n, vidas, magos);
+  lanzar(p);
+  vaciarRejilla(p);
+  EXPECT_TRUE(p.hasta(Estado::Terminado, 200));
+  return esperarPanel(p);
+}
+
+// ---- Stars ------------------------------------------------------------------------------------
+
+struct CasoEstrellas {
+  const char* nombre;
+  bool vidas, magos;
+};
+
+class Estrellas : public ::testing::TestWithParam<CasoEstrellas> {};
+
+TEST_P(Estrellas, AWinShowsSavesAndOpensTheNextLevel) {
+  juego::Partida p;
+  empezar(p, 101);
+  EXPECT_EQ(entrada("nivel_num_estrellas_dictionary", 101), -1);
+  auto bs = ganar101(p, GetParam().vidas, GetParam().magos);
+  p.frames(40);  // the third star grows in last
+  const int esperadas = estrellasDe(GetParam().vidas, GetParam().magos);
+  ASSERT_TRUE(bs.count("siguiente"));
+  EXPECT_TRUE(bs.count("menu"));
+  auto panel = panelDe(bs.at("reset"));
+  ASSERT_TRUE(panel);
+  int estrellas = 0, rojas = 0, lineas = 0;
+  for (auto& h : panel->children()) {
+    if (std::dynamic_pointer_cast<brakmoor::Boton>(h)) continue;
+    if (auto s = std::dynamic_pointer_cast<brakmoor::SpriteTile>(h)) {
+      ++estrellas;
+      EXPECT_DOUBLE_EQ(s->scaleX, 1);  // grown in by now
+    }
+    if (auto t = std::dynamic_pointer_cast<plat::TextField>(h)) {
+      ++lineas;
+      if (t->textFormat().color == 0xFF0000) ++rojas;
+    }
+  }
+  EXPECT_EQ(lineas, 3);
+  EXPECT_EQ(estrellas, esperadas);
+  EXPECT_EQ(rojas, 3 - esperadas);
+  EXPECT_EQ(p.game->nivel_num_estrellas_dictionary[101], esperadas);
+  EXPECT_EQ(entrada("nivel_num_estrellas_dictionary", 101), esperadas);
+  EXPECT_EQ(marca("nivel_actual_terminado"), 101);
+  EXPECT_EQ(marca("nivel_actual_terminado_zona1"), 101);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tablas, Estrellas,
+                         ::testing::Values(CasoEstrellas{"One", false, false},
+                                           CasoEstrellas{"TwoByLives", true, false},
+                                           CasoEstrellas{"TwoByWizards", false, true},
+                                           CasoEstrellas{"Three", true, true}),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+struct CasoRepeticion {
+  const char* nombre;
+  int primera, segunda;  // aims met on each attempt: 0, 1 or 2
+  int guardadas;
+};
+
+class Repeticion : public ::testing::TestWithParam<CasoRepeticion> {};
+
+TEST_P(Repeticion, TheSavedStarsAreTheBestSoFar) {
+  juego::Partida p;
+  empezar(p, 101);
+  const auto& c = GetParam();
+  ganar101(p, c.primera >= 1, c.primera >= 2);
+  EXPECT_EQ(entrada("nivel_num_estrellas_dictionary", 101), 1 + c.primera);
+  elegir(p, "reset");
+  EXPECT_EQ(p.game->nivel_actual, 101);
+  auto bs = ganar101(p, c.segunda >= 1, c.segunda >= 2);
+  int estrellas = 0;
+  for (auto& h : panelDe(bs.at("reset"))->children())
+    if (std::dynamic_pointer_cast<brakmoor::SpriteTile>(h) && !std::dynamic_pointer_cast<brakmoor::Boton>(h))
+      ++estrellas;
+  EXPECT_EQ(estrellas, 1 + c.segunda);  // the panel shows this attempt's stars
+  EXPECT_EQ(p.game->nivel_num_estrellas_dictionary[101], c.guardadas);
+  EXPECT_EQ(entrada("nivel_num_estrellas_dictionary", 101), c.guardadas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tablas, Repeticion,
+                         ::testing::Values(CasoRepeticion{"ThreeThenOne", 2, 0, 3},
+                                           CasoRepeticion{"TwoThenOne", 1, 0, 2},
+                                           CasoRepeticion{"ThreeThenTwo", 2, 1, 3},
+                                           CasoRepeticion{"OneThenThree", 0, 2, 3}),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+TEST(FinalNivel, TheTestLevelShowsThreeDebugLinesAndSavesNothing) {
+  juego::Partida p;
+  empezar(p, 0);
+  lanzar(p);
+  vaciarRejilla(p);
+  auto bs = esperarPanel(p);
+  ASSERT_TRUE(bs.count("siguiente"));
+  int estrellas = 0;
+  for (auto& h : panelDe(bs.at("reset"))->children()) {
+    if (auto t = std::dynamic_pointer_cast<plat::TextField>(h)) {
+      EXPECT_EQ(t->text(), "DEBUG");
+    }
+    if (std::dynamic_pointer_cast<brakmoor::SpriteTile>(h) && !std::dynamic_pointer_cast<brakmoor::Boton>(h))
+      ++estrellas;
+  }
+  EXPECT_EQ(estrellas, 3);
+  EXPECT_TRUE(p.game->nivel_num_estrellas_dictionary.empty());
+  EXPECT_EQ(marca("nivel_actual_terminado"), 0);
+}
+
+// ---- Losses -----------------------------------------------------------------------------------
+
+struct CasoDerrota {
+  const char* nombre;
+  std::function<void(juego::Partida&)> perder;
+  std::string razon;
+};
+
+class Derrota : public ::testing::TestWithParam<CasoDerrota> {};
+
+TEST_P(Derrota, ShowsItsReasonAtOnceAndSavesNothing) {
+  juego::Partida p;
+  auto n = empezar(p, 101);
+  lanzar(p);
+  GetParam().perder(p);
+  p.frames(1);
+  EXPECT_EQ(n->estado(), Estado::Terminado);
+  EXPECT_FALSE(n->hasGanado);
+  EXPECT_EQ(n->vidas, 0u);
+  EXPECT_FALSE(n->multiTimer.exists("esperaTrasGanar"));  // no won-wait
+  auto bs = esperarPanel(p);
+  EXPECT_TRUE(bs.count("reset"));
+  EXPECT_TRUE(bs.count("menu"));
+  EXPECT_FALSE(bs.count("siguiente"));
+  std::vector<std::string> textos;
+  for (auto& h : panelDe(bs.at("reset"))->children())
+    if (auto t = std::dynamic_pointer_cast<plat::TextField>(h)) {
+      textos.push_back(t->text());
+      EXPECT_EQ(t->textFormat().color, 0xAA0000u);
+    }
+  EXPECT_EQ(textos, std::vector<std::string>{GetParam().razon});
+  EXPECT_TRUE(p.game->nivel_num_estrellas_dictionary.empty());
+  EXPECT_EQ(marca("nivel_actual_terminado"), 0);
+  // Leaving the lost level saves nothing either.
+  pulsar(p, bs.at("menu"));
+  ASSERT_TRUE(p.hasta(Estado::BolaEnTabla, 3000));
+  EXPECT_EQ(marca("nivel_actual_terminado"), 0);
+  EXPECT_EQ(entrada("nivel_num_estrellas_dictionary", 101), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tablas, Derrota,
+    ::testing::Values(
+        CasoDerrota{"NoWizardLeft",
+                    [](juego::Partida& p) {
+                      for (auto& m : std::vector(p.game->magos_array)) m->matarMago(false);
+                    },
+                    "You lost all your wizards!"},
+        CasoDerrota{"NoLifeLeft",
+                    [](juego::Partida& p) {
+                      p.game->nivel->vidas = 1;
+                      p.game->nivel->vidaPerdida();
+                    },
+                    "You don't have any lives left!"}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
+// ---- Retry ------------------------------------------------------------------------------------
+
+TEST(FinalNivel, RetryRebuildsTheLevelFromItsDefinition) {
+  juego::Partida p;
+  auto n = empezar(p, 306);
+  const auto grid = n->formacionInicial_array;
+  const auto filas = n->formacionRefuerzos_array;
+  const auto bloques = n->situacionBloquesRefuerzos_array;
+  const auto refuerzos = n->refuerzos;
+  const auto objetos = p.game->rasos_array.size() + p.game->barricadas_array.size() +
+                       p.game->tambores_array.size();
+  ASSERT_FALSE(bloques.empty());
+  lanzar(p);
+  // The director's resting entry and one reinforcement row go before the loss.
+  n->gestionarNivel(Nivel::CICLO_REFUERZO);
+  for (uint32_t c = 0; c < 9; ++c)  // room in the top row
+    if (auto o = p.game->escenario_array[c]) o->eliminarObjeto(brakmoor::EnumID::PROYECTIL_MAGICO_HECHIZO);
+  ASSERT_TRUE(n->gestionarRefuerzos());
+  p.frames(60);
+  EXPECT_LT(n->refuerzos, refuerzos);
+  EXPECT_NE(n->situacionBloquesRefuerzos_array, bloques);
+  for (auto& m : std::vector(p.game->magos_array)) m->matarMago(false);
+  p.frames(1);
+  elegir(p, "reset");
+  EXPECT_EQ(p.game->nivel, n);
+  EXPECT_EQ(p.game->nivel_actual, 306);
+  EXPECT_EQ(n->formacionInicial_array, grid);
+  EXPECT_EQ(n->formacionRefuerzos_array, filas);
+  EXPECT_EQ(n->situacionBloquesRefuerzos_array, bloques);
+  EXPECT_EQ(n->refuerzos, refuerzos);
+  EXPECT_EQ(p.game->rasos_array.size() + p.game->barricadas_array.size() +
+                p.game->tambores_array.size(),
+            objetos);
+  EXPECT_EQ(p.game->magos_array.size(), 9u);
+  EXPECT_EQ(n->vidas, 5u);
+  EXPECT_FALSE(n->hasGanado);
+  EXPECT_EQ(n->relojFrames, 0u);
+  EXPECT_TRUE(n->tutorial_ya_mostrado);
+}
+
+TEST(FinalNivel, RetryRedrawsTheRandomCellsOfTheLastLevel) {
+  juego::Partida p;
+  auto n = empezar(p, 615);
+  const uint32_t filasBloque = n->numRefuerzosInfinitos;
+  ASSERT_EQ(filasBloque, 11u);
+  const auto antes = n->formacionRefuerzos_array;
+  lanzar(p);
+  n->vidas = 1;
+  n->vidaPerdida();
+  elegir(p, "reset");
+  EXPECT_EQ(p.game->nivel_actual, 615);
+  const auto despues = n->formacionRefuerzos_array;
+  ASSERT_EQ(despues.size(), antes.size());
+  EXPECT_EQ(n->numRefuerzosInfinitos, filasBloque);
+  // The endless block's drawn cells: every column but 3 and 5 of its rows 0, 1, 3, 4, 6, 7, 9.
+  const std::set<uint32_t> filasSorteadas{0, 1, 3, 4, 6, 7, 9};
+  const std::set<int> tropas{1, 2, 4, 5, 6, 13};  // what a draw of the four troop kinds gives
+  int distintas = 0;
+  for (uint32_t i = 0; i < antes.size(); ++i) {
+    const uint32_t fila = i / 9, col = i % 9;
+    const bool sorteada = fila < filasBloque && filasSorteadas.count(fila) && col != 3 && col != 5;
+    if (!sorteada) {
+      EXPECT_EQ(despues[i], antes[i]) << "cell " << i;
+    } else {
+      EXPECT_TRUE(tropas.count(despues[i])) << "cell " << i << ": " << despues[i];
+      distintas += despues[i] != antes[i];
+    }
+  }
+  EXPECT_GT(distintas, 0);
+}
+
+// ---- Next level and the map -------------------------------------------------------------------
+
+struct CasoSiguiente {
+  int desde, hasta;
+  bool boss = false;
+};
+
+class Siguiente : public ::testing::TestWithParam<CasoSiguiente> {};
+
+TEST_P(Siguiente, LeadsAlongTheChainAndRetriesTheLevelItStarted) {
+  juego::Partida p;
+  const auto& c = GetParam();
+  auto n = empezar(p, c.desde);
+  lanzar(p);
+  vaciarRejilla(p);
+  if (c.boss) {
+    // A boss level waits three seconds before the ribbon.
+    EXPECT_TRUE(n->multiTimer.exists("esperaTrasGanar"));
+    p.frames(170);
+    EXPECT_NE(n->estado(), Estado::Terminado);
+  }
+  ASSERT_TRUE(p.hasta(Estado::Terminado, 400));
+  elegir(p, "siguiente");
+  EXPECT_EQ(p.game->nivel, n);
+  EXPECT_EQ(p.game->nivel_actual, c.hasta);
+  EXPECT_GE(marca("nivel_actual_terminado"), c.desde);
+  if (c.desde != 0) {
+    EXPECT_GE(entrada("nivel_num_estrellas_dictionary", c.desde), 1);
+  }
+  // The retry entry is now the level just started.
+  lanzar(p);
+  for (auto& m : std::vector(p.game->magos_array)) m->matarMago(false);
+  p.frames(1);
+  elegir(p, "reset");
+  EXPECT_EQ(p.game->nivel_actual, c.hasta);
+}
+
+// Without the menus the map is the start of the same level; 6-15's credits hook does the same
+// until the credits exist.
+INSTANTIATE_TEST_SUITE_P(Tablas, Siguiente,
+                         ::testing::Values(CasoSiguiente{108, 201}, CasoSiguiente{210, 301},
+                                           CasoSiguiente{310, 401}, CasoSiguiente{101, 102},
+                                           CasoSiguiente{412, 412, true},
+                                           CasoSiguiente{515, 515, true},
+                                           CasoSiguiente{615, 615, true}, CasoSiguiente{0, 0}),
+                         [](const auto& i) {
+                           return std::to_string(i.param.desde) + "_" + std::to_string(i.param.hasta);
+                         });
+
+int botonesReset(const plat::DisplayObjectPtr& o) {
+  if (auto b = std::dynamic_pointer_cast<brakmoor::Boton>(o)) return b->name == "reset";
+  int n = 0;
+  if (auto c = std::dynamic_pointer_cast<plat::DisplayObjectContainer>(o))
+    for (auto& h : c->children()) n += botonesReset(h);
+  return n;
+}
+
+TEST(FinalNivel, SeveralEntriesInOneFrameEndTheLevelOnce) {
+  juego::Partida p;
+  auto n = empezar(p, 412);
+  lanzar(p);
+  // Every boss cell goes, then the win test's entry, all before the wait ends.
+  for (auto& c : std::vector(p.game->bossCasilla_array)) c->eliminarObjeto(brakmoor::EnumID::NINGUNO);
+  n->hasGanado = true;
+  n->transicionFinalNivel();
+  ASSERT_TRUE(p.hasta(Estado::Terminado, 400));
+  esperarPanel(p);
+  p.frames(200);
+  ASSERT_TRUE(p.game->contenedor);
+  EXPECT_EQ(botonesReset(p.game->contenedor), 1);
+  EXPECT_EQ(p.game->nivel_num_estrellas_dictionary.count(412), 1u);
+}
+
+// A level object whose credits only count their calls.
+class NivelConCreditos : public Nivel {
+ public:
+  int creditos = 0;
+
+ protected:
+  void mostrarCreditos() override { ++creditos; }
+};
+
+TEST(FinalNivel, TheLastLevelsNextButtonRunsTheCreditsInsteadOfALevel) {
+  juego::Partida p;
+  auto n = std::make_shared<NivelConCreditos>();
+  p.game->nivel = n;
+  std::weak_ptr<Nivel> weak = n;
+  n->p_set_resetear_nivel = [weak] {
+    if (auto l = weak.lock()) brakmoor::ArranqueNivel::definirNivel(*l, 615);
+  };
+  brakmoor::ArranqueNivel::definirNivel(*n, 615);
+  lanzar(p);
+  vaciarRejilla(p);
+  ASSERT_TRUE(p.hasta(Estado::Terminado, 400));
+  auto bs = esperarPanel(p);
+  ASSERT_TRUE(bs.count("siguiente"));
+  pulsar(p, bs.at("siguiente"));
+  p.frames(200);
+  EXPECT_EQ(n->creditos, 1);
+  EXPECT_EQ(n->estado(), Estado::Desmontado);  // no level started after the credits
+  EXPECT_EQ(marca("nivel_actual_terminado"), 615);
+  EXPECT_EQ(marca("nivel_actual_terminado_zona6"), 615);
+}
+
+// ---- Spell levels -----------------------------------------------------------------------------
+
+struct CasoHechizo {
+  int nivel;
+  int hechizo;
+  uint32_t coste;
+};
+
+class NivelHechizo : public ::testing::TestWithParam<CasoHechizo> {};
+
+TEST_P(NivelHechizo, GrantsAndSavesTheSpellBeforeTheLevelCountsAsFinished) {
+  juego::Partida p;
+  const auto& c = GetParam();
+  const std::string zona = "nivel_actual_terminado_zona" + std::to_string(c.nivel / 100);
+  brakmoor::ArranqueNivel::startGame(c.nivel);
+  auto n = p.game->nivel;
+  // At once, before any play: the spell is saved, the level is not finished.
+  EXPECT_EQ(entrada("nivel_id_hechizos_conseguidos_dictionary", c.hechizo), 1);
+  EXPECT_LT(marca("nivel_actual_terminado"), c.nivel);
+  EXPECT_LT(marca(zona), c.nivel);
+  EXPECT_EQ(n->tutorial_id_hechizo, c.hechizo);
+  ASSERT_TRUE(p.hasta(Estado::BolaEnTabla, 3000));
+  EXPECT_EQ(n->mana(), static_cast<int32_t>(c.coste));
+  // A loss keeps the spell and still finishes nothing.
+  lanzar(p);
+  n->vidas = 1;
+  n->vidaPerdida();
+  elegir(p, "reset");
+  const auto hechizos = guardado()->getMap("nivel_id_hechizos_conseguidos_dictionary");
+  ASSERT_TRUE(hechizos);
+  EXPECT_EQ(hechizos->size(), 1u);
+  EXPECT_EQ(hechizos->at(c.hechizo), 1);
+  EXPECT_LT(marca("nivel_actual_terminado"), c.nivel);
+  EXPECT_EQ(n->mana(), static_cast<int32_t>(c.coste));
+  // The win is what finishes it.
+  lanzar(p);
+  vaciarRejilla(p);
+  esperarPanel(p);
+  EXPECT_EQ(marca("nivel_actual_terminado"), c.nivel);
+  EXPECT_EQ(marca(zona), c.nivel);
+  EXPECT_EQ(entrada("nivel_id_hechizos_conseguidos_dictionary", c.hechizo), 1);
+}
+
+using brakmoor::EnumID;
+using brakmoor::InterfazHechizos;
+INSTANTIATE_TEST_SUITE_P(
+    Tablas, NivelHechizo,
+    ::testing::Values(
+        CasoHechizo{105, EnumID::PROYECTIL_MAGICO_HECHIZO, InterfazHechizos::COSTE_PROYECTIL_MAGICO},
+        CasoHechizo{204, EnumID::RAYO_HECHIZO, InterfazHechizos::COSTE_BOLA_RAYO},
+        CasoHechizo{307, EnumID::HIELO_HECHIZO, InterfazHechizos::COSTE_BOLA_HIELO},
+        CasoHechizo{406, EnumID::FUEGO_HECHIZO, InterfazHechizos::COSTE_BOLA_FUEGO},
+        CasoHechizo{509, EnumID::INVOCAR_BOLA_EXTRA_HECHIZO, InterfazHechizos::COSTE_INVOCAR_BOLA_EXTRA}),
+    [](const auto& i) { return std::to_string(i.param.nivel); });
+
+}  // namespace
