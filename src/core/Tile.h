@@ -19,6 +19,16 @@ struct ParametrosAnimacion {
   bool killOnEnd = true;      // kill the tile when the last pass ends
   bool efecto = false;        // the tile (or its sprite-tile parent) is an entry of efectos_array
   Callback alCompletar;       // called, with its bound arguments, when the last pass ends
+
+  // One pass that leaves the tile alive on its last frame: poses and hit reactions.
+  static ParametrosAnimacion unaVez(double intervalo, Callback alCompletar = {}) {
+    ParametrosAnimacion p;
+    p.intervalo = intervalo;
+    p.repeticiones = 1;
+    p.killOnEnd = false;
+    p.alCompletar = std::move(alCompletar);
+    return p;
+  }
 };
 
 class Tile : public plat::Bitmap {

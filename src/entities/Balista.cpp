@@ -14,13 +14,6 @@ namespace {
 constexpr int kFila = 8;
 constexpr int kEscombrosMadera = 5;
 
-ParametrosAnimacion unaVez(double intervalo) {
-  ParametrosAnimacion p;
-  p.intervalo = intervalo;
-  p.repeticiones = 1;
-  p.killOnEnd = false;
-  return p;
-}
 }  // namespace
 
 Balista::Balista() : Enemigo(Game::instance().spritesObjetosHabilidad, kFila) {
@@ -45,7 +38,7 @@ int32_t Balista::velocidadVirote() const {
 void Balista::animacionHabilidadObjeto() {
   if (!tile) return;
   tile->eliminarAnimacion();
-  tile->animar({3, 4, 5}, unaVez(0.1));
+  tile->animar({3, 4, 5}, ParametrosAnimacion::unaVez(0.1));
   ParametrosAnimacion bucle;
   bucle.intervalo = 0.7;
   bucle.delay = 0.4;
@@ -53,12 +46,12 @@ void Balista::animacionHabilidadObjeto() {
 }
 
 void Balista::animGolpe(int) {
-  if (tile) tile->animar({1, 0, 1, 0}, unaVez(0.1));
+  if (tile) tile->animar({1, 0, 1, 0}, ParametrosAnimacion::unaVez(0.1));
 }
 
 void Balista::lanzarHabilidad() {
   Enemigo::lanzarHabilidad();
-  if (tile) tile->animar({8, 9, 10, 11, 11, 11, 11, 11, 11, 12, 12, 12, 0}, unaVez(0.1));
+  if (tile) tile->animar({8, 9, 10, 11, 11, 11, 11, 11, 11, 12, 12, 12, 0}, ParametrosAnimacion::unaVez(0.1));
   Lanza::lanzarDesde(x + 34.5, y + 34.5, velocidadVirote());
   delayHabilidad(Utils::aleatorio(12, 24));
 }

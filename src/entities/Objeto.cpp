@@ -25,14 +25,6 @@ constexpr int kFilaBrilloDetras = 1;
 constexpr int kFilaHielo = 15;
 constexpr int kFilaFuego = 16;
 
-ParametrosAnimacion unaVez(double intervalo, Callback alCompletar = {}) {
-  ParametrosAnimacion p;
-  p.intervalo = intervalo;
-  p.repeticiones = 1;
-  p.killOnEnd = false;
-  p.alCompletar = std::move(alCompletar);
-  return p;
-}
 
 ParametrosAnimacion enBucle(double intervalo) {
   ParametrosAnimacion p;
@@ -326,7 +318,7 @@ void Objeto::descongelar() {
   eliminarEfectoHabilidad();
   crearChispasExplosion(EnumID::HIELO_HECHIZO, 5);
   if (tile && muestraFrameCongelado())
-    tile->animar(kFramesGolpe, unaVez(0.1, llamada("parado", [this] { parado(); })));
+    tile->animar(kFramesGolpe, ParametrosAnimacion::unaVez(0.1, llamada("parado", [this] { parado(); })));
   if (multiTimer.exists("habilidad")) {
     multiTimer.reset("habilidad");
     multiTimer.resume("habilidad");
@@ -355,7 +347,7 @@ void Objeto::interrumpir() {
 
 void Objeto::animGolpe(int) {
   if (congelado || !tile) return;
-  tile->animar(kFramesGolpe, unaVez(0.1, llamada("finAnimGolpe", [this] { finAnimGolpe(); })));
+  tile->animar(kFramesGolpe, ParametrosAnimacion::unaVez(0.1, llamada("finAnimGolpe", [this] { finAnimGolpe(); })));
 }
 
 void Objeto::finAnimGolpe() {

@@ -30,13 +30,6 @@ bool pausaActiva() {
 #endif
 }
 
-ParametrosAnimacion unaVez(double intervalo) {
-  ParametrosAnimacion p;
-  p.intervalo = intervalo;
-  p.repeticiones = 1;
-  p.killOnEnd = false;
-  return p;
-}
 }  // namespace
 
 OrcoBomba::OrcoBomba() : Enemigo(Game::instance().spritesObjetosHabilidad, kFila) {
@@ -157,7 +150,7 @@ void OrcoBomba::animacionLanzamiento() {
     if (columna < 8) bombasPorLanzar->push_back(columna + 1);
   }
   if (bombasPorLanzar->empty()) return;
-  if (tile) tile->animar({9, 10, 10, 11, 11, 11, 12}, unaVez(0.1));
+  if (tile) tile->animar({9, 10, 10, 11, 11, 11, 12}, ParametrosAnimacion::unaVez(0.1));
   multiTimer.addTimer(FRAMES_BOOM, llamada("lanzarBomba", [this] {
                         auto& cols = *bombasPorLanzar;
                         if (cols.empty()) return;
@@ -184,7 +177,7 @@ void OrcoBomba::lanzarBomba(int columna) {
     game.MAIN->addChild(bomba);
     Tile::efectos_array.push_back(bomba);
     // Not an effect animation: its end would remove the bomb before the tween lands it.
-    bomba->tile->animar({0, 1, 2, 3, 4}, unaVez(0.3));
+    bomba->tile->animar({0, 1, 2, 3, 4}, ParametrosAnimacion::unaVez(0.3));
     std::weak_ptr<SpriteTile> weak = bomba;
     plat::Tweener::add(bomba, {.x = columna * 69.0 + game.AREA_X1 + 35, .y = lineaMagos()},
                        SEGUNDOS_BOMBA, 0, plat::Transition::EaseOutQuad, [weak, columna] {

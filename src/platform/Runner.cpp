@@ -96,15 +96,6 @@ void apply(const ScriptCommand& c, Stage& stage, Backend& backend, bool& quit) {
   }
 }
 
-void configureFonts(const RunOptions& o) {
-  Fonts::instance().setFontFiles({
-      assetFolder(o) + "/fonts/unifont.otf",
-      assetFolder(o) + "/fonts/unifont_upper.otf",
-      "/usr/share/fonts/opentype/unifont/unifont.otf",
-      "/usr/share/fonts/opentype/unifont/unifont_upper.otf",
-  });
-}
-
 }  // namespace
 
 void addFrameHook(std::function<void(double)> hook) { frameHooks().push_back(std::move(hook)); }
@@ -124,7 +115,7 @@ int runGame(const RunOptions& o, const StartGame& start) {
   if (!o.script.empty()) script = parseScript(readFile(o.script));  // ScriptError is a RunError-like failure
 
   if (SDL_Init(0) != 0) throw std::runtime_error(std::string("SDL_Init: ") + SDL_GetError());
-  configureFonts(o);
+  Fonts::instance().useGameFonts(assetFolder(o));
   std::unique_ptr<Backend> backend;
   if (o.headless) {
     int w = o.stageWidth > 0 ? o.stageWidth : 640;

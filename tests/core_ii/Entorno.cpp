@@ -14,12 +14,7 @@ namespace {
 class Entorno : public ::testing::Environment {
  public:
   void SetUp() override {
-    plat::Fonts::instance().setFontFiles({
-        std::string(BRAKMOOR_ASSET_DIR) + "/fonts/unifont.otf",
-        std::string(BRAKMOOR_ASSET_DIR) + "/fonts/unifont_upper.otf",
-        "/usr/share/fonts/opentype/unifont/unifont.otf",
-        "/usr/share/fonts/opentype/unifont/unifont_upper.otf",
-    });
+    plat::Fonts::instance().useGameFonts(BRAKMOOR_ASSET_DIR);
   }
   void TearDown() override {
     namespace fs = std::filesystem;

@@ -14,9 +14,7 @@ namespace {
 class TextFieldTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Fonts::instance().setFontFiles({std::string(BRAKMOOR_ASSET_DIR) + "/fonts/unifont.otf",
-                                    std::string(BRAKMOOR_ASSET_DIR) + "/fonts/unifont_upper.otf",
-                                    "/usr/share/fonts/opentype/unifont/unifont.otf"});
+    Fonts::instance().useGameFonts(BRAKMOOR_ASSET_DIR);
   }
   void TearDown() override { Fonts::instance().shutdown(); }
 

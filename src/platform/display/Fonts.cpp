@@ -33,6 +33,15 @@ void Fonts::setFontFiles(std::vector<std::string> files) {
   files_ = std::move(files);
 }
 
+void Fonts::useGameFonts(const std::string& assetDir) {
+  setFontFiles({
+      assetDir + "/fonts/unifont.otf",
+      assetDir + "/fonts/unifont_upper.otf",
+      "/usr/share/fonts/opentype/unifont/unifont.otf",
+      "/usr/share/fonts/opentype/unifont/unifont_upper.otf",
+  });
+}
+
 Fonts::Sized& Fonts::sized(int size, bool bold) {
   if (!initialised_) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());

@@ -18,6 +18,8 @@ class Fonts {
   // Font files tried in order for each glyph. Set before the first text is measured.
   void setFontFiles(std::vector<std::string> files);
   const std::vector<std::string>& fontFiles() const { return files_; }
+  // The game's font files: the built copies in the asset folder, then the system's.
+  void useGameFonts(const std::string& assetDir);
 
   struct Metrics {
     int ascent = 0, descent = 0;  // descent positive, below the baseline
