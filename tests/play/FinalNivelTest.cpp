@@ -220,6 +220,23 @@ INSTANTIATE_TEST_SUITE_P(Tablas, Repeticion,
                                            CasoRepeticion{"OneThenThree", 0, 2, 3}),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
+TEST(FinalNivel, ALostReplayOfAWonLevelShowsTheLostPanelAndKeepsTheStars) {
+  juego::Partida p;
+  empezar(p, 101);
+  ganar101(p, true, false);
+  elegir(p, "reset");
+  auto n = p.game->nivel;
+  EXPECT_FALSE(n->hasGanado);  // the rebuild forgets the last attempt's win
+  lanzar(p);
+  n->vidas = 1;
+  n->vidaPerdida();
+  auto bs = esperarPanel(p);
+  EXPECT_TRUE(bs.count("reset"));
+  EXPECT_FALSE(bs.count("siguiente"));
+  EXPECT_EQ(entrada("nivel_num_estrellas_dictionary", 101), 2);
+  EXPECT_EQ(marca("nivel_actual_terminado"), 101);
+}
+
 TEST(FinalNivel, TheTestLevelShowsThreeDebugLinesAndSavesNothing) {
   juego::Partida p;
   empezar(p, 0);
