@@ -85,8 +85,8 @@ void Nivel::mostrarPanelGanado() {
   auto panel = crearPanelFinal({{"reset", 161}, {"menu", 271}, {"siguiente", 381}});
   auto& registro = game.nivel_num_estrellas_dictionary;
   const auto previo = registro.find(game.nivel_actual);
-  const std::optional<int> mejor =
-      previo == registro.end() ? std::nullopt : std::optional<int>(previo->second);
+  const bool habiaMejor = previo != registro.end();
+  const int mejor = habiaMejor ? previo->second : 0;
   int mostradas = 0;
   for (int i = 1; i <= 3; ++i) {
     const double y = M - 88 + 50 * (i - 1);
@@ -108,8 +108,8 @@ void Nivel::mostrarPanelGanado() {
     const std::string texto = gobj->textoEstrellas(i);
     panel->addChild(textoPanel(texto, 120, y, conseguida ? 0xFFFFFF : 0xFF0000));
   }
-  if (mejor && registro.count(game.nivel_actual) && *mejor > registro[game.nivel_actual])
-    registro[game.nivel_actual] = *mejor;
+  if (habiaMejor && registro.count(game.nivel_actual) && mejor > registro[game.nivel_actual])
+    registro[game.nivel_actual] = mejor;
   const int id = game.nivel_actual;
   if (Idioma::diccionarioActual.count("tut_msg" + std::to_string(id)) &&
       (!game.opciones_tutnorepeat_activado || !game.nivel_tut_terminado_dictionary.count(id)))
