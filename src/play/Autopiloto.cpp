@@ -6,6 +6,10 @@
 #include "core/Fotograma.h"
 #include "core/Game.h"
 #include "entities/Enemigo.h"
+#include "entities/Maldicion.h"
+#include "entities/ProyectilDirigido.h"
+#include "entities/ProyectilMagico.h"
+#include "entities/Tabla.h"
 #include "play/Nivel.h"
 #include "play/Pausa.h"
 
@@ -42,6 +46,53 @@ double xEnemigoMasBajo() {
   return -1;
 }
 
+// Frames before a ball at (y) heading `dir` with speed `velocidad` reaches the height yObjetivo;
+// infinite when it does not come down.
+double framesHasta(double y, double dir, double velocidad, double yObjetivo) {
+  const double bajada = std::sin(dir * kGrados) * Proyectil::pasoPorFrame(velocidad);
+  if (bajada <= 1e-9) return std::numeric_limits<double>::infinity();
+  return std::max(0.0, (yObjetivo - y) / bajada);
+}
+
+// The x at which the board should stand to catch the most urgent projectile that is about to
+// cross its line, and how many frames away that crossing is; false when none is close.
+bool proyectilInminente(const Nivel& nivel, double& x, double& frames) {
+  constexpr double kHorizonte = 4;  // the board follows the pointer at once, so late is enough
+  const auto& tabla = *nivel.tabla_mc;
+  const double arriba = tabla.y, abajo = tabla.y + 30;
+  bool hay = false;
+  frames = std::numeric_limits<double>::infinity();
+  for (auto& p : Game::instance().proyectiles_array) {
+    // Curse orbs only hurt the board and magic bolts hit grid objects: neither is worth catching.
+    if (!p || !p->area || dynamic_cast<Maldicion*>(p.get()) ||
+        dynamic_cast<ProyectilMagico*>(p.get()))
+      continue;
+    const auto* d = dynamic_cast<ProyectilDirigido*>(p.get());
+    const double dir = d ? d->direccion() : 90;
+    const double fondo = p->y + p->area->y + p->area->height();
+    if (fondo > abajo + p->area->height()) continue;  // already past the board
+    const double k = framesHasta(fondo, dir, p->velocidad, arriba);
+    if (k > kHorizonte || k >= frames) continue;
+    const double centro = p->x + p->area->x + p->area->width() / 2;
+    frames = k;
+    x = centro + std::cos(dir * kGrados) * Proyectil::pasoPorFrame(p->velocidad) * k;
+    hay = true;
+  }
+  return hay;
+}
+
+// Frames since the grid last changed; a ball looping over the same path gets other offsets.
+int gFramesSinCambio = 0;
+int gCeldasOcupadas = -1;
+
+void vigilarEstancamiento() {
+  int n = 0;
+  for (uint32_t i = 0; i < 81; ++i)
+    if (NivelGestion::celda(i)) ++n;
+  if (n != gCeldasOcupadas) gCeldasOcupadas = n, gFramesSinCambio = 0;
+  else ++gFramesSinCambio;
+}
+
 }  // namespace
 
 void Autopiloto::activar(bool encendido) {
@@ -69,6 +120,17 @@ bool Autopiloto::objetivo(const Nivel& nivel, double& x) {
   if (!elegida) return false;
   const double medio = Bola::LADO_AREA / 2;
   const bool baja = std::sin(elegida->direccion() * kGrados) > 0;
+  // A projectile about to cross the board's line is caught first when the ball is not due sooner.
+  double xProyectil = 0, fProyectil = 0;
+  if (proyectilInminente(nivel, xProyectil, fProyectil)) {
+    const double fBola =
+        baja ? framesHasta(elegida->y + medio, elegida->direccion(), elegida->velocidad, yTabla)
+             : std::numeric_limits<double>::infinity();
+    if (fBola > fProyectil + 2) {
+      x = xProyectil;
+      return true;
+    }
+  }
   const double llegada =
       baja ? xDeLlegada(elegida->x, elegida->y, elegida->direccion(), yTabla, medio + 2,
                         Configuracion::WIDTHAPP - medio)
@@ -77,6 +139,8 @@ bool Autopiloto::objetivo(const Nivel& nivel, double& x) {
   double desvio = 0;
   const double enemigo = xEnemigoMasBajo();
   if (enemigo >= 0 && std::fabs(enemigo - llegada) > 40) desvio = enemigo < llegada ? 50 : -50;
+  // Nothing hit for 20 s: sweep the offset every 2 s so that the bounce angle changes.
+  if (gFramesSinCambio > 1200) desvio = ((gFramesSinCambio / 120) % 5 - 2) * 30.0;
   x = llegada + desvio;
   return true;
 }
@@ -107,8 +171,13 @@ void Autopiloto::paso() {
     return;
   }
   gFase = 0;
+  vigilarEstancamiento();
   double x = 0;
-  if (nivel->estado() == Nivel::EstadoJuego::Jugando && objetivo(*nivel, x)) mover(x, yTabla, 0);
+  if (nivel->estado() == Nivel::EstadoJuego::Jugando && objetivo(*nivel, x)) {
+    // A confused board goes to the mirror of the pointer.
+    if (nivel->tabla_mc->confusion) x = Configuracion::WIDTHAPP - x;
+    mover(x, yTabla, 0);
+  }
 }
 
 }  // namespace brakmoor
