@@ -116,6 +116,9 @@ class Game : public Configuracion {
   std::shared_ptr<plat::Sprite> contenedor;
   std::shared_ptr<MainClip> MAIN;
   std::shared_ptr<plat::Stage> STAGE;
+  // The definition of the level last started through the level entry: where "map" leads until
+  // the menus exist (the next-level chain does not change it).
+  std::function<void(Nivel&)> nivelElegido;
 
   // ---- Services and flags ---------------------------------------------------------------------
   Fuente fuente;

@@ -14,45 +14,30 @@
 
 namespace brakmoor {
 
-void ArranqueNivel::set_Nivel_0_0(Nivel& n) {
-  n.game.nivel_actual = 0;
-  n.p_set_proximo_nivel = nullptr;
-  n.formacionInicial_array = {
-      1, 1, 2, 1, 1, 1, 2, 1, 1,
-      1, 1, 1, 1, 1, 1, 1, 1, 1,
-      0, 1, 1, 1, 0, 1, 1, 1, 0,
-  };
-  n.formacionRefuerzos_array = {};
-  n.transicionInicioNivel();
-}
+bool ArranqueNivel::existeNivel(int id) { return Campania::existe(id); }
 
-bool ArranqueNivel::existeNivel(int id) { return id == 0 || Campania::existe(id); }
-
-bool ArranqueNivel::definirNivel(Nivel& nivel, int id) {
-  if (id == 0) {
-    set_Nivel_0_0(nivel);
-    return true;
-  }
-  return Campania::definir(nivel, id);
-}
+bool ArranqueNivel::definirNivel(Nivel& nivel, int id) { return Campania::definir(nivel, id); }
 
 void ArranqueNivel::startGame(int id) {
+  startGame([id](Nivel& n) { definirNivel(n, id); });
+}
+
+void ArranqueNivel::startGame(Definicion definicion) {
   auto& game = Game::instance();
   if (game.system == "MOBILE") game.checkScreenSettings(false, false);
   auto nivel = std::make_shared<Nivel>();
   game.nivel = nivel;
-  if (id != 0) {
-    std::weak_ptr<Nivel> weak = nivel;
-    nivel->p_set_resetear_nivel = [weak, id] {
-      if (auto n = weak.lock()) definirNivel(*n, id);
-    };
-  }
-  definirNivel(*nivel, id);
+  game.nivelElegido = definicion;
+  std::weak_ptr<Nivel> weak = nivel;
+  nivel->p_set_resetear_nivel = [weak, definicion] {
+    if (auto n = weak.lock()) definicion(*n);
+  };
+  definicion(*nivel);
   Sonido::stopChannel(0);
 }
 
 void ArranqueNivel::arrancar(int id) {
-  if (id < 0) id = existeNivel(101) ? 101 : 0;
+  if (id < 0) id = 101;
   if (!existeNivel(id))
     throw std::invalid_argument("no definition for level " + std::to_string(id));
   auto& game = Game::instance();

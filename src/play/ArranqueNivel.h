@@ -1,6 +1,7 @@
 #pragma once
 // Starting a level without the menus: the entry the level buttons use (a new level object,
-// its definition kept as the retry entry, the definition run) and the run's first level.
+// its definition kept as the retry entry and as the level chosen, the definition run) and the
+// run's first level.
 #include <functional>
 #include <memory>
 
@@ -13,15 +14,18 @@ class Nivel;
 
 class ArranqueNivel {
  public:
-  // A new level object replaces the hub's, keeps the level's definition as its retry entry (none
-  // for the test level, whose retry runs the test level again) and runs it.
+  using Definicion = std::function<void(Nivel&)>;
+
+  // A new level object replaces the hub's, keeps the level's definition as its retry entry and
+  // as the game's chosen level, and runs it.
   static void startGame(int nivel);
+  // The same entry for a definition of its own (the tests' fixture levels).
+  static void startGame(Definicion definicion);
   // Runs the definition of a level number on a level object; false when the number has none.
   static bool definirNivel(Nivel& nivel, int id);
   static bool existeNivel(int id);
   // The run's first level, behind a fade to black as every level start: the given level, or
-  // level 1-1 for -1, falling back to the test level while the campaign has no definitions.
-  // Throws std::invalid_argument for a level number that has no definition.
+  // level 1-1 for -1. Throws std::invalid_argument for a level number that has no definition.
   static void arrancar(int nivel);
 
   // A whole run's start: the game's entry, then, until the menus exist, its level directly (the
@@ -29,10 +33,6 @@ class ArranqueNivel {
   // bare start-up), and the bot when asked for. An unknown level is a plat::RunError.
   static void arrancarPartida(const std::shared_ptr<plat::Stage>& stage,
                               const plat::RunOptions& opciones);
-
-  // The test level until the campaign catalogue brings its own: three rows of spear orcs with
-  // two drummers, no reinforcements.
-  static void set_Nivel_0_0(Nivel& nivel);
 
   ArranqueNivel() = delete;
 };

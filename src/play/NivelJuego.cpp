@@ -322,7 +322,14 @@ void Nivel::resetearElNivel() {
 }
 
 void Nivel::volverAlMapa() {
-  // Until the level selection exists the map is the start of the same level.
+  // Until the level selection exists the map is the level chosen at the start, which becomes
+  // the retry entry again after a next-level chain.
+  if (auto elegido = game.nivelElegido) {
+    std::weak_ptr<Nivel> weak = weak_from_this();
+    p_set_resetear_nivel = [weak, elegido] {
+      if (auto n = weak.lock()) elegido(*n);
+    };
+  }
   resetearElNivel();
   if (game.system == "MOBILE") game.checkScreenSettings(true, false);
 }

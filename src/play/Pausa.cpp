@@ -108,6 +108,7 @@ void Pausa::botonPulsado(Boton& sender) {
       nivel->hud->botonPausa->setTileIndex(-1);
     return;
   }
+  // "menu" takes the end panel's map path, so both lead to the same place.
   const int paso = nombre == "reset" ? 5 : nombre == "menu" ? 6 : -1;
   if (paso < 0) return;
   cerrarPantalla();

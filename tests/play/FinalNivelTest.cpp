@@ -18,6 +18,7 @@
 #include "levels/GestionObjetivos.h"
 #include "play/ArranqueNivel.h"
 #include "play/InterfazHechizos.h"
+#include "play/Pausa.h"
 #include "platform/display/TextField.h"
 
 namespace {
@@ -293,6 +294,7 @@ TEST_P(Derrota, ShowsItsReasonAtOnceAndSavesNothing) {
   // Leaving the lost level saves nothing either.
   pulsar(p, bs.at("menu"));
   ASSERT_TRUE(p.hasta(Estado::BolaEnTabla, 3000));
+  EXPECT_EQ(p.game->nivel_actual, 101);  // the level chosen at the start
   EXPECT_EQ(marca("nivel_actual_terminado"), 0);
   EXPECT_EQ(entrada("nivel_num_estrellas_dictionary", 101), -1);
 }
@@ -421,8 +423,8 @@ TEST_P(Siguiente, LeadsAlongTheChainAndRetriesTheLevelItStarted) {
   EXPECT_EQ(p.game->nivel_actual, c.hasta);
 }
 
-// Without the menus the map is the start of the same level; 6-15's credits hook does the same
-// until the credits exist.
+// A zone's last level leads to the map, which without the menus is the level chosen at the
+// start (here the same level); 6-15's credits hook does the same until the credits exist.
 INSTANTIATE_TEST_SUITE_P(Tablas, Siguiente,
                          ::testing::Values(CasoSiguiente{108, 201}, CasoSiguiente{210, 301},
                                            CasoSiguiente{310, 401}, CasoSiguiente{101, 102},
@@ -432,6 +434,64 @@ INSTANTIATE_TEST_SUITE_P(Tablas, Siguiente,
                          [](const auto& i) {
                            return std::to_string(i.param.desde) + "_" + std::to_string(i.param.hasta);
                          });
+
+// Without the menus "map" is the level chosen at the start, not the level reached along the
+// chain, and it is the retry entry again afterwards.
+TEST(FinalNivel, TheEndPanelsMapLeadsBackToTheLevelChosenAtTheStart) {
+  juego::Partida p;
+  empezar(p, 310);
+  lanzar(p);
+  vaciarRejilla(p);
+  ASSERT_TRUE(p.hasta(Estado::Terminado, 400));
+  elegir(p, "siguiente");
+  ASSERT_EQ(p.game->nivel_actual, 401);
+  lanzar(p);
+  for (auto& m : std::vector(p.game->magos_array)) m->matarMago(false);
+  p.frames(1);
+  elegir(p, "menu");
+  EXPECT_EQ(p.game->nivel_actual, 310);
+  lanzar(p);
+  for (auto& m : std::vector(p.game->magos_array)) m->matarMago(false);
+  p.frames(1);
+  elegir(p, "reset");
+  EXPECT_EQ(p.game->nivel_actual, 310);
+}
+
+TEST(FinalNivel, AZonesLastLevelReachedAlongTheChainLeadsBackToTheLevelChosen) {
+  juego::Partida p;
+  empezar(p, 411);
+  lanzar(p);
+  vaciarRejilla(p);
+  ASSERT_TRUE(p.hasta(Estado::Terminado, 400));
+  elegir(p, "siguiente");
+  ASSERT_EQ(p.game->nivel_actual, 412);
+  lanzar(p);
+  vaciarRejilla(p);
+  ASSERT_TRUE(p.hasta(Estado::Terminado, 400));
+  elegir(p, "siguiente");
+  EXPECT_EQ(p.game->nivel_actual, 411);
+  EXPECT_GE(marca("nivel_actual_terminado"), 412);
+}
+
+TEST(FinalNivel, ThePauseScreensMapLeadsBackToTheLevelChosenAtTheStart) {
+  juego::Partida p;
+  auto n = empezar(p, 310);
+  lanzar(p);
+  vaciarRejilla(p);
+  ASSERT_TRUE(p.hasta(Estado::Terminado, 400));
+  elegir(p, "siguiente");
+  ASSERT_EQ(p.game->nivel_actual, 401);
+  lanzar(p);
+  p.game->pausa->pausar();
+  ASSERT_TRUE(p.game->pausa->pausado);
+  p.clic(270 + 10, 400 + 10);  // "menu"
+  EXPECT_FALSE(p.game->pausa->pausado);
+  EXPECT_TRUE(p.hasta(Estado::Desmontado, 200));
+  ASSERT_TRUE(p.hasta(Estado::BolaEnTabla, 3000));
+  EXPECT_EQ(p.game->nivel, n);  // the same level object
+  EXPECT_EQ(p.game->nivel_actual, 310);
+  EXPECT_EQ(marca("nivel_actual_terminado"), 310);  // leaving 4-1 saves nothing
+}
 
 int botonesReset(const plat::DisplayObjectPtr& o) {
   if (auto b = std::dynamic_pointer_cast<brakmoor::Boton>(o)) return b->name == "reset";

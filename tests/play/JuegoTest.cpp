@@ -11,9 +11,12 @@ using juego::correr;
 // The ball lies on the board from frame 240 of a test-level run at 60 fps; the pointer press
 // and release on the board at 300 launch it.
 constexpr const char* kLanzar = "300 down 320 712\n301 up 320 712\n";
+// The test level's bottom row sends the ball back beside the board; the bot keeps it in play
+// once the pointer launched it.
+constexpr const char* kSeguir = "302 autoplay on\n";
 
 TEST(Juego, LaunchStartsTheClockTheDirectorAndTheSpellsButton) {
-  auto c = correr(kLanzar, {299, 400});
+  auto c = correr(std::string(kLanzar) + kSeguir, {299, 400});
   ASSERT_EQ(c.estado, 0);
   const auto& antes = c.nivel(299);
   EXPECT_EQ(antes["estado"], "bolaEnTabla");
@@ -41,7 +44,7 @@ TEST(Juego, ThePauseBeforeTheLaunchKeepsClockAndDirectorStillUntilTheLaunch) {
   // The HUD's pause button (bottom left with the spells button on the right), then continue.
   auto c = correr("260 down 40 900\n261 up 40 900\n"
                   "300 down 420 440\n301 up 420 440\n"
-                  "400 down 320 712\n401 up 320 712\n",
+                  "400 down 320 712\n401 up 320 712\n402 autoplay on\n",
                   {280, 350, 399, 500});
   ASSERT_EQ(c.estado, 0);
   EXPECT_EQ(c.nivel(280)["estado"], "pausado");
@@ -129,15 +132,21 @@ TEST(Juego, TheLossOfTheLastLifeEndsTheLevelLost) {
   EXPECT_EQ(n["hud"]["vidas_txt"], "0");
 }
 
-TEST(Juego, TheBotClearsTheTestLevelAndWins) {
-  auto c = correr("", {20000}, 1, "--level 0 --autoplay");
+TEST(Juego, TheTestLevelHasNoAims) {
+  auto c = correr("", {300});
+  ASSERT_EQ(c.estado, 0);
+  EXPECT_EQ(c.nivel(300)["objetivos"]["huecos"], nlohmann::json::array({"---", "---"}));
+}
+
+// The test level's shield and ghost rows outlast the bot; level 1-1 is cleared in a few minutes.
+TEST(Juego, TheBotClearsLevelOneOneAndWins) {
+  auto c = correr("", {20000}, 1, "--level 101 --autoplay");
   ASSERT_EQ(c.estado, 0);
   const auto& n = c.nivel(20000);
   EXPECT_EQ(n["estado"], "terminado");
   EXPECT_TRUE(n["hasGanado"]);
   EXPECT_EQ(n["refuerzos"], 0);
   EXPECT_EQ(n["hud"]["refuerzos_txt"], "0");
-  EXPECT_EQ(n["objetivos"]["huecos"], nlohmann::json::array({"---", "---"}));
   EXPECT_EQ(n["bolas"], 0);  // the win's wait dismissed the ball
   EXPECT_EQ(n["temporizadores"], 0);
   const auto& r = c.en(20000)["game"]["registros"];

@@ -4,10 +4,12 @@
 
 #include <stdexcept>
 
+#include "NivelFijo.h"
 #include "Soporte.h"
 #include "entities/Enemigo.h"
 #include "entities/Mago.h"
 #include "entities/OrcoRaso.h"
+#include "levels/NivelMapas.h"
 #include "play/ArranqueNivel.h"
 #include "play/Pausa.h"
 
@@ -36,9 +38,9 @@ void lanzar(juego::Partida& p) {
   ASSERT_EQ(p.game->nivel->estado(), Estado::Jugando);
 }
 
-TEST(Nivel, TheTestLevelIsBuiltWithItsHudBoardWizardsAndGrid) {
+TEST(Nivel, TheFixtureLevelIsBuiltWithItsHudBoardWizardsAndGrid) {
   juego::Partida p;
-  brakmoor::ArranqueNivel::startGame(0);
+  juego::empezarNivelFijo();
   auto n = p.game->nivel;
   ASSERT_TRUE(p.hasta(Estado::BolaEnTabla));
   auto& g = *p.game;
@@ -69,6 +71,26 @@ TEST(Nivel, TheTestLevelIsBuiltWithItsHudBoardWizardsAndGrid) {
   // The background lies at the bottom of MAIN, the HUD on top of the level's pieces.
   EXPECT_EQ(g.MAIN->getChildIndex(n->backGround.get()), 0);
   EXPECT_GT(g.MAIN->getChildIndex(n->hud.get()), g.MAIN->getChildIndex(n->tabla_mc.get()));
+}
+
+TEST(Nivel, LevelZeroIsTheCataloguesTestLevelAndItsRetryRunsItAgain) {
+  juego::Partida p;
+  brakmoor::NivelMapas ficha;
+  ficha.set_Nivel_0_0();
+  brakmoor::ArranqueNivel::startGame(0);
+  auto n = p.game->nivel;
+  ASSERT_TRUE(p.hasta(Estado::BolaEnTabla));
+  EXPECT_EQ(n->formacionInicial_array, ficha.formacionInicial_array);
+  EXPECT_EQ(n->formacionRefuerzos_array, ficha.formacionRefuerzos_array);
+  EXPECT_EQ(p.game->tambores_array.size(), 9u);  // one row of each kind
+  EXPECT_EQ(n->hud->refuerzos_txt->text(), "2");
+  lanzar(p);
+  p.game->pausa->pausar();
+  p.clic(165 + 10, 400 + 10);  // "reset"
+  ASSERT_TRUE(p.hasta(Estado::BolaEnTabla, 600));
+  EXPECT_EQ(p.game->nivel_actual, 0);
+  EXPECT_EQ(n->formacionRefuerzos_array, ficha.formacionRefuerzos_array);
+  EXPECT_EQ(p.game->tambores_array.size(), 9u);
 }
 
 TEST(Nivel, FactoryCodesOnFreeAndTakenCells) {
@@ -240,7 +262,7 @@ TEST(Nivel, ALaterLaunchResumesTheDirectorWithTheFramesItHadLeft) {
 
 TEST(Nivel, TheTeardownLeavesEveryRegistryEmpty) {
   juego::Partida p;
-  brakmoor::ArranqueNivel::startGame(0);
+  juego::empezarNivelFijo();
   auto n = p.game->nivel;
   lanzar(p);
   p.frames(200);
@@ -271,7 +293,7 @@ TEST(Nivel, TheTeardownLeavesEveryRegistryEmpty) {
 
 TEST(Nivel, ThePauseScreensResetRestartsTheSameLevel) {
   juego::Partida p;
-  brakmoor::ArranqueNivel::startGame(0);
+  juego::empezarNivelFijo();
   auto n = p.game->nivel;
   lanzar(p);
   p.game->pausa->pausar();
@@ -289,7 +311,7 @@ TEST(Nivel, ThePauseScreensResetRestartsTheSameLevel) {
 
 TEST(Nivel, ResumingBeforeTheLaunchLeavesClockAndDirectorStill) {
   juego::Partida p;
-  brakmoor::ArranqueNivel::startGame(0);
+  juego::empezarNivelFijo();
   auto n = p.game->nivel;
   ASSERT_TRUE(p.hasta(Estado::BolaEnTabla));
   n->pausarJuego();
