@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "entities/Animaciones.h"
 #include "entities/Mago.h"
 
 namespace brakmoor {
@@ -54,6 +55,20 @@ void ProyectilDirigido::orientarImagen() {
   tile->rotation = direccion_;
   tile->x = imagenX_ * c - imagenY_ * s;
   tile->y = imagenX_ * s + imagenY_ * c;
+}
+
+void ProyectilDirigido::estallar(const std::shared_ptr<plat::DisplayObject>& objeto,
+                                 int filaChispas, int filaEscombros) {
+  auto keep = weak_from_this().lock();
+  if (auto* m = dynamic_cast<Mago*>(objeto.get())) {
+    const plat::Point c = centroArea(*m);
+    Animaciones::crearExplosionChispas(c.x, c.y, filaChispas, 8);
+    m->matarMago();
+  } else {
+    Animaciones::crearExplosionChispas(x, y, filaChispas, 8);
+    if (filaEscombros >= 0) Animaciones::crearEscombros(x, y, filaEscombros, 4);
+  }
+  kill();
 }
 
 }  // namespace brakmoor

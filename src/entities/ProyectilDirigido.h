@@ -34,6 +34,10 @@ class ProyectilDirigido : public Proyectil {
   std::string nombreClase() const override { return "ProyectilDirigido"; }
 
  protected:
+  // The blow of an aimed throw, then its end: the wizard it reached dies under a burst of sparks;
+  // anything else (the board) gets the sparks, and debris when the kind leaves some (row >= 0).
+  void estallar(const std::shared_ptr<plat::DisplayObject>& objeto, int filaChispas,
+                int filaEscombros = -1);
   // Turns the picture to the heading (a no-op unless rotable).
   void orientarImagen();
   void colocarImagen(double ox, double oy) override;

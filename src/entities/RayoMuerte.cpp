@@ -2,7 +2,6 @@
 
 #include "core/Game.h"
 #include "core/Sonido.h"
-#include "entities/Animaciones.h"
 #include "entities/Mago.h"
 
 namespace brakmoor {
@@ -31,15 +30,7 @@ void RayoMuerte::setMagoObj(const std::shared_ptr<Mago>& objetivo) {
 }
 
 void RayoMuerte::impacto(const std::shared_ptr<plat::DisplayObject>& objeto) {
-  auto keep = weak_from_this().lock();
-  if (auto* m = dynamic_cast<Mago*>(objeto.get())) {
-    const plat::Point c = centroArea(*m);
-    Animaciones::crearExplosionChispas(c.x, c.y, kChispas, 8);
-    m->matarMago();
-  } else {
-    Animaciones::crearExplosionChispas(x, y, kChispas, 8);
-  }
-  kill();
+  estallar(objeto, kChispas);
 }
 
 }  // namespace brakmoor
