@@ -65,6 +65,20 @@ Configuracion desarrollo(std::string system = "PC_RELEASE") {
   return c;
 }
 
+// A build with a forced language (or "") and some language switches off.
+Configuracion conIdiomas(const std::string& forzado, const std::vector<std::string>& apagados) {
+  Configuracion cfg;
+  cfg.FORCE_UNIQUE_INITIAL_LANGUAGE = forzado;
+  std::map<std::string, int*> sw = {{"English", &cfg.LANGUAGE_ENGLISH_AVAILABLE},
+                                    {"German", &cfg.LANGUAGE_GERMAN_AVAILABLE},
+                                    {"Spanish", &cfg.LANGUAGE_SPANISH_AVAILABLE},
+                                    {"Chinese", &cfg.LANGUAGE_CHINESE_AVAILABLE},
+                                    {"Korean", &cfg.LANGUAGE_KOREAN_AVAILABLE},
+                                    {"Japanese", &cfg.LANGUAGE_JAPANESE_AVAILABLE}};
+  for (auto& a : apagados) *sw.at(a) = 0;
+  return cfg;
+}
+
 TEST(Game, InstanceIsOneObjectUntilReset) {
   Juego j;
   EXPECT_EQ(&Game::instance(), j.g);
@@ -250,15 +264,7 @@ TEST(GameIdioma, StartUpLanguageChoice) {
       {"an unknown text stays unchanged", "", "Klingon", "English", {"English"}, "Klingon"},
   };
   for (const Caso& c : casos) {
-    Configuracion cfg;
-    cfg.FORCE_UNIQUE_INITIAL_LANGUAGE = c.forzado;
-    std::map<std::string, int*> sw = {{"English", &cfg.LANGUAGE_ENGLISH_AVAILABLE},
-                                      {"German", &cfg.LANGUAGE_GERMAN_AVAILABLE},
-                                      {"Spanish", &cfg.LANGUAGE_SPANISH_AVAILABLE},
-                                      {"Chinese", &cfg.LANGUAGE_CHINESE_AVAILABLE},
-                                      {"Korean", &cfg.LANGUAGE_KOREAN_AVAILABLE},
-                                      {"Japanese", &cfg.LANGUAGE_JAPANESE_AVAILABLE}};
-    for (auto& a : c.apagados) *sw.at(a) = 0;
+    Configuracion cfg = conIdiomas(c.forzado, c.apagados);
     Juego j(cfg);
     int preguntas = 0;
     std::string elegido = j.g->elegirIdioma(c.guardado, [&] {
@@ -590,15 +596,7 @@ TEST(GameIdioma, StartUpChoosesTheLanguageAndLoadsItsTexts) {
        false},
   };
   for (const Caso& c : casos) {
-    Configuracion cfg;
-    cfg.FORCE_UNIQUE_INITIAL_LANGUAGE = c.forzado;
-    std::map<std::string, int*> sw = {{"English", &cfg.LANGUAGE_ENGLISH_AVAILABLE},
-                                      {"German", &cfg.LANGUAGE_GERMAN_AVAILABLE},
-                                      {"Spanish", &cfg.LANGUAGE_SPANISH_AVAILABLE},
-                                      {"Chinese", &cfg.LANGUAGE_CHINESE_AVAILABLE},
-                                      {"Korean", &cfg.LANGUAGE_KOREAN_AVAILABLE},
-                                      {"Japanese", &cfg.LANGUAGE_JAPANESE_AVAILABLE}};
-    for (auto& a : c.apagados) *sw.at(a) = 0;
+    Configuracion cfg = conIdiomas(c.forzado, c.apagados);
     Juego j(cfg);
     if (c.guardado) {
       auto so = plat::SharedObject::getLocal(Game::NOMBRE_PARTIDA_GUARDADA);

@@ -58,6 +58,12 @@ void vaciarRejilla(juego::Partida& p) {
   ASSERT_FALSE(n->hayEnemigosEnPantalla());
 }
 
+// Every wizard dies, and the level sees it on the next frame.
+void perderMagos(juego::Partida& p) {
+  for (auto& m : std::vector(p.game->magos_array)) m->matarMago(false);
+  p.frames(1);
+}
+
 void recogerBotones(const plat::DisplayObjectPtr& o, std::map<std::string, brakmoor::BotonPtr>& out) {
   if (auto b = std::dynamic_pointer_cast<brakmoor::Boton>(o)) {
     if (!b->disabled) out[b->name] = b;
@@ -336,8 +342,7 @@ TEST(FinalNivel, RetryRebuildsTheLevelFromItsDefinition) {
   p.frames(60);
   EXPECT_LT(n->refuerzos, refuerzos);
   EXPECT_NE(n->situacionBloquesRefuerzos_array, bloques);
-  for (auto& m : std::vector(p.game->magos_array)) m->matarMago(false);
-  p.frames(1);
+  perderMagos(p);
   elegir(p, "reset");
   EXPECT_EQ(p.game->nivel, n);
   EXPECT_EQ(p.game->nivel_actual, 306);
@@ -417,8 +422,7 @@ TEST_P(Siguiente, LeadsAlongTheChainAndRetriesTheLevelItStarted) {
   }
   // The retry entry is now the level just started.
   lanzar(p);
-  for (auto& m : std::vector(p.game->magos_array)) m->matarMago(false);
-  p.frames(1);
+  perderMagos(p);
   elegir(p, "reset");
   EXPECT_EQ(p.game->nivel_actual, c.hasta);
 }
@@ -446,13 +450,11 @@ TEST(FinalNivel, TheEndPanelsMapLeadsBackToTheLevelChosenAtTheStart) {
   elegir(p, "siguiente");
   ASSERT_EQ(p.game->nivel_actual, 401);
   lanzar(p);
-  for (auto& m : std::vector(p.game->magos_array)) m->matarMago(false);
-  p.frames(1);
+  perderMagos(p);
   elegir(p, "menu");
   EXPECT_EQ(p.game->nivel_actual, 310);
   lanzar(p);
-  for (auto& m : std::vector(p.game->magos_array)) m->matarMago(false);
-  p.frames(1);
+  perderMagos(p);
   elegir(p, "reset");
   EXPECT_EQ(p.game->nivel_actual, 310);
 }
