@@ -10,6 +10,8 @@
 #include "entities/ProyectilDirigido.h"
 #include "entities/ProyectilMagico.h"
 #include "entities/Tabla.h"
+#include "play/Hud.h"
+#include "play/InterfazHechizos.h"
 #include "play/Nivel.h"
 #include "play/Pausa.h"
 
@@ -93,11 +95,79 @@ void vigilarEstancamiento() {
   else ++gFramesSinCambio;
 }
 
+// Casting: 0 idle, 1 the spells button pressed (the list should be open), 2 the pointer stands on
+// the chosen spell and releases there next frame.
+int gFaseHechizo = 0;
+plat::Point gPuntoHechizo;
+// The mana to wait for before opening the list again: the cost of the best spell it showed.
+int32_t gManaEsperada = InterfazHechizos::COSTE_BOLA_HIELO;
+
+// The spells the bot prefers, best first: fire and lightning hurt bosses most, the magic bolt
+// hits up to one target per wizard, ice slows the grid, and an extra ball is hard to keep.
+const char* const kPreferencia[] = {"spell_fire_sphere", "spell_electric_sphere",
+                                    "spell_magic_arrow", "spell_ice_sphere", "spell_extra_sphere"};
+
+// The centre of a node in stage coordinates, where pointer input is given.
+plat::Point centroGlobal(const plat::DisplayObject& o, const plat::Stage& s) {
+  const plat::Rect r = o.getBounds(&s);
+  return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+// The shown spell button the bot wants, or none; `coste` is the cost of the best one shown.
+BotonPtr elegirHechizo(const InterfazHechizos& lista, int32_t& coste) {
+  for (const char* nombre : kPreferencia)
+    for (const auto& b : lista.botones)
+      if (b && b->name == nombre) {
+        coste = static_cast<int32_t>(InterfazHechizos::hechizoDeBoton(nombre)->coste);
+        return b;
+      }
+  return nullptr;
+}
+
+// One step of casting through the spells button and the list; true while it holds the pointer.
+bool lanzarHechizo(Nivel& nivel, plat::Stage& s) {
+  auto hud = nivel.hud;
+  if (!hud || !hud->botonHechizos) return gFaseHechizo = 0, false;
+  if (gFaseHechizo == 1) {
+    gFaseHechizo = 0;
+    auto lista = hud->interfazH;
+    if (!lista) return false;  // refused
+    int32_t coste = 0;
+    auto boton = elegirHechizo(*lista, coste);
+    if (boton && nivel.mana() >= coste) {
+      gPuntoHechizo = centroGlobal(*boton, s);
+      gManaEsperada = InterfazHechizos::COSTE_BOLA_HIELO;
+    } else {
+      // Not yet: release on the dimmed screen, which closes the list.
+      gPuntoHechizo = centroGlobal(*nivel.tabla_mc, s);
+      gManaEsperada = boton ? coste : std::numeric_limits<int32_t>::max();
+    }
+    s.pointerMove(gPuntoHechizo.x, gPuntoHechizo.y);
+    gFaseHechizo = 2;
+    return true;
+  }
+  if (gFaseHechizo == 2) {
+    s.pointerUp(gPuntoHechizo.x, gPuntoHechizo.y);
+    gFaseHechizo = 0;
+    return true;
+  }
+  if (!nivel.bolaLanzada || nivel.hechizo_activo || hud->botonHudPulsado ||
+      nivel.estado() != Nivel::EstadoJuego::Jugando || nivel.mana() < gManaEsperada)
+    return false;
+  const plat::Point p = centroGlobal(*hud->botonHechizos, s);
+  s.pointerMove(p.x, p.y);
+  s.pointerDown(p.x, p.y);
+  gFaseHechizo = 1;
+  return true;
+}
+
 }  // namespace
 
 void Autopiloto::activar(bool encendido) {
   gEncendido = encendido;
   gFase = 0;
+  gFaseHechizo = 0;
+  gManaEsperada = InterfazHechizos::COSTE_BOLA_HIELO;
   auto s = Fotograma::stage();
   if (!s) return;
   if (encendido) s->frames().subscribe({&kClave, kOp}, [] { paso(); });
@@ -171,6 +241,7 @@ void Autopiloto::paso() {
     return;
   }
   gFase = 0;
+  if (lanzarHechizo(*nivel, *s)) return;
   vigilarEstancamiento();
   double x = 0;
   if (nivel->estado() == Nivel::EstadoJuego::Jugando && objetivo(*nivel, x)) {

@@ -1,6 +1,8 @@
 // The bot on every campaign level, headless, with the sanitizers: no crash, no sanitizer report
 // and no level that stands still for five minutes of game time. Prints the table of results.
-// BRAKMOOR_SOAK_SEMILLAS sets the seeds per level (1 by default, kept small for CI).
+// Each level starts from a save holding the spells that the levels before it grant, as a player
+// going through the campaign would have them. BRAKMOOR_SOAK_SEMILLAS sets the seeds per level
+// (1 by default, kept small for CI).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,13 +14,17 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "campania/Registro.h"
+#include "core/Game.h"
 #include "levels/Campania.h"
+#include "platform/storage/SharedObject.h"
 
 namespace {
 
@@ -36,6 +42,7 @@ struct Resultado {
   bool ganado = false;
   int segundos = 0;
   std::string razon;
+  int vidas = 0, magos = 0;  // left at the end
   bool quieto = false;
   double pared = 0;
 };
@@ -48,7 +55,29 @@ std::string huella(const nlohmann::json& d) {
   return h + "v" + d["nivel"]["vidas"].dump();
 }
 
-Resultado correr(int nivel, uint64_t semilla) {
+// The spells won before each level is played: those granted by every level before it.
+std::map<int, std::vector<int>> hechizosAntesDe() {
+  std::map<int, std::vector<int>> r;
+  std::vector<int> ganados;
+  for (int id : brakmoor::Campania::niveles()) {
+    r[id] = ganados;
+    prueba::Registro registro;
+    brakmoor::Campania::definir(registro, id);
+    ganados.insert(ganados.end(), registro.hechizos.begin(), registro.hechizos.end());
+  }
+  return r;
+}
+
+void escribirPartida(const fs::path& carpeta, const std::vector<int>& hechizos) {
+  nlohmann::json mapa = nlohmann::json::object();
+  for (int id : hechizos) mapa[std::to_string(id)] = 1;
+  fs::create_directories(carpeta);
+  std::ofstream(carpeta / plat::SharedObject::fileNameFor(brakmoor::Game::NOMBRE_PARTIDA_GUARDADA))
+      << nlohmann::json{{"program_data_version", 10002},
+                        {"nivel_id_hechizos_conseguidos_dictionary", mapa}};
+}
+
+Resultado correr(int nivel, uint64_t semilla, std::vector<int> hechizos) {
   Resultado r;
   r.nivel = nivel;
   r.semilla = semilla;
@@ -57,6 +86,7 @@ Resultado correr(int nivel, uint64_t semilla) {
                     std::to_string(semilla));
   fs::remove_all(dir);
   fs::create_directories(dir);
+  escribirPartida(dir / "save", hechizos);
   const std::string a = (dir / "a.json").string(), b = (dir / "b.json").string();
   const std::string cmd = std::string(BRAKMOOR_BINARY) + " --headless --autoplay --seed " +
                           std::to_string(semilla) + " --level " + std::to_string(nivel) + " --save-dir " +
@@ -75,6 +105,8 @@ Resultado correr(int nivel, uint64_t semilla) {
     r.fase = n["estado"];
     r.ganado = n["hasGanado"];
     r.segundos = n["relojFrames"].get<int>() / 60;
+    r.vidas = n["vidas"];
+    r.magos = db["game"]["registros"].value("magos_array", 0);
     if (r.fase == "terminado" && !r.ganado)
       r.razon = db["game"]["registros"].value("magos_array", 0) == 0 ? "wizards" : "lives";
     r.quieto = r.fase != "terminado" && huella(da) == huella(db);
@@ -92,19 +124,23 @@ TEST(Soak, TheBotPlaysEveryCampaignLevelWithoutCrashOrStandstill) {
   for (int id : brakmoor::Campania::niveles())
     for (int s = 1; s <= semillas; ++s) casos.emplace_back(id, static_cast<uint64_t>(s));
   const size_t paralelo = std::max(2u, std::thread::hardware_concurrency() / 2);
+  const auto hechizos = hechizosAntesDe();
   std::vector<Resultado> resultados;
   for (size_t i = 0; i < casos.size(); i += paralelo) {
     std::vector<std::future<Resultado>> tandas;
     for (size_t j = i; j < std::min(casos.size(), i + paralelo); ++j)
-      tandas.push_back(std::async(std::launch::async, correr, casos[j].first, casos[j].second));
+      tandas.push_back(std::async(std::launch::async, correr, casos[j].first, casos[j].second,
+                                    hechizos.at(casos[j].first)));
     for (auto& f : tandas) resultados.push_back(f.get());
   }
-  std::printf("%-6s %-5s %-9s %-6s %-8s %-7s\n", "level", "seed", "result", "game s", "reason", "wall s");
+  std::printf("%-6s %-5s %-9s %-6s %-5s %-7s %-8s %-7s\n", "level", "seed", "result", "game s", "lives",
+              "wizards", "reason", "wall s");
   int ganados = 0;
   for (const auto& r : resultados) {
     const char* res = !r.dumps ? "no dump" : r.fase != "terminado" ? "playing" : r.ganado ? "won" : "lost";
-    std::printf("%d-%-4d %-5llu %-9s %-6d %-8s %-7.1f\n", r.nivel / 100, r.nivel % 100,
-                static_cast<unsigned long long>(r.semilla), res, r.segundos, r.razon.c_str(), r.pared);
+    std::printf("%d-%-4d %-5llu %-9s %-6d %-5d %-7d %-8s %-7.1f\n", r.nivel / 100, r.nivel % 100,
+                static_cast<unsigned long long>(r.semilla), res, r.segundos, r.vidas, r.magos,
+                r.razon.c_str(), r.pared);
     ganados += r.ganado;
     SCOPED_TRACE(std::to_string(r.nivel) + " seed " + std::to_string(r.semilla));
     EXPECT_EQ(r.estado, 0) << "crash or sanitizer report";

@@ -158,6 +158,19 @@ TEST(Juego, TheBotClearsLevelOneOneAndWins) {
   EXPECT_EQ(n["hud"]["tiempo_txt"], reloj);
 }
 
+// 1-5 grants the magic bolt with enough mana for one cast: the bot opens the list through the
+// spells button and releases on the bolt, on the shipped system and on the development one.
+TEST(Juego, TheBotCastsTheSpellItsLevelGrants) {
+  for (const char* sistema : {"PC_RELEASE", "PC_DEBUG"}) {
+    SCOPED_TRACE(sistema);
+    auto c = correr("", {3000}, 1, std::string("--level 105 --autoplay --system ") + sistema);
+    ASSERT_EQ(c.estado, 0);
+    const auto& n = c.nivel(3000);
+    EXPECT_GE(n["objetivos"]["info"]["info_hechizosLanzados"], 1);
+    EXPECT_FALSE(c.en(3000)["hechizos"]["listaAbierta"]);
+  }
+}
+
 TEST(Juego, TheScriptTurnsTheBotOnAndOff) {
   auto c = correr("0 autoplay on\n600 autoplay off\n", {599});
   ASSERT_EQ(c.estado, 0);

@@ -247,15 +247,17 @@ void NivelMapas::set_Nivel_4_10() {
   transicionInicioNivel();
 }
 
-// 4-11. Four cannons, unevenly spread, guard the front across an empty row.
+// 4-11. Four cannons, unevenly spread, across an empty row. They stand in the columns the
+// reinforcements leave empty, and never under a troop against the top wall, which could then
+// neither advance nor be reached.
 void NivelMapas::set_Nivel_4_11() {
   game.nivel_actual = 411;
   p_set_proximo_nivel = [this] { set_Nivel_4_12(); };
   formacionInicial_array = {
-       1,  0,  1,  1,  0,  1,  1,  1,  1,
-       7,  7,  0,  0,  7,  0,  0,  0,  7,
+       1,  0,  1,  0,  1,  1,  1,  0,  1,
+       0,  7,  0,  7,  0,  0,  0,  7,  0,
        0,  0,  0,  0,  0,  0,  0,  0,  0,
-       7,  5,  5,  0,  1,  5,  5,  0,  7,
+       5,  1,  5,  1,  1,  7,  5,  1,  5,
   };
   formacionRefuerzos_array = {
        1,  0,  1,  0,  1,  0,  1,  0,  1,
