@@ -148,4 +148,13 @@ TEST(Soak, TheBotPlaysEveryCampaignLevelWithoutCrashOrStandstill) {
     EXPECT_FALSE(r.quieto) << "the level stood still for five minutes of game time";
   }
   std::printf("won %d of %zu runs\n", ganados, resultados.size());
+  // By zone: how often the bot wins and what it keeps, the measure of the campaign's slope.
+  std::printf("%-5s %-5s %-5s %-11s %-12s\n", "zone", "runs", "won", "lives left", "wizards left");
+  for (uint32_t z = 1; z <= brakmoor::Campania::NUM_ZONAS; ++z) {
+    int n = 0, g = 0;
+    double vidas = 0, magos = 0;
+    for (const auto& r : resultados)
+      if (r.nivel / 100 == static_cast<int>(z)) ++n, g += r.ganado, vidas += r.vidas, magos += r.magos;
+    if (n) std::printf("%-5u %-5d %-5d %-11.2f %-12.2f\n", z, n, g, vidas / n, magos / n);
+  }
 }

@@ -174,7 +174,7 @@ void NivelMapas::set_Nivel_3_7() {
   p_set_proximo_nivel = [this] { set_Nivel_3_8(); };
   formacionInicial_array = {
        5,  5,  5,  5,  5,  5,  5,  5,  5,
-       1,  0,  1,  0,  1,  0,  1,  0,  1,
+       4,  0,  1,  0,  1,  0,  1,  0,  4,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
        4,  0,  4,  0,  4,  0,  4,  0,  4,
        1,  0,  1,  0,  1,  0,  1,  0,  1,
@@ -200,9 +200,9 @@ void NivelMapas::set_Nivel_3_8() {
   p_set_proximo_nivel = [this] { set_Nivel_3_9(); };
   formacionInicial_array = {
        0,  0,  0,  0,  7,  0,  0,  0,  0,
-       1,  0,  0,  0,  1,  0,  0,  0,  1,
+       4,  0,  0,  0,  1,  0,  0,  0,  4,
        0,  5,  0,  5,  0,  5,  0,  5,  0,
-       0,  0,  1,  0,  0,  0,  1,  0,  0,
+       0,  0,  4,  0,  0,  0,  4,  0,  0,
        0,  0,  0,  3,  3,  3,  0,  0,  0,
   };
   formacionRefuerzos_array = {
@@ -250,9 +250,9 @@ void NivelMapas::set_Nivel_3_10() {
   addBoss(3, 30, 3, 0);
   formacionInicial_array = {
        5,  5,  0, 62, 60, 62,  0,  5,  5,
-       1,  0,  5, 60, 60, 60,  5,  0,  1,
+       4,  0,  5, 60, 60, 60,  5,  0,  4,
        7,  0,  0, 60, 60, 60,  0,  0,  7,
-       1,  0,  0,  0,  1,  0,  0,  0,  1,
+       4,  0,  0,  0,  1,  0,  0,  0,  4,
        5,  0,  5,  0,  5,  0,  5,  0,  5,
   };
   unirBloqueInfinito({
