@@ -15,6 +15,7 @@
 #include <fstream>
 #include <future>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -148,6 +149,15 @@ TEST(Soak, TheBotPlaysEveryCampaignLevelWithoutCrashOrStandstill) {
     EXPECT_FALSE(r.quieto) << "the level stood still for five minutes of game time";
   }
   std::printf("won %d of %zu runs\n", ganados, resultados.size());
+  // Every level should be won on at least one seed; printed rather than asserted, since any change
+  // to play reshuffles the runs.
+  const auto niveles = brakmoor::Campania::niveles();
+  std::set<int> nuncaGanados(niveles.begin(), niveles.end());
+  for (const auto& r : resultados)
+    if (r.ganado) nuncaGanados.erase(r.nivel);
+  std::printf("levels never won:");
+  for (int id : nuncaGanados) std::printf(" %d-%d", id / 100, id % 100);
+  std::printf(nuncaGanados.empty() ? " none\n" : "\n");
   // By zone: how often the bot wins and what it keeps, the measure of the campaign's slope.
   std::printf("%-5s %-5s %-5s %-11s %-12s\n", "zone", "runs", "won", "lives left", "wizards left");
   for (uint32_t z = 1; z <= brakmoor::Campania::NUM_ZONAS; ++z) {
