@@ -72,7 +72,7 @@ void NivelMapas::set_Nivel_4_3() {
   transicionInicioNivel();
 }
 
-// 4-4. Two ballistas in the corners over an armoured roof.
+// 4-4. Three ballistas, in the corners and the middle, over an armoured roof.
 void NivelMapas::set_Nivel_4_4() {
   game.nivel_actual = 404;
   p_set_proximo_nivel = [this] { set_Nivel_4_5(); };
@@ -223,7 +223,7 @@ void NivelMapas::set_Nivel_4_9() {
   transicionInicioNivel();
 }
 
-// 4-10. A full line of ghosts at the top over armour and three ballistas.
+// 4-10. A full line of ghosts at the top over armour and five ballistas.
 void NivelMapas::set_Nivel_4_10() {
   game.nivel_actual = 410;
   p_set_proximo_nivel = [this] { set_Nivel_4_11(); };

@@ -247,7 +247,7 @@ void NivelMapas::set_Nivel_5_11() {
   transicionInicioNivel();
 }
 
-// 5-12. Almost full: 78 objects, shamans low in the block.
+// 5-12. Almost full: 78 objects, shamans in the top corners and low in the block.
 void NivelMapas::set_Nivel_5_12() {
   game.nivel_actual = 512;
   p_set_proximo_nivel = [this] { set_Nivel_5_13(); };

@@ -221,7 +221,7 @@ void NivelMapas::set_Nivel_6_7() {
   transicionInicioNivel();
 }
 
-// 6-8. Two cannons in the corners below an empty row, and ballistas at the very front.
+// 6-8. Three cannons, in the corners and the middle, below an empty row; ballistas at the front.
 void NivelMapas::set_Nivel_6_8() {
   game.nivel_actual = 608;
   p_set_proximo_nivel = [this] { set_Nivel_6_9(); };
