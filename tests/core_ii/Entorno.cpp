@@ -1,5 +1,5 @@
-// Process-wide set-up: the pixel font, as the run loop sets it; at the end, the temporary
-// folders this test binary made go.
+// Process-wide set-up: the game's fonts; at the end, the temporary folders this test binary
+// made go.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,15 +7,12 @@
 #include <string>
 #include <system_error>
 
-#include "platform/display/Fonts.h"
+#include "EntornoFuentes.h"
 
 namespace {
 
-class Entorno : public ::testing::Environment {
+class Limpieza : public ::testing::Environment {
  public:
-  void SetUp() override {
-    plat::Fonts::instance().useGameFonts(BRAKMOOR_ASSET_DIR);
-  }
   void TearDown() override {
     namespace fs = std::filesystem;
     const std::string prefijo = "brakmoor_core_ii_" + std::to_string(::getpid()) + "_";
@@ -25,6 +22,6 @@ class Entorno : public ::testing::Environment {
   }
 };
 
-const auto* const kEntorno = ::testing::AddGlobalTestEnvironment(new Entorno);
+const auto* const kLimpieza = ::testing::AddGlobalTestEnvironment(new Limpieza);
 
 }  // namespace

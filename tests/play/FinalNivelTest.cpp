@@ -58,6 +58,13 @@ void vaciarRejilla(juego::Partida& p) {
   ASSERT_FALSE(n->hayEnemigosEnPantalla());
 }
 
+// Launches, clears the grid and waits for the end of the level: a win.
+bool ganar(juego::Partida& p) {
+  lanzar(p);
+  vaciarRejilla(p);
+  return p.hasta(Estado::Terminado, 400);
+}
+
 // Every wizard dies, and the level sees it on the next frame.
 void perderMagos(juego::Partida& p) {
   for (auto& m : std::vector(p.game->magos_array)) m->matarMago(false);
@@ -444,9 +451,7 @@ INSTANTIATE_TEST_SUITE_P(Tablas, Siguiente,
 TEST(FinalNivel, TheEndPanelsMapLeadsBackToTheLevelChosenAtTheStart) {
   juego::Partida p;
   empezar(p, 310);
-  lanzar(p);
-  vaciarRejilla(p);
-  ASSERT_TRUE(p.hasta(Estado::Terminado, 400));
+  ASSERT_TRUE(ganar(p));
   elegir(p, "siguiente");
   ASSERT_EQ(p.game->nivel_actual, 401);
   lanzar(p);
@@ -462,14 +467,10 @@ TEST(FinalNivel, TheEndPanelsMapLeadsBackToTheLevelChosenAtTheStart) {
 TEST(FinalNivel, AZonesLastLevelReachedAlongTheChainLeadsBackToTheLevelChosen) {
   juego::Partida p;
   empezar(p, 411);
-  lanzar(p);
-  vaciarRejilla(p);
-  ASSERT_TRUE(p.hasta(Estado::Terminado, 400));
+  ASSERT_TRUE(ganar(p));
   elegir(p, "siguiente");
   ASSERT_EQ(p.game->nivel_actual, 412);
-  lanzar(p);
-  vaciarRejilla(p);
-  ASSERT_TRUE(p.hasta(Estado::Terminado, 400));
+  ASSERT_TRUE(ganar(p));
   elegir(p, "siguiente");
   EXPECT_EQ(p.game->nivel_actual, 411);
   EXPECT_GE(marca("nivel_actual_terminado"), 412);
@@ -478,9 +479,7 @@ TEST(FinalNivel, AZonesLastLevelReachedAlongTheChainLeadsBackToTheLevelChosen) {
 TEST(FinalNivel, ThePauseScreensMapLeadsBackToTheLevelChosenAtTheStart) {
   juego::Partida p;
   auto n = empezar(p, 310);
-  lanzar(p);
-  vaciarRejilla(p);
-  ASSERT_TRUE(p.hasta(Estado::Terminado, 400));
+  ASSERT_TRUE(ganar(p));
   elegir(p, "siguiente");
   ASSERT_EQ(p.game->nivel_actual, 401);
   lanzar(p);
@@ -537,9 +536,7 @@ TEST(FinalNivel, TheLastLevelsNextButtonRunsTheCreditsInsteadOfALevel) {
     if (auto l = weak.lock()) brakmoor::ArranqueNivel::definirNivel(*l, 615);
   };
   brakmoor::ArranqueNivel::definirNivel(*n, 615);
-  lanzar(p);
-  vaciarRejilla(p);
-  ASSERT_TRUE(p.hasta(Estado::Terminado, 400));
+  ASSERT_TRUE(ganar(p));
   auto bs = esperarPanel(p);
   ASSERT_TRUE(bs.count("siguiente"));
   pulsar(p, bs.at("siguiente"));
