@@ -1,27 +1,22 @@
 #pragma once
-// A hub on a stage, with a stand-in level for the ball, the board and the wizards: the parts of
-// the level they call (balls, board, mana with its lock and cap, lives, launch, tutorial state,
-// curse counter), and helpers that build the board, the wizards, balls and grid objects.
+// The shared grid scene with a stand-in level for the ball, the board and the wizards: the parts
+// of the level they call (balls, board, mana with its lock and cap, lives, launch, tutorial state,
+// curse counter), and helpers that build balls and grid objects.
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "core/Fotograma.h"
+#include "EscenaRejilla.h"
 #include "core/Game.h"
-#include "core/MainClip.h"
 #include "core/Soporte.h"
-#include "core/Tile.h"
 #include "entities/Bola.h"
 #include "entities/LanzadorBola.h"
 #include "entities/Mago.h"
 #include "entities/Objeto.h"
 #include "entities/PuertoNivel.h"
 #include "entities/Tabla.h"
-#include "platform/Stage.h"
-#include "platform/headless/StateDump.h"
-#include "platform/tween/TweenClock.h"
 #include "play/Nivel.h"
 
 namespace pruebabola {
@@ -70,72 +65,15 @@ struct Opciones {
   bool movil = true;  // the phone's ball speeds: 16 and 1
 };
 
-class Escena {
+class Escena : public prueba::EscenaRejilla<NivelPrueba> {
  public:
-  explicit Escena(Opciones o = {}) {
-    stage = plat::Stage::create(640, 960, o.fps);
-    Fotograma::setStage(stage);
-    MAIN = MainClip::crear();
-    stage->addChild(MAIN);
-    stage->setLogicalRoot(MAIN);
-    AjustesJuego a;
-    a.assetDir = prueba::carpetaHojas();
-    Game::prepararInstancia(a);
-    game = &Game::instance();
-    game->STAGE = stage;
-    game->MAIN = MAIN;
-    Tile::frameRate = o.fps;
-    Tile::escalaDefault = 3;
+  explicit Escena(Opciones o = {})
+      : EscenaRejilla(prueba::OpcionesRejilla{o.fps, "PC_RELEASE", prueba::carpetaHojas(), false, true}) {
     if (o.movil) {
       game->VELOCIDAD_INICIAL_BOLA = 16;
       game->INCREMENTO_VELOCIDAD_BOLA = 1;
     }
     game->opciones_efectos_activados = false;
-    nivel = std::make_shared<NivelPrueba>();
-    game->nivel = nivel;
-    nivel->crearDepthsFila();
-  }
-
-  ~Escena() {
-    auto bolas = nivel->bolas;
-    for (auto& b : bolas) b->kill();
-    if (nivel->tabla_mc) nivel->tabla_mc->kill();
-    auto magos = game->magos_array;
-    for (auto& m : magos) m->kill();
-    for (auto& o : game->escenario_array)
-      if (o) o->kill();
-    auto efectos = Tile::efectos_array;
-    for (auto& e : efectos) Tile::killEfecto(e);
-    plat::resetTweens();
-    game->nivel.reset();
-    nivel.reset();
-    Game::resetInstance();
-    plat::StateDump::clear();
-    stage->removeChildren();
-  }
-  Escena(const Escena&) = delete;
-  Escena& operator=(const Escena&) = delete;
-
-  void frames(int n) { prueba::frames(stage, n); }
-
-  TablaPtr crearTabla(double x = 320, double y = 712) {
-    auto t = std::make_shared<Tabla>();
-    t->x = x;
-    t->y = y;
-    MAIN->addChild(t);
-    nivel->tabla_mc = t;
-    return t;
-  }
-
-  void crearMagos() {
-    for (int i = 0; i < 9; ++i) {
-      auto m = std::make_shared<Mago>();
-      m->x = game->AREA_X1 + 69.0 * i;
-      m->y = game->AREA_Y2 - 69.0;
-      m->posicion = i;
-      game->magos_array.push_back(m);
-      MAIN->addChild(m);
-    }
   }
 
   // A ball resting on its arrow, as the level makes it.
@@ -163,19 +101,10 @@ class Escena {
 
   template <class T, class... A>
   std::shared_ptr<T> ponerObjeto(int columna, int fila, A&&... args) {
-    auto o = std::make_shared<T>(std::forward<A>(args)...);
-    o->x = game->AREA_X1 + 69.0 * columna;
-    o->y = game->AREA_Y1 + 69.0 * fila;
-    NivelGestion::ponerEnCelda(uint32_t(columna + 9 * fila), o);
-    MAIN->addChildAt(o, nivel->filaDepth(fila) + 1);
+    auto o = ponerEnCelda(std::make_shared<T>(std::forward<A>(args)...), columna, fila);
     NivelGestion::calcularVecinos();
     return o;
   }
-
-  std::shared_ptr<plat::Stage> stage;
-  std::shared_ptr<MainClip> MAIN;
-  Game* game = nullptr;
-  std::shared_ptr<NivelPrueba> nivel;
 };
 
 // A plain grid object that records the hits it takes.

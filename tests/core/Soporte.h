@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "HojasEnBlanco.h"
 #include "core/EstructuraSprites.h"
 #include "core/Fotograma.h"
 #include "core/HojasSprites.h"
@@ -66,12 +67,7 @@ inline std::string carpetaHojas() {
     // So do the sounds, which the entry loads; a link is enough.
     auto sonido = std::filesystem::path(BRAKMOOR_ASSET_DIR) / "sound";
     if (std::filesystem::exists(sonido)) std::filesystem::create_directory_symlink(sonido, dir / "sound");
-    for (const auto& h : brakmoor::hojas::HOJAS) {
-      auto img = plat::Image::blank(brakmoor::hojas::anchoMinimo(h), brakmoor::hojas::altoMinimo(h));
-      auto ruta = (dir / "sheets" / std::string(h.archivo)).string();
-      if (IMG_SavePNG(img->surface(), ruta.c_str()) != 0)
-        throw std::runtime_error("cannot write fixture sheet " + ruta);
-    }
+    escribirHojasEnBlanco(dir);
     return dir.string();
   }();
   return carpeta;
