@@ -50,7 +50,7 @@ void NivelMapas::set_Nivel_5_2() {
   transicionInicioNivel();
 }
 
-// 5-3. First ice blocks: a roof of ice over a shield orc, with two more ice blocks lower down.
+// 5-3. First ice blocks: a roof of ice over two shield orcs, three more ice blocks lower down.
 void NivelMapas::set_Nivel_5_3() {
   game.nivel_actual = 503;
   p_set_proximo_nivel = [this] { set_Nivel_5_4(); };
