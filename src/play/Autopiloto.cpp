@@ -96,7 +96,8 @@ void vigilarEstancamiento() {
 }
 
 // Casting: 0 idle, 1 the spells button pressed (the list should be open), 2 the pointer stands on
-// the chosen spell and releases there next frame.
+// the chosen spell and releases there next frame, 3 and 4 a press and release on the dim when the
+// list is still open (with the fixed spells menu a release elsewhere does not close it).
 int gFaseHechizo = 0;
 plat::Point gPuntoHechizo;
 // The mana to wait for before opening the list again: the cost of the best spell it showed.
@@ -148,9 +149,21 @@ bool lanzarHechizo(Nivel& nivel, plat::Stage& s) {
   }
   if (gFaseHechizo == 2) {
     s.pointerUp(gPuntoHechizo.x, gPuntoHechizo.y);
+    gFaseHechizo = 3;
+    return true;
+  }
+  if (gFaseHechizo == 3 && hud->interfazH) {
+    gPuntoHechizo = centroGlobal(*nivel.tabla_mc, s);
+    s.pointerDown(gPuntoHechizo.x, gPuntoHechizo.y);
+    gFaseHechizo = 4;
+    return true;
+  }
+  if (gFaseHechizo == 4) {
+    s.pointerUp(gPuntoHechizo.x, gPuntoHechizo.y);
     gFaseHechizo = 0;
     return true;
   }
+  gFaseHechizo = 0;
   if (!nivel.bolaLanzada || nivel.hechizo_activo || hud->botonHudPulsado ||
       nivel.estado() != Nivel::EstadoJuego::Jugando || nivel.mana() < gManaEsperada)
     return false;

@@ -159,9 +159,10 @@ TEST(Juego, TheBotClearsLevelOneOneAndWins) {
 }
 
 // 1-5 grants the magic bolt with enough mana for one cast: the bot opens the list through the
-// spells button and releases on the bolt, on the shipped system and on the development one.
+// spells button and releases on the bolt, on the shipped system, the development one and the
+// phone's, whose fixed spells menu only closes on a press outside the buttons.
 TEST(Juego, TheBotCastsTheSpellItsLevelGrants) {
-  for (const char* sistema : {"PC_RELEASE", "PC_DEBUG"}) {
+  for (const char* sistema : {"PC_RELEASE", "PC_DEBUG", "MOBILE"}) {
     SCOPED_TRACE(sistema);
     auto c = correr("", {3000}, 1, std::string("--level 105 --autoplay --system ") + sistema);
     ASSERT_EQ(c.estado, 0);
