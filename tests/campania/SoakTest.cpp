@@ -1,8 +1,8 @@
 // The bot on every campaign level, headless, with the sanitizers: no crash, no sanitizer report
 // and no level that stands still for five minutes of game time. Prints the table of results.
 // Each level starts from a save holding the spells that the levels before it grant, as a player
-// going through the campaign would have them. BRAKMOOR_SOAK_SEMILLAS sets the seeds per level
-// (1 by default, kept small for CI).
+// going through the campaign would have them. It plays on the desktop and on the phone.
+// BRAKMOOR_SOAK_SEMILLAS sets the seeds per level (1 by default, kept small for CI).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,8 +31,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kMitad = 18000;  // five minutes at 60 frames per second
-constexpr int kFin = 36000;    // ten minutes
+// The systems the soak plays on: the desktop at 60 frames per second and the phone at 20, with
+// its own ball speeds, touch input and fixed spells menu.
+struct Sistema {
+  const char* nombre;
+  int fps;
+  const char* etiqueta;  // the test's name
+};
+const Sistema kSistemas[] = {{"PC_RELEASE", 60, "Desktop"}, {"MOBILE", 20, "Phone"}};
 
 struct Resultado {
   int nivel = 0;
@@ -78,22 +84,24 @@ void escribirPartida(const fs::path& carpeta, const std::vector<int>& hechizos) 
                         {"nivel_id_hechizos_conseguidos_dictionary", mapa}};
 }
 
-Resultado correr(int nivel, uint64_t semilla, std::vector<int> hechizos) {
+Resultado correr(Sistema sistema, int nivel, uint64_t semilla, std::vector<int> hechizos) {
+  const int mitad = sistema.fps * 300, fin = sistema.fps * 600;  // five and ten minutes
   Resultado r;
   r.nivel = nivel;
   r.semilla = semilla;
   const auto dir = fs::temp_directory_path() /
-                   ("brakmoor_soak_" + std::to_string(::getpid()) + "_" + std::to_string(nivel) + "_" +
-                    std::to_string(semilla));
+                   ("brakmoor_soak_" + std::to_string(::getpid()) + "_" + sistema.nombre + "_" +
+                    std::to_string(nivel) + "_" + std::to_string(semilla));
   fs::remove_all(dir);
   fs::create_directories(dir);
   escribirPartida(dir / "save", hechizos);
   const std::string a = (dir / "a.json").string(), b = (dir / "b.json").string();
-  const std::string cmd = std::string(BRAKMOOR_BINARY) + " --headless --autoplay --seed " +
-                          std::to_string(semilla) + " --level " + std::to_string(nivel) + " --save-dir " +
-                          (dir / "save").string() + " --frames " + std::to_string(kFin + 1) + " --dump " +
-                          std::to_string(kMitad) + ":" + a + " --dump " + std::to_string(kFin) + ":" + b +
-                          " >" + (dir / "salida.txt").string() + " 2>&1";
+  const std::string cmd = std::string(BRAKMOOR_BINARY) + " --headless --autoplay --system " +
+                          sistema.nombre + " --seed " + std::to_string(semilla) + " --level " +
+                          std::to_string(nivel) + " --save-dir " + (dir / "save").string() + " --frames " +
+                          std::to_string(fin + 1) + " --dump " + std::to_string(mitad) + ":" + a +
+                          " --dump " + std::to_string(fin) + ":" + b + " >" +
+                          (dir / "salida.txt").string() + " 2>&1";
   const auto t0 = std::chrono::steady_clock::now();
   const int rc = std::system(cmd.c_str());
   r.pared = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -105,7 +113,7 @@ Resultado correr(int nivel, uint64_t semilla, std::vector<int> hechizos) {
     r.dumps = true;
     r.fase = n["estado"];
     r.ganado = n["hasGanado"];
-    r.segundos = n["relojFrames"].get<int>() / 60;
+    r.segundos = n["relojFrames"].get<int>() / sistema.fps;
     r.vidas = n["vidas"];
     r.magos = db["game"]["registros"].value("magos_array", 0);
     if (r.fase == "terminado" && !r.ganado)
@@ -118,7 +126,10 @@ Resultado correr(int nivel, uint64_t semilla, std::vector<int> hechizos) {
 
 }  // namespace
 
-TEST(Soak, TheBotPlaysEveryCampaignLevelWithoutCrashOrStandstill) {
+class Soak : public ::testing::TestWithParam<Sistema> {};
+
+TEST_P(Soak, TheBotPlaysEveryCampaignLevelWithoutCrashOrStandstill) {
+  const Sistema sistema = GetParam();
   int semillas = 1;
   if (const char* e = std::getenv("BRAKMOOR_SOAK_SEMILLAS")) semillas = std::max(1, std::atoi(e));
   std::vector<std::pair<int, uint64_t>> casos;
@@ -130,10 +141,11 @@ TEST(Soak, TheBotPlaysEveryCampaignLevelWithoutCrashOrStandstill) {
   for (size_t i = 0; i < casos.size(); i += paralelo) {
     std::vector<std::future<Resultado>> tandas;
     for (size_t j = i; j < std::min(casos.size(), i + paralelo); ++j)
-      tandas.push_back(std::async(std::launch::async, correr, casos[j].first, casos[j].second,
+      tandas.push_back(std::async(std::launch::async, correr, sistema, casos[j].first, casos[j].second,
                                     hechizos.at(casos[j].first)));
     for (auto& f : tandas) resultados.push_back(f.get());
   }
+  std::printf("%s\n", sistema.nombre);
   std::printf("%-6s %-5s %-9s %-6s %-5s %-7s %-8s %-7s\n", "level", "seed", "result", "game s", "lives",
               "wizards", "reason", "wall s");
   int ganados = 0;
@@ -168,3 +180,8 @@ TEST(Soak, TheBotPlaysEveryCampaignLevelWithoutCrashOrStandstill) {
     if (n) std::printf("%-5u %-5d %-5d %-11.2f %-12.2f\n", z, n, g, vidas / n, magos / n);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sistemas, Soak, ::testing::ValuesIn(kSistemas),
+                         [](const ::testing::TestParamInfo<Sistema>& i) {
+                           return std::string(i.param.etiqueta);
+                         });
