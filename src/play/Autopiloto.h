@@ -1,7 +1,8 @@
 #pragma once
 // A bot that plays the running level through the real pointer input: it moves the pointer so
-// that the board meets the lowest descending ball, presses and releases to launch a ball that
-// waits on the board, and so goes on after every lost life. For tests, soak runs and demos.
+// that the board meets the lowest descending ball (or a projectile about to cross its line),
+// presses and releases to launch a ball that waits on the board, casts spells through the spells
+// button and its list, and so goes on after every lost life. For tests, soak runs and demos.
 #include <cstdint>
 
 #include "platform/display/Geometry.h"
