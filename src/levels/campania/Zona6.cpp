@@ -383,18 +383,19 @@ void NivelMapas::set_Nivel_6_14() {
   transicionInicioNivel();
 }
 
-// 6-15. Boss 6 low in the middle; its endless block mixes random troops with bomb orcs.
+// 6-15. Boss 6 low in the middle, two bomb orcs beside its upper cell (their blasts hurt it) on
+// an armoured guard; its endless block mixes random troops with bomb orcs.
 void NivelMapas::set_Nivel_6_15() {
   game.nivel_actual = 615;
   p_set_proximo_nivel = nullptr;
   p_set_presentacion_al_terminar_nivel = [this] { mostrarCreditos(); };
   addBoss(6, 60, 4, 4);
   formacionInicial_array = {
-      13,  5, 13,  5,  0,  5, 13,  5, 13,
-       8,  0,  8,  0,  8,  0,  8,  0,  8,
-       5,  5,  5,  5,  5,  5,  5,  5,  5,
-       1,  0,  0,  0, 70,  0,  0,  0,  1,
-       0,  0,  1,  0, 71,  0,  1,  0,  0,
+       0,  5, 13,  5,  0,  5, 13,  5,  0,
+       8,  0,  8,  0,  0,  0,  8,  0,  8,
+       5,  5,  5,  5,  0,  5,  5,  5,  5,
+       1,  0,  0, 13, 70, 13,  0,  0,  1,
+       0,  0,  1,  5, 71,  5,  1,  0,  0,
   };
   formacionRefuerzos_array = {
        5,  5,  5,  5,  5,  5,  5,  5,  5,
