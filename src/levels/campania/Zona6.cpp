@@ -369,13 +369,15 @@ void NivelMapas::set_Nivel_6_14() {
        5,  5,  5,  5,  5,  5,  5,  5,  5,
        7,  7,  0,  7,  7,  7,  0,  7,  7,
       13,  8, 13,  8, 13,  8, 13,  8, 13,
-      14,  5,  0,  5,  0,  5,  0,  5, 14,
-       5,  5,  5,  5,  5,  5,  5,  5,  5,
+      14,  4,  0,  5,  0,  5,  0,  4, 14,
+       4,  5,  5,  5,  5,  5,  5,  5,  4,
        8,  8,  8,  8,  8,  8,  8,  8,  8,
        4,  1,  1,  1,  4,  1,  1,  1,  4,
   };
+  // Only the two gaps of the cannon row let reinforcements through; a troop above a cannon
+  // would stand against the top wall until hit from the side.
   formacionRefuerzos_array = {
-       5, 13,  5, 13,  0, 13,  5, 13,  5,
+       0,  0, 13,  0,  0,  0, 13,  0,  0,
   };
   situacionBloquesRefuerzos_array = {0, 1};
   gobj->estrella_por_tiempoMinSinPerderVidaMenorOIgual = 60;
