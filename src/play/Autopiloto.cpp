@@ -126,9 +126,12 @@ BotonPtr elegirHechizo(const InterfazHechizos& lista, int32_t& coste) {
 }
 
 // One step of casting through the spells button and the list; true while it holds the pointer.
-bool lanzarHechizo(Nivel& nivel, plat::Stage& s) {
+bool lanzarHechizo(const Nivel& nivel, plat::Stage& s) {
   auto hud = nivel.hud;
-  if (!hud || !hud->botonHechizos) return gFaseHechizo = 0, false;
+  if (!hud || !hud->botonHechizos) {
+    gFaseHechizo = 0;
+    return false;
+  }
   if (gFaseHechizo == 1) {
     gFaseHechizo = 0;
     auto lista = hud->interfazH;
