@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
   app.add_option("--dump", dumps, "FRAME:FILE.json (repeatable)");
   app.add_option("--level", o.level, "Start this level directly");
   app.add_flag("--autoplay", o.autoplay, "Let the game play itself");
+  app.add_flag("--autoplay-campaign", o.autoplayCampaign,
+               "Let the game play itself from level to level: the next level after a win, a retry "
+               "after a loss");
   app.add_option("--frame-rate", o.frameRate, "Frames per second")->check(CLI::PositiveNumber);
 
   try {

@@ -23,6 +23,7 @@ struct RunOptions {
   std::vector<std::pair<int, std::string>> dumps;        // frame, JSON file
   int level = -1;                  // start this level directly (-1: the menus)
   bool autoplay = false;           // the game plays itself (tests, soak runs, demos)
+  bool autoplayCampaign = false;   // and goes on from each level's end to the next or a retry
   double frameRate = 60;           // desktop default; phones set 20 themselves
 };
 

@@ -53,7 +53,8 @@ void ArranqueNivel::arrancarPartida(const std::shared_ptr<plat::Stage>& stage,
   } catch (const std::invalid_argument& e) {
     throw plat::RunError(e.what());
   }
-  if (opciones.autoplay) Autopiloto::activar(true);
+  Autopiloto::seguirCampania(opciones.autoplayCampaign);
+  if (opciones.autoplay || opciones.autoplayCampaign) Autopiloto::activar(true);
 }
 
 }  // namespace brakmoor

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "core/Fotograma.h"
 #include "core/Game.h"
@@ -125,6 +126,41 @@ BotonPtr elegirHechizo(const InterfazHechizos& lista, int32_t& coste) {
   return nullptr;
 }
 
+// Going on from the end panel: 0 idle, 1 its button pressed (released next frame).
+bool gSeguir = false;
+int gFasePanel = 0;
+plat::Point gPuntoPanel;
+
+// The end panel's live button of that name, or none (the overlay container holds the panel).
+BotonPtr botonPanel(const plat::DisplayObjectPtr& o, const std::string& nombre) {
+  if (auto b = std::dynamic_pointer_cast<Boton>(o)) return !b->disabled && b->name == nombre ? b : nullptr;
+  if (auto c = std::dynamic_pointer_cast<plat::DisplayObjectContainer>(o))
+    for (auto& h : c->children())
+      if (auto b = botonPanel(h, nombre)) return b;
+  return nullptr;
+}
+
+// One step on the end panel: the next level when it offers one, else the retry.
+void seguirDesdePanel(plat::Stage& s) {
+  auto& g = Game::instance();
+  if (gFasePanel == 1) {
+    s.pointerUp(gPuntoPanel.x, gPuntoPanel.y);
+    gFasePanel = 0;
+    return;
+  }
+  if (!g.contenedor) return;
+  auto b = botonPanel(g.contenedor, "siguiente");
+  if (!b) b = botonPanel(g.contenedor, "reset");
+  if (!b) return;  // not there yet
+  double alfa = 1;
+  for (const plat::DisplayObject* o = b.get(); o; o = o->parent()) alfa *= o->alpha;
+  if (alfa < 1) return;  // still fading in
+  gPuntoPanel = centroGlobal(*b, s);
+  s.pointerMove(gPuntoPanel.x, gPuntoPanel.y);
+  s.pointerDown(gPuntoPanel.x, gPuntoPanel.y);
+  gFasePanel = 1;
+}
+
 // One step of casting through the spells button and the list; true while it holds the pointer.
 bool lanzarHechizo(const Nivel& nivel, plat::Stage& s) {
   auto hud = nivel.hud;
@@ -192,6 +228,11 @@ void Autopiloto::activar(bool encendido) {
 
 bool Autopiloto::activo() { return gEncendido; }
 
+void Autopiloto::seguirCampania(bool seguir) {
+  gSeguir = seguir;
+  gFasePanel = 0;
+}
+
 bool Autopiloto::objetivo(const Nivel& nivel, double& x) {
   if (!nivel.tabla_mc) return false;
   const double yTabla = nivel.tabla_mc->y;
@@ -236,6 +277,10 @@ void Autopiloto::paso() {
   auto& g = Game::instance();
   auto nivel = g.nivel;
   auto s = g.STAGE;
+  if (nivel && s && gSeguir && nivel->estado() == Nivel::EstadoJuego::Terminado) {
+    seguirDesdePanel(*s);
+    return;
+  }
   if (!nivel || !s || !g.MAIN || !nivel->tabla_mc) return;
   if (g.pausa && g.pausa->pausado) return;
   const double yTabla = nivel->tabla_mc->y;

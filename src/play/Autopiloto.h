@@ -2,7 +2,8 @@
 // A bot that plays the running level through the real pointer input: it moves the pointer so
 // that the board meets the lowest descending ball (or a projectile about to cross its line),
 // presses and releases to launch a ball that waits on the board, casts spells through the spells
-// button and its list, and so goes on after every lost life. For tests, soak runs and demos.
+// button and its list, and so goes on after every lost life; on request it also goes on from
+// the end panel. For tests, soak runs and demos.
 #include <cstdint>
 
 #include "platform/display/Geometry.h"
@@ -15,6 +16,8 @@ class Autopiloto {
  public:
   static void activar(bool encendido);
   static bool activo();
+  // Whether the bot also goes on from the end panel: the next level after a win, else a retry.
+  static void seguirCampania(bool seguir);
   // One frame of play: steer, and launch when a ball waits.
   static void paso();
   // Where the board should stand for the balls in play (logical x), or none when no ball flies.

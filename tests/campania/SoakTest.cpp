@@ -15,6 +15,7 @@
 #include <fstream>
 #include <future>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <thread>
@@ -22,10 +23,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "campania/Registro.h"
-#include "core/Game.h"
+#include "campania/Partidas.h"
 #include "levels/Campania.h"
-#include "platform/storage/SharedObject.h"
 
 namespace {
 
@@ -39,6 +38,7 @@ struct Sistema {
   const char* etiqueta;  // the test's name
 };
 const Sistema kSistemas[] = {{"PC_RELEASE", 60, "Desktop"}, {"MOBILE", 20, "Phone"}};
+void PrintTo(const Sistema& s, std::ostream* os) { *os << s.nombre; }
 
 struct Resultado {
   int nivel = 0;
@@ -62,28 +62,6 @@ std::string huella(const nlohmann::json& d) {
   return h + "v" + d["nivel"]["vidas"].dump();
 }
 
-// The spells won before each level is played: those granted by every level before it.
-std::map<int, std::vector<int>> hechizosAntesDe() {
-  std::map<int, std::vector<int>> r;
-  std::vector<int> ganados;
-  for (int id : brakmoor::Campania::niveles()) {
-    r[id] = ganados;
-    prueba::Registro registro;
-    brakmoor::Campania::definir(registro, id);
-    ganados.insert(ganados.end(), registro.hechizos.begin(), registro.hechizos.end());
-  }
-  return r;
-}
-
-void escribirPartida(const fs::path& carpeta, const std::vector<int>& hechizos) {
-  nlohmann::json mapa = nlohmann::json::object();
-  for (int id : hechizos) mapa[std::to_string(id)] = 1;
-  fs::create_directories(carpeta);
-  std::ofstream(carpeta / plat::SharedObject::fileNameFor(brakmoor::Game::NOMBRE_PARTIDA_GUARDADA))
-      << nlohmann::json{{"program_data_version", 10002},
-                        {"nivel_id_hechizos_conseguidos_dictionary", mapa}};
-}
-
 Resultado correr(Sistema sistema, int nivel, uint64_t semilla, std::vector<int> hechizos) {
   const int mitad = sistema.fps * 300, fin = sistema.fps * 600;  // five and ten minutes
   Resultado r;
@@ -94,7 +72,7 @@ Resultado correr(Sistema sistema, int nivel, uint64_t semilla, std::vector<int> 
                     std::to_string(nivel) + "_" + std::to_string(semilla));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  escribirPartida(dir / "save", hechizos);
+  prueba::escribirPartida(dir / "save", hechizos);
   const std::string a = (dir / "a.json").string(), b = (dir / "b.json").string();
   const std::string cmd = std::string(BRAKMOOR_BINARY) + " --headless --autoplay --system " +
                           sistema.nombre + " --seed " + std::to_string(semilla) + " --level " +
@@ -136,7 +114,7 @@ TEST_P(Soak, TheBotPlaysEveryCampaignLevelWithoutCrashOrStandstill) {
   for (int id : brakmoor::Campania::niveles())
     for (int s = 1; s <= semillas; ++s) casos.emplace_back(id, static_cast<uint64_t>(s));
   const size_t paralelo = std::max(2u, std::thread::hardware_concurrency() / 2);
-  const auto hechizos = hechizosAntesDe();
+  const auto hechizos = prueba::hechizosAntesDe();
   std::vector<Resultado> resultados;
   for (size_t i = 0; i < casos.size(); i += paralelo) {
     std::vector<std::future<Resultado>> tandas;

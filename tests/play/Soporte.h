@@ -51,14 +51,16 @@ struct Corrida {
   const nlohmann::json& nivel(int frame) const { return en(frame).at("nivel"); }
 };
 
-// Runs `brakmoor --headless --seed S --level 0 ARGS` with the script and a dump at each frame.
+// Runs `brakmoor --headless --seed S --level 0 ARGS` with the script and a dump at each frame,
+// on a new saved game unless a save folder is given.
 inline Corrida correr(const std::string& guion, const std::vector<int>& frames, uint64_t semilla = 1,
-                      const std::string& extra = "--level 0") {
+                      const std::string& extra = "--level 0", const fs::path& guardado = {}) {
   auto dir = carpetaNueva("run");
   std::ofstream(dir / "guion.txt") << guion;
   std::string cmd = std::string(BRAKMOOR_BINARY) + " --headless --seed " +
                     std::to_string(semilla) + " " + extra + " --save-dir " +
-                    (dir / "save").string() + " --script " + (dir / "guion.txt").string();
+                    (guardado.empty() ? dir / "save" : guardado).string() + " --script " +
+                    (dir / "guion.txt").string();
   int ultimo = 0;
   for (int f : frames) {
     cmd += " --dump " + std::to_string(f) + ":" + (dir / ("d" + std::to_string(f) + ".json")).string();
