@@ -21,6 +21,14 @@ struct ParametrosAnimacion {
   Callback alCompletar;       // called, with its bound arguments, when the last pass ends
 
   // One pass that leaves the tile alive on its last frame: poses and hit reactions.
+  // Passes of an entry of efectos_array that kill it at the end: sparks, puffs, explosions.
+  static ParametrosAnimacion comoEfecto(double intervalo, uint32_t repeticiones = 1) {
+    ParametrosAnimacion p;
+    p.intervalo = intervalo;
+    p.repeticiones = repeticiones;
+    p.efecto = true;
+    return p;
+  }
   static ParametrosAnimacion unaVez(double intervalo, Callback alCompletar = {}) {
     ParametrosAnimacion p;
     p.intervalo = intervalo;

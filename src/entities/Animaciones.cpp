@@ -48,14 +48,6 @@ TilePtr pieza(const EstructuraSpritesPtr& hoja, int fila) {
   return t;
 }
 
-ParametrosAnimacion comoEfecto(double intervalo, uint32_t repeticiones = 1) {
-  ParametrosAnimacion p;
-  p.intervalo = intervalo;
-  p.repeticiones = repeticiones;
-  p.efecto = true;
-  return p;
-}
-
 std::vector<int> secuencia(int desde, int hasta) {
   std::vector<int> v;
   for (int i = desde; i <= hasta; ++i) v.push_back(i);
@@ -122,20 +114,20 @@ void Animaciones::crearExplosionMagica(double posXr, double posYr, int IDImpacto
   suelo->x = posX - 40.5;
   suelo->y = posY - 6;
   insertar(suelo, (n ? n->indexBackground() : -1) + 1);
-  suelo->animar({0, 0, 0, 1, 2, 3, 4, 5, 6, 7}, comoEfecto(0.04));
+  suelo->animar({0, 0, 0, 1, 2, 3, 4, 5, 6, 7}, ParametrosAnimacion::comoEfecto(0.04));
 
   auto explosion = pieza(game.spritesBolaExplosion, kExplosionMagica);
   explosion->x = posX - 40.5;
   explosion->y = posY - 75;
   raiz()->addChild(explosion);
-  explosion->animar(secuencia(0, 13), comoEfecto(0.04));
+  explosion->animar(secuencia(0, 13), ParametrosAnimacion::comoEfecto(0.04));
 
   if (IDImpacto == EnumID::RAYO_HECHIZO || IDImpacto == EnumID::ELECTRICIDAD_ENVIADA) {
     auto rayo = pieza(game.spritesBolaExplosion, kExplosionElectrica);
     rayo->x = explosion->x - 9;
     rayo->y = explosion->y - 6;
     raiz()->addChild(rayo);
-    rayo->animar(secuencia(0, 12), comoEfecto(0.03));
+    rayo->animar(secuencia(0, 12), ParametrosAnimacion::comoEfecto(0.03));
   }
   bolasYTablaAlFrente();
 }
@@ -176,10 +168,11 @@ void Animaciones::crearChispaRastro(double origenX, double origenY, int indexChi
   t->x = static_cast<int>(origenX) - t->width() / 2;
   t->y = static_cast<int>(origenY) - t->height() / 2;
   if (indexChispa == kChispaFuego) {
-    t->animar(secuencia(0, 4), comoEfecto(Utils::aleatorio(3, 8) / 100.0));
+    t->animar(secuencia(0, 4), ParametrosAnimacion::comoEfecto(Utils::aleatorio(3, 8) / 100.0));
   } else {
     const int primero = Utils::aleatorio(1, 2);
-    t->animar({primero, 0}, comoEfecto(0.06, static_cast<uint32_t>(Utils::aleatorio(1, 3))));
+    const auto pasadas = static_cast<uint32_t>(Utils::aleatorio(1, 3));
+    t->animar({primero, 0}, ParametrosAnimacion::comoEfecto(0.06, pasadas));
   }
 }
 
@@ -233,7 +226,7 @@ void Animaciones::crearExplosionGrande(double posXr, double posYr, int childInde
   insertar(t, childIndex == -1 ? std::max(0, MAIN->numChildren() - 1) : childIndex);
   t->x = posX - 102;
   t->y = posY - 192;
-  t->animar(secuencia(0, 15), comoEfecto(0.04));
+  t->animar(secuencia(0, 15), ParametrosAnimacion::comoEfecto(0.04));
   crearEscombros(posX, posY, kFilaEscombrosPiedra, 140, Utils::aleatorio(8, 12));
   if (game.opciones_efectos_activados)
     Sonido::playFileIDFreeChannel("sonido_explosion", 7, game.opciones_volumen_efectos + 0.2);

@@ -389,11 +389,7 @@ void Bola::desconvocarBola() {
     puff->y = y - puff->height() / 2;
     padre->addChild(puff);
     Tile::efectos_array.push_back(puff);
-    ParametrosAnimacion p;
-    p.intervalo = 0.05;
-    p.repeticiones = 1;
-    p.efecto = true;
-    puff->animar({11}, p);
+    puff->animar({11}, ParametrosAnimacion::comoEfecto(0.05));
     Animaciones::crearExplosionChispas(x, y);
   }
   kill();

@@ -191,11 +191,7 @@ void Bola::colocarRayo(double x1, double y1, double x2, double y2) {
   rayo->rotation = std::atan2(y2 - y1, x2 - x1) * 180 / std::numbers::pi;
   padre->addChild(rayo);
   Tile::efectos_array.push_back(rayo);
-  ParametrosAnimacion p;
-  p.intervalo = 0.02;
-  p.repeticiones = 1;
-  p.efecto = true;
-  rayo->tile->animar({0, 1, 2, 3, 4}, p);
+  rayo->tile->animar({0, 1, 2, 3, 4}, ParametrosAnimacion::comoEfecto(0.02));
 }
 
 }  // namespace brakmoor

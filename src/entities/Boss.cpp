@@ -264,11 +264,8 @@ void Boss::animMuerteBoss() {
     e->y = py - e->height() / 2;
     game.MAIN->addChild(e);
     Tile::efectos_array.push_back(e);
-    ParametrosAnimacion p;
-    p.intervalo = 0.02;
+    auto p = ParametrosAnimacion::comoEfecto(0.02);
     p.delay = i * 0.15;
-    p.repeticiones = 1;
-    p.efecto = true;
     e->animar({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, p);
   }
   plat::Tweener::add(t, {.tint = 0xF8F8F8}, 3, 0, plat::Transition::Linear);

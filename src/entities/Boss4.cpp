@@ -93,11 +93,7 @@ void Boss::efectoHumo() {
   humo->y = c->y + c->tile->y;
   game.MAIN->addChild(humo);
   Tile::efectos_array.push_back(humo);
-  ParametrosAnimacion p;
-  p.intervalo = 0.05;
-  p.repeticiones = 1;
-  p.efecto = true;
-  humo->animar({26, 27, 28, 29, 30, 31, 31, 32, 32, 33, 33}, p);
+  humo->animar({26, 27, 28, 29, 30, 31, 31, 32, 32, 33, 33}, ParametrosAnimacion::comoEfecto(0.05));
 }
 
 bool Boss::teleportar() {
@@ -181,11 +177,7 @@ bool Boss::convocarFantasmas() {
     brillo->y = f->y;
     game.MAIN->addChild(brillo);
     Tile::efectos_array.push_back(brillo);
-    ParametrosAnimacion p;
-    p.intervalo = 0.05;
-    p.repeticiones = 1;
-    p.efecto = true;
-    brillo->animar({13, 14, 15, 16, 17, 18}, p);
+    brillo->animar({13, 14, 15, 16, 17, 18}, ParametrosAnimacion::comoEfecto(0.05));
   }
   return true;
 }

@@ -39,11 +39,7 @@ void Maldicion::accionesFrame() {
     rastro->y = y;
     game.MAIN->addChild(rastro);
     Tile::efectos_array.push_back(rastro);
-    ParametrosAnimacion p;
-    p.intervalo = 0.05;
-    p.repeticiones = 1;
-    p.efecto = true;
-    rastro->tile->animar({6, 7, 8, 9}, p);
+    rastro->tile->animar({6, 7, 8, 9}, ParametrosAnimacion::comoEfecto(0.05));
   }
   ProyectilDirigido::accionesFrame();
 }

@@ -59,11 +59,7 @@ void OrcoFantasma::efectoFantasma(const std::vector<int>& frames, double interva
   t->y = y;
   game.MAIN->addChild(t);
   Tile::efectos_array.push_back(t);
-  ParametrosAnimacion p;
-  p.intervalo = intervalo;
-  p.repeticiones = 1;
-  p.efecto = true;
-  t->animar(frames, p);
+  t->animar(frames, ParametrosAnimacion::comoEfecto(intervalo));
 }
 
 // ---- Death and the spirit ---------------------------------------------------------------------

@@ -227,11 +227,8 @@ void Tabla::impactoBola(const Bola& bola) {
   polvo->y = 24;
   addChildAt(polvo, getChildIndex(spriteTabla.get()) + 1);
   Tile::efectos_array.push_back(polvo);
-  ParametrosAnimacion nube;
-  nube.intervalo = 0.1;
+  auto nube = ParametrosAnimacion::comoEfecto(0.1);
   nube.delay = 0.1;
-  nube.repeticiones = 1;
-  nube.efecto = true;
   polvo->animar({0, 1, 2, 3, 4}, nube);
   aturdido = static_cast<uint32_t>(frameRateJuego() * SEGUNDOS_ATURDIDO);
 }
