@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "core/Fotograma.h"
@@ -21,7 +22,6 @@ namespace brakmoor {
 namespace {
 
 bool gEncendido = false;
-int gFase = 0;  // launch: 0 idle, 1 pressed
 const char* const kOp = "autopiloto";
 const int kClave = 0;
 
@@ -96,11 +96,20 @@ void vigilarEstancamiento() {
   else ++gFramesSinCambio;
 }
 
-// Casting: 0 idle, 1 the spells button pressed (the list should be open), 2 the pointer stands on
-// the chosen spell and releases there next frame, 3 and 4 a press and release on the dim when the
-// list is still open (with the fixed spells menu a release elsewhere does not close it).
+// A press or a hold to end: released at this stage point at the start of the next step.
+std::optional<plat::Point> gSoltar;
+
+// A press at a stage point, released on the next step.
+void pulsar(plat::Stage& s, plat::Point p) {
+  s.pointerMove(p.x, p.y);
+  s.pointerDown(p.x, p.y);
+  gSoltar = p;
+}
+
+// Casting: 0 idle, 1 the spells button held (the list should be open), 2 released on the chosen
+// spell; when the list is still open then (with the fixed spells menu a release elsewhere does not
+// close it), a press on the dim closes it.
 int gFaseHechizo = 0;
-plat::Point gPuntoHechizo;
 // The mana to wait for before opening the list again: the cost of the best spell it showed.
 int32_t gManaEsperada = InterfazHechizos::COSTE_BOLA_HIELO;
 
@@ -126,10 +135,8 @@ BotonPtr elegirHechizo(const InterfazHechizos& lista, int32_t& coste) {
   return nullptr;
 }
 
-// Going on from the end panel: 0 idle, 1 its button pressed (released next frame).
+// Whether the bot goes on from the end panel.
 bool gSeguir = false;
-int gFasePanel = 0;
-plat::Point gPuntoPanel;
 
 // The end panel's live button of that name, or none (the overlay container holds the panel).
 BotonPtr botonPanel(const plat::DisplayObjectPtr& o, const std::string& nombre) {
@@ -143,11 +150,6 @@ BotonPtr botonPanel(const plat::DisplayObjectPtr& o, const std::string& nombre) 
 // One step on the end panel: the next level when it offers one, else the retry.
 void seguirDesdePanel(plat::Stage& s) {
   auto& g = Game::instance();
-  if (gFasePanel == 1) {
-    s.pointerUp(gPuntoPanel.x, gPuntoPanel.y);
-    gFasePanel = 0;
-    return;
-  }
   if (!g.contenedor) return;
   auto b = botonPanel(g.contenedor, "siguiente");
   if (!b) b = botonPanel(g.contenedor, "reset");
@@ -155,10 +157,7 @@ void seguirDesdePanel(plat::Stage& s) {
   double alfa = 1;
   for (const plat::DisplayObject* o = b.get(); o; o = o->parent()) alfa *= o->alpha;
   if (alfa < 1) return;  // still fading in
-  gPuntoPanel = centroGlobal(*b, s);
-  s.pointerMove(gPuntoPanel.x, gPuntoPanel.y);
-  s.pointerDown(gPuntoPanel.x, gPuntoPanel.y);
-  gFasePanel = 1;
+  pulsar(s, centroGlobal(*b, s));
 }
 
 // One step of casting through the spells button and the list; true while it holds the pointer.
@@ -174,31 +173,22 @@ bool lanzarHechizo(const Nivel& nivel, plat::Stage& s) {
     if (!lista) return false;  // refused
     int32_t coste = 0;
     auto boton = elegirHechizo(*lista, coste);
+    plat::Point punto;
     if (boton && nivel.mana() >= coste) {
-      gPuntoHechizo = centroGlobal(*boton, s);
+      punto = centroGlobal(*boton, s);
       gManaEsperada = InterfazHechizos::COSTE_BOLA_HIELO;
     } else {
       // Not yet: release on the dimmed screen, which closes the list.
-      gPuntoHechizo = centroGlobal(*nivel.tabla_mc, s);
+      punto = centroGlobal(*nivel.tabla_mc, s);
       gManaEsperada = boton ? coste : std::numeric_limits<int32_t>::max();
     }
-    s.pointerMove(gPuntoHechizo.x, gPuntoHechizo.y);
+    s.pointerMove(punto.x, punto.y);
+    gSoltar = punto;
     gFaseHechizo = 2;
     return true;
   }
-  if (gFaseHechizo == 2) {
-    s.pointerUp(gPuntoHechizo.x, gPuntoHechizo.y);
-    gFaseHechizo = 3;
-    return true;
-  }
-  if (gFaseHechizo == 3 && hud->interfazH) {
-    gPuntoHechizo = centroGlobal(*nivel.tabla_mc, s);
-    s.pointerDown(gPuntoHechizo.x, gPuntoHechizo.y);
-    gFaseHechizo = 4;
-    return true;
-  }
-  if (gFaseHechizo == 4) {
-    s.pointerUp(gPuntoHechizo.x, gPuntoHechizo.y);
+  if (gFaseHechizo == 2 && hud->interfazH) {
+    pulsar(s, centroGlobal(*nivel.tabla_mc, s));
     gFaseHechizo = 0;
     return true;
   }
@@ -217,7 +207,7 @@ bool lanzarHechizo(const Nivel& nivel, plat::Stage& s) {
 
 void Autopiloto::activar(bool encendido) {
   gEncendido = encendido;
-  gFase = 0;
+  gSoltar.reset();
   gFaseHechizo = 0;
   gManaEsperada = InterfazHechizos::COSTE_BOLA_HIELO;
   auto s = Fotograma::stage();
@@ -228,10 +218,7 @@ void Autopiloto::activar(bool encendido) {
 
 bool Autopiloto::activo() { return gEncendido; }
 
-void Autopiloto::seguirCampania(bool seguir) {
-  gSeguir = seguir;
-  gFasePanel = 0;
-}
+void Autopiloto::seguirCampania(bool seguir) { gSeguir = seguir; }
 
 bool Autopiloto::objetivo(const Nivel& nivel, double& x) {
   if (!nivel.tabla_mc) return false;
@@ -277,6 +264,11 @@ void Autopiloto::paso() {
   auto& g = Game::instance();
   auto nivel = g.nivel;
   auto s = g.STAGE;
+  if (s && gSoltar) {
+    s->pointerUp(gSoltar->x, gSoltar->y);
+    gSoltar.reset();
+    return;
+  }
   if (nivel && s && gSeguir && nivel->estado() == Nivel::EstadoJuego::Terminado) {
     seguirDesdePanel(*s);
     return;
@@ -284,31 +276,18 @@ void Autopiloto::paso() {
   if (!nivel || !s || !g.MAIN || !nivel->tabla_mc) return;
   if (g.pausa && g.pausa->pausado) return;
   const double yTabla = nivel->tabla_mc->y;
-  auto mover = [&](double lx, double ly, int accion) {
-    const plat::Point p = g.MAIN->localToGlobal({lx, ly});
-    if (accion == 0) s->pointerMove(p.x, p.y);
-    else if (accion == 1) s->pointerDown(p.x, p.y);
-    else s->pointerUp(p.x, p.y);
-  };
   if (nivel->estado() == Nivel::EstadoJuego::BolaEnTabla) {
-    const double x = nivel->tabla_mc->x;
-    if (gFase == 0) {
-      mover(x, yTabla, 1);
-      gFase = 1;
-    } else {
-      mover(x, yTabla, 2);
-      gFase = 0;
-    }
+    pulsar(*s, g.MAIN->localToGlobal({nivel->tabla_mc->x, yTabla}));
     return;
   }
-  gFase = 0;
   if (lanzarHechizo(*nivel, *s)) return;
   vigilarEstancamiento();
   double x = 0;
   if (nivel->estado() == Nivel::EstadoJuego::Jugando && objetivo(*nivel, x)) {
     // A confused board goes to the mirror of the pointer.
     if (nivel->tabla_mc->confusion) x = Configuracion::WIDTHAPP - x;
-    mover(x, yTabla, 0);
+    const plat::Point p = g.MAIN->localToGlobal({x, yTabla});
+    s->pointerMove(p.x, p.y);
   }
 }
 
