@@ -68,10 +68,6 @@ class Boss : public SpriteTile {
   virtual void desviarBola_Boss1(Bola& bola, uint32_t cara);
   // Boss 2: one of its channelling shamans is gone.
   virtual void chamanCanalizadorEliminado();
-  template <class C>
-  void chamanCanalizadorEliminado(C&) {
-    chamanCanalizadorEliminado();
-  }
   // Boss 4's follow-ups and idle loop.
   virtual bool teleportar();
   virtual void animParado();

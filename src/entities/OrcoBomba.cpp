@@ -11,10 +11,8 @@
 #include "entities/Mago.h"
 #include "platform/tween/Tweener.h"
 #include "play/Nivel.h"
-#if __has_include("play/Pausa.h")
+#include "play/Hud.h"
 #include "play/Pausa.h"
-#define BRAKMOOR_CON_PAUSA 1
-#endif
 
 namespace brakmoor {
 
@@ -23,11 +21,8 @@ constexpr int kFila = 12;
 constexpr int kFilaBomba = 14;
 
 bool pausaActiva() {
-#ifdef BRAKMOOR_CON_PAUSA
-  return enlace::pausaActiva(Game::instance().pausa.get());
-#else
-  return false;
-#endif
+  const auto& pausa = Game::instance().pausa;
+  return pausa && pausa->pausado;
 }
 
 }  // namespace
@@ -161,7 +156,7 @@ void OrcoBomba::animacionLanzamiento() {
 }
 
 double OrcoBomba::lineaMagos() const {
-  double hud = game.nivel ? enlace::altoHud(*game.nivel) : 0;
+  const double hud = game.nivel && game.nivel->hud ? game.nivel->hud->height() : 0;
   return game.guiSize.h - game.bannerHeight - hud - 34.5;
 }
 

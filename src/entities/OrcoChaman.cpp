@@ -4,14 +4,11 @@
 
 #include "core/Fotograma.h"
 #include "core/Game.h"
-#include "entities/EstadoOrcos.h"
 #include "core/Utils.h"
-#include "entities/EnlaceNivel.h"
+#include "entities/Boss.h"
+#include "entities/EstadoOrcos.h"
 #include "entities/Maldicion.h"
 #include "platform/tween/Tweener.h"
-#if __has_include("entities/Boss.h")
-#include "entities/Boss.h"
-#endif
 
 namespace brakmoor {
 
@@ -105,7 +102,10 @@ void OrcoChaman::crearParticula() {
   t->y = y - 10 + Utils::aleatorio(0, 20);
   t->alpha = 2;
   double cx = x, cy = y;
-  enlace::centroBoss(game.boss.get(), cx, cy);
+  if (const auto& boss = game.boss) {
+    cx = boss->x + boss->width() / 2;
+    cy = boss->y + boss->height() / 2;
+  }
   const double destinoX = static_cast<int>(cx - 40 + Utils::aleatorio(0, 80));
   const double destinoY = static_cast<int>(cy - 40 + Utils::aleatorio(0, 80));
   std::weak_ptr<Tile> weak = t;
@@ -148,7 +148,7 @@ void OrcoChaman::eliminarObjeto(int impacto) {
     escudo->kill();
     escudo.reset();
   }
-  enlace::avisarChamanEliminado(game.boss.get(), *this);
+  if (game.boss) game.boss->chamanCanalizadorEliminado();
 }
 
 }  // namespace brakmoor

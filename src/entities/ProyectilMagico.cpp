@@ -6,7 +6,6 @@
 #include "core/Game.h"
 #include "core/Utils.h"
 #include "entities/Animaciones.h"
-#include "entities/EnlaceNivel.h"
 #include "entities/Objeto.h"
 #include "play/Nivel.h"
 
@@ -84,7 +83,7 @@ void ProyectilMagico::kill() {
   ProyectilDirigido::kill();
   for (auto& p : game.proyectiles_array)
     if (dynamic_cast<ProyectilMagico*>(p.get())) return;
-  if (game.nivel) enlace::terminarBloqueoHechizos(*game.nivel);
+  if (game.nivel) game.nivel->multiTimer.finish("finDeTiempoSinHechizos");
 }
 
 nlohmann::json ProyectilMagico::estadoDump() const {
