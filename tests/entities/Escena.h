@@ -44,8 +44,14 @@ struct OrcoPrueba : brakmoor::Enemigo {
 };
 
 class Escena : public EscenaRejilla<NivelPrueba> {
+  static OpcionesRejilla opciones(double fps) {
+    OpcionesRejilla o;
+    o.fps = fps;
+    return o;
+  }
+
  public:
-  explicit Escena(double fps = 20) : EscenaRejilla(OpcionesRejilla{fps}) { nivel->bolaLanzada = true; }
+  explicit Escena(double fps = 20) : EscenaRejilla(opciones(fps)) { nivel->bolaLanzada = true; }
 
   template <class T>
   std::shared_ptr<T> poner(std::shared_ptr<T> o, int columna, int fila) {

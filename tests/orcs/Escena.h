@@ -28,8 +28,15 @@ struct Opciones {
 };
 
 class Escena : public prueba::EscenaRejilla<Nivel> {
+  static prueba::OpcionesRejilla rejilla(const Opciones& o) {
+    prueba::OpcionesRejilla r;
+    r.fps = o.fps;
+    r.sistema = o.sistema;
+    return r;
+  }
+
  public:
-  explicit Escena(Opciones o = {}) : EscenaRejilla(prueba::OpcionesRejilla{o.fps, o.sistema}) {
+  explicit Escena(Opciones o = {}) : EscenaRejilla(rejilla(o)) {
     Utils::sembrar(12345);
     game->opciones_efectos_activados = false;
     nivel->bolaLanzada = true;
