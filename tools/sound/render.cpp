@@ -46,13 +46,19 @@ double polyBlep(double t, double dt) {
 
 struct Svf {
   double ic1 = 0, ic2 = 0;
+  // coefficients of the last corner: most filters hold theirs for the whole note
+  double lastFc = -1, lastQ = -1, k = 0, a1 = 0, a2 = 0, a3 = 0;
   double run(double v0, double fc, double q, Filter mode) {
     fc = std::clamp(fc, 10.0, kRate * 0.45);
-    double g = std::tan(kPi * fc / kRate);
-    double k = 1.0 / std::max(q, 0.1);
-    double a1 = 1.0 / (1.0 + g * (g + k));
-    double a2 = g * a1;
-    double a3 = g * a2;
+    if (fc != lastFc || q != lastQ) {
+      lastFc = fc;
+      lastQ = q;
+      double g = std::tan(kPi * fc / kRate);
+      k = 1.0 / std::max(q, 0.1);
+      a1 = 1.0 / (1.0 + g * (g + k));
+      a2 = g * a1;
+      a3 = g * a2;
+    }
     double v3 = v0 - ic2;
     double v1 = a1 * ic1 + a2 * v3;
     double v2 = ic2 + a2 * ic1 + a3 * v3;
@@ -127,7 +133,7 @@ void renderOsc(const Osc& o, const Event& e, double gate, uint32_t seed, std::ve
       double fadeIn = std::min(1.0, (t - o.vibDelay) / 0.15);
       semis += fadeIn * o.vibCents / 100.0 * std::sin(2 * kPi * o.vibRate * (t - o.vibDelay));
     }
-    double f = base * std::pow(2.0, semis / 12.0);
+    double f = semis == 0 ? base : base * std::pow(2.0, semis / 12.0);
     double dt = std::min(f / kRate, 0.49);
     double x = 0;
     switch (o.wave) {
@@ -169,7 +175,7 @@ void renderOsc(const Osc& o, const Event& e, double gate, uint32_t seed, std::ve
       }
     }
     phase += f / kRate;
-    phase -= std::floor(phase);
+    if (phase >= 1) phase -= 1;
     if (o.filter != Filter::None) {
       double fc = o.cut;
       if (cutRatio != 0) fc = o.cut * std::exp(cutRatio * std::min(1.0, t / o.cutTime));
@@ -202,7 +208,7 @@ struct Reverb {
       double y = buf[i];
       store = y * (1 - damp) + store * damp;
       buf[i] = x + store * fb;
-      i = (i + 1) % buf.size();
+      if (++i == buf.size()) i = 0;
       return y;
     }
   };
@@ -213,7 +219,7 @@ struct Reverb {
       double b = buf[i];
       double y = -x + b;
       buf[i] = x + b * 0.5;
-      i = (i + 1) % buf.size();
+      if (++i == buf.size()) i = 0;
       return y;
     }
   };
@@ -240,25 +246,27 @@ struct Reverb {
   }
 };
 
-// Runs the send buses through the effects into dry. A loop passes through
-// several times so the effect tails of the end are in the start.
+// Runs the send buses through the effects into dry. A loop first runs the
+// effects over the end of the loop (twice round a short loop), so the tails of
+// the end are in the start; 20 s of warm-up leave the tails far below hearing.
 void applyEffects(const Score& sc, const Bus& rev, const Bus& echo, Bus& dry) {
   size_t n = dry.l.size();
-  int passes = sc.loop ? 3 : 1;
+  size_t warm = sc.loop ? std::min(2 * n, static_cast<size_t>(20 * kRate)) : 0;
   Reverb rv(sc.revRoom, sc.revDamp);
   size_t echoLen = std::max<size_t>(1, static_cast<size_t>(std::lround(sc.echoBeats * 60.0 / sc.tempo * kRate)));
   std::vector<double> dl(echoLen, 0.0), dr(echoLen, 0.0);
   size_t ei = 0;
-  for (int p = 0; p < passes; ++p) {
-    bool last = p == passes - 1;
-    for (size_t i = 0; i < n; ++i) {
+  for (size_t j = 0; j < warm + n; ++j) {
+    bool last = j >= warm;
+    size_t i = (2 * n + j - warm) % n;
+    {
       double rl, rr;
       rv.run(rev.l[i] + rev.r[i], rl, rr);
       // ping-pong: each side's repeat lands on the other side
       double el = dl[ei], er = dr[ei];
       dl[ei] = echo.l[i] + er * sc.echoFeedback;
       dr[ei] = echo.r[i] + el * sc.echoFeedback;
-      ei = (ei + 1) % echoLen;
+      if (++ei == echoLen) ei = 0;
       if (last) {
         dry.l[i] += rl * sc.revWet + el * sc.echoWet;
         dry.r[i] += rr * sc.revWet + er * sc.echoWet;
