@@ -289,8 +289,7 @@ void InterfazHechizos::finDeTiempoSinHechizos() {
   auto* n = nivelActual();
   if (!n || !n->hechizo_activo) return;
   n->hechizo_activo = false;
-  // While waiting for a new ball the button stays unusable until the launch.
-  if (n->hud && n->bolaLanzada) n->hud->frameBotonHechizos(Hud::FRAME_HECHIZOS_LISTO);
+  if (n->hud) n->hud->frameBotonHechizos(Hud::FRAME_HECHIZOS_LISTO);
   if (n->flechaInteractiva && n->mana() >= kManaFlecha) n->flechaInteractiva->visible = true;
 }
 

@@ -234,8 +234,9 @@ void Nivel::teclaSoltada(plat::Event& e) {
   const bool construido = estado_ != EstadoJuego::Desmontado && tabla_mc != nullptr;
   if (k == kTeclaP) {
     if (!bolaLanzada || !game.pausa) return;
+    // The launch flag outlives a win; the disarmed pause is what tells that the level has ended.
     if (game.pausa->pausado) game.pausa->reanudar();
-    else game.pausa->pausar();
+    else if (game.pausa->activada) game.pausa->pausar();
     return;
   }
   if (game.system != "PC_DEBUG") return;

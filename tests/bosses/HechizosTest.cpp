@@ -365,16 +365,40 @@ TEST_F(Lista, ThePauseScreenClosesTheListFirst) {
   EXPECT_TRUE(p.game->pausa->pausado);
 }
 
-TEST_F(Lista, TheWaitForANewBallEndsTheLock) {
+struct CasoEspera {
+  const char* hechizo;
+  bool bloqueo;
+  int boton;  // the spells button's frame through the wait for the new ball
+};
+
+class EsperaTrasVida : public Lista, public ::testing::WithParamInterface<CasoEspera> {};
+
+// The lock's end during the wait gives the button back at once; without a lock the wait leaves
+// it unavailable until the launch.
+TEST_P(EsperaTrasVida, TheWaitForANewBallEndsTheLockAndSetsTheSpellsButton) {
+  const auto& c = GetParam();
   p.construir({1, 1, 1});
   abrir(200);
-  cast("spell_fire_sphere");
+  cast(c.hechizo);
   soltar();
-  ASSERT_TRUE(p.n->hechizo_activo);
+  ASSERT_EQ(p.n->hechizo_activo, c.bloqueo);
   p.n->vidaPerdida();
   EXPECT_FALSE(p.n->hechizo_activo);
-  EXPECT_EQ(p.n->hud->frameBotonHechizos(), Hud::FRAME_HECHIZOS_NO_DISPONIBLE);
+  EXPECT_FALSE(p.n->multiTimer.exists("finDeTiempoSinHechizos"));
+  EXPECT_EQ(p.n->hud->frameBotonHechizos(), c.boton);
+  // Through the ribbon and the summoning, until the new ball lies on the board.
+  ASSERT_GE(p.hastaQue([&] { return p.n->estado() == Nivel::EstadoJuego::BolaEnTabla; }, 3000), 0);
+  EXPECT_EQ(p.n->hud->frameBotonHechizos(), c.boton);
+  p.lanzar();
+  p.frames(1);
+  EXPECT_EQ(p.n->hud->frameBotonHechizos(), Hud::FRAME_HECHIZOS_LISTO);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tablas, EsperaTrasVida,
+                         ::testing::Values(CasoEspera{"spell_fire_sphere", true, Hud::FRAME_HECHIZOS_LISTO},
+                                           CasoEspera{"spell_extra_sphere", false,
+                                                      Hud::FRAME_HECHIZOS_NO_DISPONIBLE}),
+                         [](const auto& i) { return std::string(i.param.bloqueo ? "Locked" : "Unlocked"); });
 
 // ---- Magic bolt pairing -------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 // wizards killed, the last life lost) rather than by play.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -516,6 +517,43 @@ TEST(FinalNivel, SeveralEntriesInOneFrameEndTheLevelOnce) {
   ASSERT_TRUE(p.game->contenedor);
   EXPECT_EQ(botonesReset(p.game->contenedor), 1);
   EXPECT_EQ(p.game->nivel_num_estrellas_dictionary.count(412), 1u);
+}
+
+// The saved game's files and their write times.
+std::map<std::string, std::filesystem::file_time_type> archivosGuardados(const std::filesystem::path& dir) {
+  std::map<std::string, std::filesystem::file_time_type> out;
+  for (auto& e : std::filesystem::recursive_directory_iterator(dir))
+    if (e.is_regular_file()) out[e.path().string()] = e.last_write_time();
+  return out;
+}
+
+// The launch flag stays set after a win, so the P key must not take the ended level as playing:
+// a pause over the panel and a resume behind it would run the win test and the end chain again.
+TEST(FinalNivel, ThePKeyTwiceOnAWonLevelsPanelChangesNothing) {
+  juego::Partida p;
+  auto n = empezar(p, 101);
+  auto bs = ganar101(p, true, true);
+  ASSERT_TRUE(bs.count("siguiente"));
+  ASSERT_TRUE(n->bolaLanzada);
+  const auto guardados = archivosGuardados(p.guardado);
+  ASSERT_FALSE(guardados.empty());
+  const auto reloj = n->relojFrames;
+  constexpr int kTeclaP = 80;
+  for (int vez = 0; vez < 2; ++vez) {
+    p.stage->keyDown(kTeclaP);
+    p.stage->keyUp(kTeclaP);
+    p.frames(1);
+    EXPECT_FALSE(p.game->pausa->pausado) << vez;
+    EXPECT_EQ(n->estado(), Estado::Terminado) << vez;
+    p.frames(600);  // room for a second ribbon, title and panel
+  }
+  ASSERT_TRUE(p.game->contenedor);
+  EXPECT_EQ(botonesReset(p.game->contenedor), 1);
+  EXPECT_EQ(n->relojFrames, reloj);
+  EXPECT_EQ(archivosGuardados(p.guardado), guardados);
+  // The panel still leads on.
+  elegir(p, "siguiente");
+  EXPECT_EQ(p.game->nivel_actual, 102);
 }
 
 // A level object whose credits only count their calls.
