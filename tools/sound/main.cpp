@@ -1,5 +1,6 @@
 // brakmoor_sound render RECIPE OUT.(ogg|wav)   synthesise one sound
-// brakmoor_sound stats FILE.ogg...             length, peak, loudness and loop seam, for review
+// brakmoor_sound stats FILE.ogg...             length, peak, loudness (full range and through a
+//                                              300 Hz high-pass, as a phone speaker) and loop seam
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -21,8 +22,35 @@ int renderCmd(const std::string& recipe, const std::string& out) {
   return 0;
 }
 
+// What a phone-sized speaker leaves: a fourth-order Butterworth high-pass at 300 Hz.
+std::vector<float> phoneSpeaker(const std::vector<float>& stereo) {
+  constexpr double kPi = 3.14159265358979323846;
+  std::vector<float> out(stereo.size());
+  const double w = 2 * kPi * 300.0 / snd::kRate, cw = std::cos(w), sw = std::sin(w);
+  for (int c = 0; c < 2; ++c) {
+    std::vector<double> x(stereo.size() / 2);
+    for (size_t i = 0; i < x.size(); ++i) x[i] = stereo[2 * i + c];
+    for (double q : {0.54119610, 1.30656296}) {
+      const double al = sw / (2 * q), a0 = 1 + al;
+      const double b0 = (1 + cw) / 2 / a0, b1 = -(1 + cw) / a0, b2 = b0, a1 = -2 * cw / a0, a2 = (1 - al) / a0;
+      double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+      for (double& v : x) {
+        const double y = b0 * v + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = v;
+        y2 = y1;
+        y1 = y;
+        v = y;
+      }
+    }
+    for (size_t i = 0; i < x.size(); ++i) out[2 * i + c] = static_cast<float>(x[i]);
+  }
+  return out;
+}
+
 int statsCmd(int argc, char** argv) {
-  std::printf("%-30s %8s %8s %9s %9s %9s\n", "sound", "seconds", "peak dB", "loud dB", "seam", "max step");
+  std::printf("%-30s %8s %8s %9s %9s %9s %9s\n", "sound", "seconds", "peak dB", "loud dB", "phone dB", "seam",
+              "max step");
   for (int i = 2; i < argc; ++i) {
     auto pcm = snd::readOgg(argv[i]);
     size_t frames = pcm.size() / 2;
@@ -40,9 +68,9 @@ int statsCmd(int argc, char** argv) {
         }
       }
     }
-    std::printf("%-30s %8.3f %8.2f %9.2f %9.4f %9.4f\n", std::filesystem::path(argv[i]).stem().c_str(),
+    std::printf("%-30s %8.3f %8.2f %9.2f %9.2f %9.4f %9.4f\n", std::filesystem::path(argv[i]).stem().c_str(),
                 static_cast<double>(frames) / snd::kRate, 20 * std::log10(std::max(peak, 1e-9)),
-                snd::loudnessDb(pcm), seam, step);
+                snd::loudnessDb(pcm), snd::loudnessDb(phoneSpeaker(pcm)), seam, step);
   }
   return 0;
 }
