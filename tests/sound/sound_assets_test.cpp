@@ -26,20 +26,22 @@ struct Role {
   double minSeconds, maxSeconds;
 };
 
-// Lengths by what each sound accompanies in play.
+// Lengths by what each sound accompanies in play. Music that plays for a long while (menus,
+// levels, challenges) loops no sooner than two minutes, and the track of zones 1 to 3, which
+// carries 28 levels, no sooner than three.
 const Role kRoles[] = {
-    {"musica_menu", true, 30, 90},
-    {"musica_creditos", true, 30, 90},
-    {"musica_desafio", true, 30, 90},
-    {"musica_historia_1_inicio", true, 30, 90},
+    {"musica_menu", true, 120, 300},
+    {"musica_creditos", true, 120, 300},
+    {"musica_desafio", true, 120, 300},
+    {"musica_historia_1_inicio", true, 120, 300},
     {"musica_historia_intermedio", true, 30, 90},
     {"musica_historia_6_final", true, 30, 90},
     {"musica_ganar_nivel", true, 30, 90},
-    {"musica_mundo_1_2_3", true, 30, 90},
-    {"musica_mundo_1_2_3_boss", true, 30, 90},
-    {"musica_mundo_4", true, 30, 90},
-    {"musica_mundo_5", true, 30, 90},
-    {"musica_mundo_6", true, 30, 90},
+    {"musica_mundo_1_2_3", true, 180, 300},
+    {"musica_mundo_1_2_3_boss", true, 120, 300},
+    {"musica_mundo_4", true, 120, 300},
+    {"musica_mundo_5", true, 120, 300},
+    {"musica_mundo_6", true, 120, 300},
     {"sonido_tambor", false, 2.5, 3.1},  // the drummers' beat, about 2.8 s
     {"sonido_explosion", false, 0.8, 2.5},
     {"sonido_invocar_bola", false, 1.2, 1.8},  // the ball appears after about 1.4 s
@@ -117,6 +119,34 @@ double loudnessDb(const Decoded& d) {
   return 10 * std::log10(sum / n);
 }
 
+// The sound through a fourth-order Butterworth high-pass: at 300 Hz, what a phone-sized speaker
+// leaves of it.
+Decoded highPass(const Decoded& d, double corner) {
+  constexpr double kPi = 3.14159265358979323846;
+  Decoded out = d;
+  const double w = 2 * kPi * corner / kRate, cw = std::cos(w), sw = std::sin(w);
+  for (int ch = 0; ch < 2; ++ch) {
+    std::vector<double> x(d.frames());
+    for (size_t i = 0; i < x.size(); ++i) x[i] = d.at(i, ch);
+    for (double q : {0.54119610, 1.30656296}) {
+      const double al = sw / (2 * q), a0 = 1 + al;
+      const double b0 = (1 + cw) / 2 / a0, b1 = -(1 + cw) / a0, a1 = -2 * cw / a0, a2 = (1 - al) / a0;
+      double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+      for (double& v : x) {
+        const double y = b0 * v + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = v;
+        y2 = y1;
+        y1 = y;
+        v = y;
+      }
+    }
+    for (size_t i = 0; i < x.size(); ++i)
+      out.pcm[2 * i + ch] = static_cast<int16_t>(std::clamp(x[i] * 32768.0, -32768.0, 32767.0));
+  }
+  return out;
+}
+
 std::vector<Role> rolesWhere(bool loop) {
   std::vector<Role> out;
   for (const auto& r : kRoles)
@@ -188,6 +218,39 @@ TEST_P(OneShotSound, EndsInSilence) {
 INSTANTIATE_TEST_SUITE_P(All, SoundFile, ::testing::ValuesIn(kRoles), roleName);
 INSTANTIATE_TEST_SUITE_P(Loops, LoopedSound, ::testing::ValuesIn(rolesWhere(true)), roleName);
 INSTANTIATE_TEST_SUITE_P(OneShots, OneShotSound, ::testing::ValuesIn(rolesWhere(false)), roleName);
+
+struct Telefono {
+  const char* id;
+  double maxLossDb;  // level lost through a phone-sized speaker
+};
+
+class PhoneSpeaker : public ::testing::TestWithParam<Telefono> {};
+
+// The drummers' attack warning, the shield hum and the bass-heavy zone tracks keep their body
+// above 300 Hz, where a phone speaker still plays.
+TEST_P(PhoneSpeaker, KeepsItsLevelAbove300Hz) {
+  Decoded d = load(GetParam().id);
+  ASSERT_GT(d.frames(), 0u);
+  const double full = loudnessDb(d);
+  const double phone = loudnessDb(highPass(d, 300));
+  EXPECT_GE(phone, full - GetParam().maxLossDb) << "full " << full << " dB, phone " << phone << " dB";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sounds, PhoneSpeaker,
+                         ::testing::Values(Telefono{"sonido_tambor", 10}, Telefono{"sonido_boss2_escudo", 10},
+                                           Telefono{"musica_mundo_5", 7.5}, Telefono{"musica_mundo_6", 7.5}),
+                         [](const auto& i) { return std::string(i.param.id); });
+
+// The ball's blip plays on every bounce: it sits below the music and keeps off the top octaves.
+TEST(BounceBlip, IsSofterThanTheMusicAndDark) {
+  Decoded blip = load("sonido_bola_rebotar");
+  Decoded music = load("musica_mundo_1_2_3");
+  ASSERT_GT(blip.frames(), 0u);
+  ASSERT_GT(music.frames(), 0u);
+  const double loud = loudnessDb(blip);
+  EXPECT_LE(loud, loudnessDb(music) - 4);
+  EXPECT_LE(loudnessDb(highPass(blip, 6000)), loud - 30);
+}
 
 TEST(SoundFolder, HoldsExactlyTheGamesSoundsAndStaysSmall) {
   std::set<std::string> expected, found;
