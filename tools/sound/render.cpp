@@ -74,20 +74,34 @@ struct Svf {
   }
 };
 
-double envelope(const Osc& o, double t, double gate) {
-  auto held = [&](double u) {
-    if (u < o.a) return u / o.a;
-    double td = u - o.a;
-    if (o.d <= 0) return o.s;
-    return o.s + (1.0 - o.s) * std::exp(-4.6 * td / o.d);
-  };
-  if (t < 0) return 0;
-  if (t < gate) return held(t);
-  if (o.r <= 0) return 0;
-  double u = (t - gate) / o.r;
-  if (u >= 1) return 0;
-  return held(gate) * (1 - u) * (1 - u);
+// The envelope while the note is held, u seconds in: attack, then decay to the sustain level.
+double held(const Osc& o, double u) {
+  if (u < o.a) return u / o.a;
+  double td = u - o.a;
+  if (o.d <= 0) return o.s;
+  return o.s + (1.0 - o.s) * std::exp(-4.6 * td / o.d);
 }
+
+// The envelope sample by sample: the decay and the release follow from the sample before
+// instead of an exp per sample.
+struct Envelope {
+  const Osc& o;
+  double gate, atGate, decay = -1, decayStep;
+  Envelope(const Osc& osc, double g)
+      : o(osc), gate(g), atGate(held(osc, g)), decayStep(osc.d > 0 ? std::exp(-4.6 / (osc.d * kRate)) : 0) {}
+  double next(double t) {
+    if (t < 0) return 0;
+    if (t < gate) {
+      if (t < o.a || o.d <= 0) return held(o, t);
+      decay = decay < 0 ? std::exp(-4.6 * (t - o.a) / o.d) : decay * decayStep;
+      return o.s + (1.0 - o.s) * decay;
+    }
+    if (o.r <= 0) return 0;
+    double u = (t - gate) / o.r;
+    if (u >= 1) return 0;
+    return atGate * (1 - u) * (1 - u);
+  }
+};
 
 // Gate length of a note, seconds.
 double gateOf(const Instrument& in, const Event& e, double stepSec) {
@@ -119,12 +133,17 @@ void renderOsc(const Osc& o, const Event& e, double gate, uint32_t seed, std::ve
   long n = static_cast<long>(out.size());
   double cutRatio = (o.cutEnd > 0 && o.cutTime > 0) ? std::log(o.cutEnd / o.cut) : 0;
   double driveNorm = o.drive > 0 ? std::tanh(o.drive) : 1;
+  Envelope envelope(o, gate);
+  double dropNow = o.drop, dropStep = std::exp(-1.0 / (std::max(o.dropTime, 1e-4) * kRate));
   for (long i = start; i < n; ++i) {
     double t = static_cast<double>(i - start) / kRate;
-    double env = envelope(o, t, gate);
+    double env = envelope.next(t);
     if (env <= 0 && t > gate) break;
     double semis = 0;
-    if (o.drop != 0) semis += o.drop * std::exp(-t / std::max(o.dropTime, 1e-4));
+    if (o.drop != 0) {
+      semis += dropNow;
+      dropNow *= dropStep;
+    }
     if (o.arpRate > 0) {
       const auto& steps = o.arp.empty() ? e.chord : o.arp;
       if (!steps.empty()) semis += steps[static_cast<size_t>(t * o.arpRate) % steps.size()];
@@ -316,11 +335,13 @@ std::vector<float> render(const Score& sc) {
     double g = in.gain * e.vel;
     double pl = std::cos((in.pan + 1) * kPi / 4) * std::numbers::sqrt2;
     double pr = std::sin((in.pan + 1) * kPi / 4) * std::numbers::sqrt2;
-    size_t start = static_cast<size_t>(std::lround(e.step * stepSec * kRate));
-    for (size_t i = 0; i < voice.size(); ++i) {
-      size_t at = start + i;
-      if (sc.loop) at %= n;
-      else if (at >= n) break;
+    size_t at = static_cast<size_t>(std::lround(e.step * stepSec * kRate));
+    if (sc.loop) at %= n;
+    for (size_t i = 0; i < voice.size(); ++i, ++at) {
+      if (at >= n) {
+        if (!sc.loop) break;
+        at = 0;
+      }
       double x = voice[i] * g;
       dry.l[at] += x * pl;
       dry.r[at] += x * pr;
