@@ -26,17 +26,16 @@ struct Role {
   double minSeconds, maxSeconds;
 };
 
-// Lengths by what each sound accompanies in play. Music that plays for a long while (menus,
-// levels, challenges) loops no sooner than two minutes, and the track of zones 1 to 3, which
-// carries 28 levels, no sooner than three.
+// Lengths by what each sound accompanies in play. Music loops no sooner than two minutes, and
+// the track of zones 1 to 3, which carries 28 levels, no sooner than three.
 const Role kRoles[] = {
     {"musica_menu", true, 120, 300},
     {"musica_creditos", true, 120, 300},
     {"musica_desafio", true, 120, 300},
     {"musica_historia_1_inicio", true, 120, 300},
-    {"musica_historia_intermedio", true, 30, 90},
-    {"musica_historia_6_final", true, 30, 90},
-    {"musica_ganar_nivel", true, 30, 90},
+    {"musica_historia_intermedio", true, 120, 300},
+    {"musica_historia_6_final", true, 120, 300},
+    {"musica_ganar_nivel", true, 120, 300},
     {"musica_mundo_1_2_3", true, 180, 300},
     {"musica_mundo_1_2_3_boss", true, 120, 300},
     {"musica_mundo_4", true, 120, 300},
