@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Usage: review.sh BRAKMOOR_SOUND SOUND_DIR OUT_DIR
-# Prints each sound's length, peak, loudness and loop seam; with sox installed,
+# Prints each sound's length, peak, loudness (full range, and through a 300 Hz
+# high-pass as a phone speaker plays it) and loop seam; with sox installed,
 # also writes a spectrogram per sound to OUT_DIR.
 set -euo pipefail
 tool="$1"; dir="$2"; out="$3"
