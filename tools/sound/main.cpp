@@ -49,8 +49,8 @@ std::vector<float> phoneSpeaker(const std::vector<float>& stereo) {
 }
 
 int statsCmd(int argc, char** argv) {
-  std::printf("%-30s %8s %8s %9s %9s %9s %9s\n", "sound", "seconds", "peak dB", "loud dB", "phone dB", "seam",
-              "max step");
+  std::printf("%-30s %8s %8s %9s %9s %9s %9s %11s\n", "sound", "seconds", "peak dB", "loud dB", "phone dB", "seam",
+              "max step", "5 s range");
   for (int i = 2; i < argc; ++i) {
     auto pcm = snd::readOgg(argv[i]);
     size_t frames = pcm.size() / 2;
@@ -68,9 +68,21 @@ int statsCmd(int argc, char** argv) {
         }
       }
     }
-    std::printf("%-30s %8.3f %8.2f %9.2f %9.2f %9.4f %9.4f\n", std::filesystem::path(argv[i]).stem().c_str(),
+    // quietest and loudest 5 s stretch of a long sound: its sections' levels
+    double quiet = 1e9, loud = -1e9;
+    const size_t five = 5 * snd::kRate;
+    if (frames >= 2 * five) {
+      for (size_t f = 0; f + five <= frames; f += five) {
+        double l = snd::loudnessDb(std::vector<float>(pcm.begin() + 2 * f, pcm.begin() + 2 * (f + five)));
+        quiet = std::min(quiet, l);
+        loud = std::max(loud, l);
+      }
+    }
+    std::printf("%-30s %8.3f %8.2f %9.2f %9.2f %9.4f %9.4f", std::filesystem::path(argv[i]).stem().c_str(),
                 static_cast<double>(frames) / snd::kRate, 20 * std::log10(std::max(peak, 1e-9)),
                 snd::loudnessDb(pcm), snd::loudnessDb(phoneSpeaker(pcm)), seam, step);
+    if (frames >= 2 * five) std::printf(" %5.1f %5.1f", quiet, loud);
+    std::printf("\n");
   }
   return 0;
 }
