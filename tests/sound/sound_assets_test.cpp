@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "../../tools/sound/high_pass.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -118,28 +120,13 @@ double loudnessDb(const Decoded& d) {
   return 10 * std::log10(sum / n);
 }
 
-// The sound through a fourth-order Butterworth high-pass: at 300 Hz, what a phone-sized speaker
-// leaves of it.
+// The sound through a fourth-order high-pass: at 300 Hz, what a phone-sized speaker leaves of it.
 Decoded highPass(const Decoded& d, double corner) {
-  constexpr double kPi = 3.14159265358979323846;
   Decoded out = d;
-  const double w = 2 * kPi * corner / kRate, cw = std::cos(w), sw = std::sin(w);
   for (int ch = 0; ch < 2; ++ch) {
     std::vector<double> x(d.frames());
     for (size_t i = 0; i < x.size(); ++i) x[i] = d.at(i, ch);
-    for (double q : {0.54119610, 1.30656296}) {
-      const double al = sw / (2 * q), a0 = 1 + al;
-      const double b0 = (1 + cw) / 2 / a0, b1 = -(1 + cw) / a0, a1 = -2 * cw / a0, a2 = (1 - al) / a0;
-      double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-      for (double& v : x) {
-        const double y = b0 * v + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1;
-        x1 = v;
-        y2 = y1;
-        y1 = y;
-        v = y;
-      }
-    }
+    snd::highPass(x, corner, kRate);
     for (size_t i = 0; i < x.size(); ++i)
       out.pcm[2 * i + ch] = static_cast<int16_t>(std::clamp(x[i] * 32768.0, -32768.0, 32767.0));
   }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "high_pass.h"
 #include "score.h"
 
 namespace {
@@ -22,27 +23,13 @@ int renderCmd(const std::string& recipe, const std::string& out) {
   return 0;
 }
 
-// What a phone-sized speaker leaves: a fourth-order Butterworth high-pass at 300 Hz.
+// What a phone-sized speaker leaves of a sound.
 std::vector<float> phoneSpeaker(const std::vector<float>& stereo) {
-  constexpr double kPi = 3.14159265358979323846;
   std::vector<float> out(stereo.size());
-  const double w = 2 * kPi * 300.0 / snd::kRate, cw = std::cos(w), sw = std::sin(w);
   for (int c = 0; c < 2; ++c) {
     std::vector<double> x(stereo.size() / 2);
     for (size_t i = 0; i < x.size(); ++i) x[i] = stereo[2 * i + c];
-    for (double q : {0.54119610, 1.30656296}) {
-      const double al = sw / (2 * q), a0 = 1 + al;
-      const double b0 = (1 + cw) / 2 / a0, b1 = -(1 + cw) / a0, b2 = b0, a1 = -2 * cw / a0, a2 = (1 - al) / a0;
-      double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-      for (double& v : x) {
-        const double y = b0 * v + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1;
-        x1 = v;
-        y2 = y1;
-        y1 = y;
-        v = y;
-      }
-    }
+    snd::highPass(x, 300, snd::kRate);
     for (size_t i = 0; i < x.size(); ++i) out[2 * i + c] = static_cast<float>(x[i]);
   }
   return out;
