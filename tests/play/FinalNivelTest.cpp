@@ -527,9 +527,10 @@ std::map<std::string, std::filesystem::file_time_type> archivosGuardados(const s
   return out;
 }
 
-// The launch flag stays set after a win, so the P key must not take the ended level as playing:
-// a pause over the panel and a resume behind it would run the win test and the end chain again.
-TEST(FinalNivel, ThePKeyTwiceOnAWonLevelsPanelChangesNothing) {
+// The launch flag stays set after a win, so neither the P key nor the HUD's pause button may take
+// the ended level as playing: a pause over the panel and a resume behind it would run the win
+// test and the end chain again.
+TEST(FinalNivel, ThePKeyTwiceOrThePauseButtonOnAWonLevelsPanelChangesNothing) {
   juego::Partida p;
   auto n = empezar(p, 101);
   auto bs = ganar101(p, true, true);
@@ -547,6 +548,11 @@ TEST(FinalNivel, ThePKeyTwiceOnAWonLevelsPanelChangesNothing) {
     EXPECT_EQ(n->estado(), Estado::Terminado) << vez;
     p.frames(600);  // room for a second ribbon, title and panel
   }
+  // The HUD's pause button, pressed behind the panel, does nothing either.
+  ASSERT_TRUE(n->hud && n->hud->botonPausa);
+  n->hud->pulsadoPausa(*n->hud->botonPausa);
+  p.frames(600);
+  EXPECT_FALSE(p.game->pausa->pausado);
   ASSERT_TRUE(p.game->contenedor);
   EXPECT_EQ(botonesReset(p.game->contenedor), 1);
   EXPECT_EQ(n->relojFrames, reloj);
