@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Escena.h"
+#include "EscenaObjetos.h"
 #include "core/EnumID.h"
 #include "core/SpriteTile.h"
 #include "platform/tween/Tweener.h"

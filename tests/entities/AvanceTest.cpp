@@ -2,7 +2,7 @@
 // a kill before the tween's end.
 #include <gtest/gtest.h>
 
-#include "Escena.h"
+#include "EscenaObjetos.h"
 
 using namespace brakmoor;
 using prueba::Escena;

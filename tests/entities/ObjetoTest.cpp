@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Escena.h"
+#include "EscenaObjetos.h"
 #include "core/EnumID.h"
 #include "entities/Barricada.h"
 #include "entities/BloqueHielo.h"

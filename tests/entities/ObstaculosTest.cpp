@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Escena.h"
+#include "EscenaObjetos.h"
 #include "core/EnumID.h"
 #include "entities/Barricada.h"
 #include "entities/BloqueHielo.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Escena.h"
+#include "EscenaObjetos.h"
 #include "entities/Barricada.h"
 #include "entities/BloqueHielo.h"
 #include "entities/BossCasilla.h"

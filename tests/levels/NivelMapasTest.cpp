@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "entities/Escena.h"
+#include "entities/EscenaObjetos.h"
 #include "entities/BossCasilla.h"
 #include "entities/Objeto.h"
 #include "entities/Boss.h"

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "campania/Partidas.h"
+#include "levels/campania/Partidas.h"
 #include "play/Soporte.h"
 
 namespace {

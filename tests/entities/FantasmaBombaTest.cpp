@@ -5,7 +5,7 @@
 #include <cmath>
 #include <set>
 
-#include "Escena.h"
+#include "EscenaOrcos.h"
 #include "core/EnumID.h"
 #include "entities/BloqueHielo.h"
 #include "entities/OrcoBomba.h"

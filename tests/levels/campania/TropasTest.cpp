@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "campania/Registro.h"
+#include "levels/campania/Registro.h"
 #include "core/Utils.h"
 
 using prueba::Registro;

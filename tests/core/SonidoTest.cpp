@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "SoundFixtures.h"
+#include "platform/audio/SoundFixtures.h"
 #include "core/Sonido.h"
 #include "platform/audio/HeadlessAudio.h"
 

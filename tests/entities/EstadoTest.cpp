@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Escena.h"
+#include "EscenaBola.h"
 
 using namespace pruebabola;
 

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "campania/Registro.h"
+#include "levels/campania/Registro.h"
 #include "core/Game.h"
 #include "levels/Campania.h"
 #include "platform/storage/SharedObject.h"

@@ -1,7 +1,7 @@
 // The launch from the board, the board's pointer following, its feedback and the curses.
 #include <gtest/gtest.h>
 
-#include "Escena.h"
+#include "EscenaBola.h"
 
 using namespace pruebabola;
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "Escena.h"
+#include "EscenaOrcos.h"
 #include "core/EnumID.h"
 #include "entities/Balista.h"
 #include "entities/Lanza.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "Escena.h"
+#include "EscenaBola.h"
 
 using namespace pruebabola;
 

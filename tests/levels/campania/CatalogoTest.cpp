@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "campania/Registro.h"
+#include "levels/campania/Registro.h"
 #include "core/Game.h"
 #include "core/Utils.h"
 #include "levels/Campania.h"

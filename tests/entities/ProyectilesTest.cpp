@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Escena.h"
+#include "EscenaOrcos.h"
 #include "core/EnumID.h"
 #include "entities/BalaCanon.h"
 #include "entities/EnlaceNivel.h"

@@ -23,7 +23,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "campania/Partidas.h"
+#include "levels/campania/Partidas.h"
 #include "levels/Campania.h"
 
 namespace {

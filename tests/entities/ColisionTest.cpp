@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "Escena.h"
+#include "EscenaBola.h"
 #include "entities/EstructuraImpactado.h"
 
 using namespace pruebabola;

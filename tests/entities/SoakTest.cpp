@@ -2,7 +2,7 @@
 // after it is freed, every registry and the frame event end empty.
 #include <gtest/gtest.h>
 
-#include "Escena.h"
+#include "EscenaOrcos.h"
 #include "core/EnumID.h"
 #include "core/MultiTimer.h"
 #include "core/SpriteTile.h"
