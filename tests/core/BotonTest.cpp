@@ -8,10 +8,12 @@
 #include "Hub.h"
 #include "core/Boton.h"
 
+namespace prueba = brakmoor::prueba;
+
 using brakmoor::Boton;
 using brakmoor::BotonPtr;
-using prueba2::Hub;
-using prueba2::Opciones;
+using prueba::Hub;
+using prueba::OpcionesHub;
 
 namespace {
 

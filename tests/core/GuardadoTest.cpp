@@ -12,10 +12,12 @@
 #include "Hub.h"
 #include "core/Idioma.h"
 
+namespace prueba = brakmoor::prueba;
+
 using brakmoor::Idioma;
 using nlohmann::json;
-using prueba2::Hub;
-using prueba2::Opciones;
+using prueba::Hub;
+using prueba::OpcionesHub;
 namespace fs = std::filesystem;
 
 namespace {
@@ -40,7 +42,7 @@ json leerJson(const Hub& h) { return json::parse(h.leerGuardado()); }
 
 // A hub whose language is reset around it (the language lives in a static).
 struct HubGuardado : Hub {
-  explicit HubGuardado(const Opciones& o = {}, fs::path carpeta = {}) : Hub(o, std::move(carpeta)) {
+  explicit HubGuardado(const OpcionesHub& o = {}, fs::path carpeta = {}) : Hub(o, std::move(carpeta)) {
     Idioma::idioma.clear();
   }
   ~HubGuardado() { Idioma::idioma.clear(); }
@@ -149,7 +151,7 @@ TEST(Guardado, FirstRunWritesTheVersionAndLoadsEveryDefault) {
 }
 
 TEST(Guardado, SaveWritesEveryKeyWithItsKindAndLoadsItBack) {
-  auto carpeta = prueba2::carpetaNueva("roundtrip");
+  auto carpeta = prueba::carpetaNuevaHub("roundtrip");
   {
     HubGuardado h({}, carpeta);
     h.game->loadGame();
@@ -401,7 +403,7 @@ TEST(Guardado, AnUnreadableFileIsKeptAside) {
 }
 
 TEST(Guardado, AFailedSaveNeverLosesThePreviousOne) {
-  auto carpeta = prueba2::carpetaNueva("failed_flush");
+  auto carpeta = prueba::carpetaNuevaHub("failed_flush");
   {
     HubGuardado h({}, carpeta);
     h.game->loadGame();

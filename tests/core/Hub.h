@@ -19,11 +19,11 @@
 #include "platform/storage/SharedObject.h"
 #include "platform/tween/TweenClock.h"
 
-namespace prueba2 {
+namespace brakmoor::prueba {
 
 namespace fs = std::filesystem;
 
-struct Opciones {
+struct OpcionesHub {
   std::string system = "PC_RELEASE";
   std::string fabricante = "Linux";
   int ancho = 640;
@@ -33,10 +33,10 @@ struct Opciones {
 };
 
 // A fresh, empty folder under the temporary directory.
-inline fs::path carpetaNueva(const std::string& etiqueta) {
+inline fs::path carpetaNuevaHub(const std::string& etiqueta) {
   static std::atomic<int> n{0};
   auto dir = fs::temp_directory_path() /
-             ("brakmoor_core_ii_" + std::to_string(::getpid()) + "_" + etiqueta + "_" +
+             ("brakmoor_hub_" + std::to_string(::getpid()) + "_" + etiqueta + "_" +
               std::to_string(n++));
   fs::remove_all(dir);
   fs::create_directories(dir);
@@ -45,8 +45,8 @@ inline fs::path carpetaNueva(const std::string& etiqueta) {
 
 class Hub {
  public:
-  explicit Hub(const Opciones& o = {}, fs::path carpetaGuardado = {}) {
-    guardado = carpetaGuardado.empty() ? carpetaNueva("save") : carpetaGuardado;
+  explicit Hub(const OpcionesHub& o = {}, fs::path carpetaGuardado = {}) {
+    guardado = carpetaGuardado.empty() ? carpetaNuevaHub("save") : carpetaGuardado;
     plat::SharedObject::setFolder(guardado);
     stage = plat::Stage::create(o.ancho, o.alto, o.fps);
     stage->setTouchMode(o.system == "MOBILE");
@@ -58,7 +58,7 @@ class Hub {
     a.configuracion.system = o.system;
     a.configuracion.FORCE_NO_SOUND = o.FORCE_NO_SOUND;
     a.fabricante = o.fabricante;
-    a.assetDir = prueba::carpetaHojas();
+    a.assetDir = carpetaHojas();
     brakmoor::Game::prepararInstancia(a);
     game = &brakmoor::Game::instance();
     game->STAGE = stage;
@@ -96,4 +96,4 @@ class Hub {
   brakmoor::Game* game = nullptr;
 };
 
-}  // namespace prueba2
+}  // namespace brakmoor::prueba

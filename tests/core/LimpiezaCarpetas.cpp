@@ -1,5 +1,4 @@
-// Process-wide set-up: the game's fonts; at the end, the temporary folders this test binary
-// made go.
+// At the end of the test binary, the temporary folders its hubs made go.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,15 +6,13 @@
 #include <string>
 #include <system_error>
 
-#include "EntornoFuentes.h"
-
 namespace {
 
 class Limpieza : public ::testing::Environment {
  public:
   void TearDown() override {
     namespace fs = std::filesystem;
-    const std::string prefijo = "brakmoor_core_ii_" + std::to_string(::getpid()) + "_";
+    const std::string prefijo = "brakmoor_hub_" + std::to_string(::getpid()) + "_";
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(fs::temp_directory_path(), ec))
       if (e.path().filename().string().rfind(prefijo, 0) == 0) fs::remove_all(e.path(), ec);

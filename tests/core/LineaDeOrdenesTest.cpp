@@ -10,6 +10,8 @@
 
 #include "Hub.h"
 
+namespace prueba = brakmoor::prueba;
+
 using nlohmann::json;
 namespace fs = std::filesystem;
 
@@ -73,7 +75,7 @@ TEST(LineaDeOrdenes, DumpShowsTheFitOfEachDevice) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.args);
-    auto carpeta = prueba2::carpetaNueva("cli");
+    auto carpeta = prueba::carpetaNuevaHub("cli");
     auto e = ejecutar(carpeta, c.args);
     ASSERT_EQ(e.rc, 0) << salida(carpeta);
     ASSERT_TRUE(e.dump.is_object()) << salida(carpeta);
@@ -90,7 +92,7 @@ TEST(LineaDeOrdenes, DumpShowsTheFitOfEachDevice) {
 }
 
 TEST(LineaDeOrdenes, AWindowResizeRefitsAtOnce) {
-  auto carpeta = prueba2::carpetaNueva("cli_resize");
+  auto carpeta = prueba::carpetaNuevaHub("cli_resize");
   auto e = ejecutar(carpeta, "--system PC_DEBUG --os Linux --stage 640x1036", 3, "2 resize 1280 720\n");
   ASSERT_EQ(e.rc, 0) << salida(carpeta);
   ASSERT_TRUE(e.dump.is_object()) << salida(carpeta);
@@ -104,7 +106,7 @@ TEST(LineaDeOrdenes, AWindowResizeRefitsAtOnce) {
 }
 
 TEST(LineaDeOrdenes, FirstRunSavesTheVersionInTheChosenFolder) {
-  auto carpeta = prueba2::carpetaNueva("cli_save");
+  auto carpeta = prueba::carpetaNuevaHub("cli_save");
   auto e = ejecutar(carpeta, "--system MOBILE --os Android --stage 720x1280");
   ASSERT_EQ(e.rc, 0) << salida(carpeta);
   ASSERT_TRUE(e.dump.is_object()) << salida(carpeta);
@@ -139,7 +141,7 @@ TEST(LineaDeOrdenes, ASavedGameShowsInTheDumpAndSurvivesDamage) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    auto carpeta = prueba2::carpetaNueva("cli_progress");
+    auto carpeta = prueba::carpetaNuevaHub("cli_progress");
     fs::create_directories(carpeta / "save");
     std::ofstream(carpeta / "save" / plat::SharedObject::fileNameFor("/brakmoor_savefile.sav")) << c.texto;
     auto e = ejecutar(carpeta, "--system PC_RELEASE --os Linux");

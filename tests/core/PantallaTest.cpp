@@ -7,8 +7,8 @@
 #include "Hub.h"
 #include "platform/display/Shape.h"
 
-using prueba2::Hub;
-using prueba2::Opciones;
+using brakmoor::prueba::Hub;
+using brakmoor::prueba::OpcionesHub;
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include "core/Sonido.h"
 #include "platform/audio/HeadlessAudio.h"
 
+namespace prueba = brakmoor::prueba;
+
 using brakmoor::Sonido;
 
 namespace {
@@ -23,7 +25,7 @@ class SonidoTest : public ::testing::Test {
   void SetUp() override {
     for (auto id : Sonido::soundIds()) {
       const bool music = std::string(id).starts_with("musica_");
-      fixtures::writeWav(dir.path() / "sound" / (std::string(id) + ".wav"),
+      prueba::writeWav(dir.path() / "sound" / (std::string(id) + ".wav"),
                          {music ? MUSIC_MS : EFFECT_MS});
     }
     audio = std::make_shared<plat::HeadlessAudio>();
@@ -44,7 +46,7 @@ class SonidoTest : public ::testing::Test {
     for (int c : channels) Sonido::playFileID("sonido_tambor", unsigned(c));
   }
 
-  fixtures::TempDir dir;
+  prueba::TempDir dir;
   std::shared_ptr<plat::HeadlessAudio> audio;
 };
 

@@ -9,9 +9,11 @@
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
 
+namespace prueba = brakmoor::prueba;
+
 using brakmoor::Callback;
-using prueba2::Hub;
-using prueba2::Opciones;
+using prueba::Hub;
+using prueba::OpcionesHub;
 
 namespace {
 
@@ -289,7 +291,7 @@ TEST(Transiciones, PausingTransitionsLeavesAContainerFadeRunning) {
 }
 
 TEST(Transiciones, PendingCompletionsAfterTheHubIsGoneTouchNothing) {
-  auto guardado = prueba2::carpetaNueva("hub_gone");
+  auto guardado = prueba::carpetaNuevaHub("hub_gone");
   std::shared_ptr<plat::Stage> stage;
   std::shared_ptr<brakmoor::MainClip> MAIN;
   {

@@ -5,7 +5,8 @@
 
 #include "EscenaBola.h"
 
-using namespace pruebabola;
+using namespace brakmoor;
+using namespace brakmoor::prueba;
 
 TEST(BolaDireccion, TablaDelSetter) {
   struct Caso {
@@ -19,7 +20,7 @@ TEST(BolaDireccion, TablaDelSetter) {
 }
 
 TEST(BolaVelocidad, InicialSegunMagosMuertos) {
-  Escena e;
+  EscenaBola e;
   e.crearMagos();
   auto b = std::make_shared<Bola>();
   EXPECT_DOUBLE_EQ(b->velocidad, 16);
@@ -45,7 +46,7 @@ TEST(BolaParedes, RebotesYCorrecciones) {
       {630, 30, 300, 120, 6},   // right wall and top in one frame
   };
   for (const auto& c : casos) {
-    Escena e;
+    EscenaBola e;
     auto b = e.crearBolaLibre(c.x, c.y, c.direccion);
     e.nivel->mana(0);
     b->accionesFrame();
@@ -55,7 +56,7 @@ TEST(BolaParedes, RebotesYCorrecciones) {
 }
 
 TEST(BolaParedes, BordesFinalesYSinAvanceEnElRebote) {
-  Escena e;
+  EscenaBola e;
   auto b = e.crearBolaLibre(630, 400, 340);
   const double yAntes = b->y;
   b->accionesFrame();
@@ -79,7 +80,7 @@ TEST(BolaParedes, BordesFinalesYSinAvanceEnElRebote) {
 }
 
 TEST(BolaParedes, ConElBloqueoDeHechizosNoHayMana) {
-  Escena e;
+  EscenaBola e;
   auto b = e.crearBolaLibre(300, 30, 300);
   e.nivel->mana(10);
   e.nivel->hechizo_activo = true;
@@ -102,7 +103,7 @@ TEST(BolaTabla, TablaDeRebotes) {
       {-40, 10, 120, 240},
   };
   for (auto c : casos) {
-    Escena e;
+    EscenaBola e;
     auto t = e.crearTabla();
     auto b = e.crearBolaLibre(t->x + c.desvio, t->y + c.dy, c.direccion);
     b->velocidad = 0;
@@ -113,7 +114,7 @@ TEST(BolaTabla, TablaDeRebotes) {
 }
 
 TEST(BolaTabla, UnSoloReboteHastaSalirPorEncima) {
-  Escena e;
+  EscenaBola e;
   auto t = e.crearTabla();
   auto b = e.crearBolaLibre(t->x, t->y + 5, 60);
   b->velocidad = 0;
@@ -130,7 +131,7 @@ TEST(BolaTabla, UnSoloReboteHastaSalirPorEncima) {
 }
 
 TEST(BolaMagos, MirarHaciaLaBolaEnReposo) {
-  Escena e;
+  EscenaBola e;
   e.crearMagos();
   auto t = e.crearTabla();
   auto b = e.crearBolaEnTabla();
@@ -154,7 +155,7 @@ TEST(BolaMagos, MirarHaciaLaBolaEnReposo) {
 }
 
 TEST(BolaMagos, LaMuerteAceleraCadaBolaUnaVez) {
-  Escena e;
+  EscenaBola e;
   e.crearMagos();
   auto a = e.crearBolaLibre(300, 300, 45);
   auto b = e.crearBolaLibre(300, 400, 45);
@@ -170,7 +171,7 @@ TEST(BolaMagos, LaMuerteAceleraCadaBolaUnaVez) {
 
 TEST(BolaMagos, ToqueConUnaYConDosBolas) {
   {
-    Escena e;
+    EscenaBola e;
     e.crearMagos();
     auto mago = e.game->magos_array[2];
     auto b = e.crearBolaLibre(mago->x + 30, mago->y + 30, 45);
@@ -181,7 +182,7 @@ TEST(BolaMagos, ToqueConUnaYConDosBolas) {
     EXPECT_TRUE(e.nivel->bolas.empty());  // recalled by the wait
   }
   {
-    Escena e;
+    EscenaBola e;
     e.crearMagos();
     auto mago = e.game->magos_array[2];
     auto otra = e.crearBolaLibre(300, 300, 45);
@@ -198,7 +199,7 @@ TEST(BolaMagos, ToqueConUnaYConDosBolas) {
 }
 
 TEST(BolaFondo, SoloLaUltimaBolaCuestaUnaVida) {
-  Escena e;
+  EscenaBola e;
   auto a = e.crearBolaLibre(300, e.game->AREA_Y2 + 20, 60);
   auto b = e.crearBolaLibre(200, 300, 60);
   a->accionesFrame();
@@ -212,7 +213,7 @@ TEST(BolaFondo, SoloLaUltimaBolaCuestaUnaVida) {
 }
 
 TEST(BolaCapa, FilaDeLaCapa) {
-  Escena e;
+  EscenaBola e;
   auto b = e.crearBolaLibre(300, e.game->AREA_Y1 + 69 * 9 + 20, 300);
   b->velocidad = 0;
   b->accionesFrame();

@@ -18,7 +18,7 @@
 namespace {
 
 using namespace brakmoor;
-using pelea::Pelea;
+using prueba::Pelea;
 
 // ---- The frame ----------------------------------------------------------------------------------
 

@@ -8,7 +8,8 @@
 #include "EscenaBola.h"
 #include "entities/EstructuraImpactado.h"
 
-using namespace pruebabola;
+using namespace brakmoor;
+using namespace brakmoor::prueba;
 using Impactos = std::vector<std::pair<int, uint32_t>>;
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 constexpr double X4 = 284, Y4 = 288;
 
 // A ball moving 24 px a frame (a fresh phone ball with every wizard alive).
-BolaPtr bola24(Escena& e, double x, double y, double direccion) {
+BolaPtr bola24(EscenaBola& e, double x, double y, double direccion) {
   auto b = e.crearBolaLibre(x, y, direccion);
   b->velocidad = 16;
   return b;
@@ -24,7 +25,7 @@ BolaPtr bola24(Escena& e, double x, double y, double direccion) {
 }  // namespace
 
 TEST(Colision, CarasValidasPorDireccion) {
-  Escena e;
+  EscenaBola e;
   auto b = bola24(e, 300, 300, 45);
   struct Caso {
     double d;
@@ -40,7 +41,7 @@ TEST(Colision, CarasValidasPorDireccion) {
 }
 
 TEST(Colision, CaraPorAngulo) {
-  Escena e;
+  EscenaBola e;
   auto o = e.ponerObjeto<ObjetoPrueba>(4, 4);
   const double cx = X4 + 34.5, cy = Y4 + 34.5;
   struct Caso {
@@ -61,7 +62,7 @@ TEST(Colision, CaraPorAngulo) {
 }
 
 TEST(Colision, LaCaraDeLaPosicionRetrasadaDecide) {
-  Escena e;
+  EscenaBola e;
   auto o = e.ponerObjeto<ObjetoPrueba>(4, 4);
   auto b = bola24(e, 283, 290, 60);  // now on the left face; one step back, the top
   b->colisionObjetos();
@@ -74,7 +75,7 @@ TEST(Colision, LaCaraDeLaPosicionRetrasadaDecide) {
 }
 
 TEST(Colision, JuntaDeDosObjetosSoloElQueAbarcaElBorde) {
-  Escena e;
+  EscenaBola e;
   auto izq = e.ponerObjeto<ObjetoPrueba>(3, 4);
   auto der = e.ponerObjeto<ObjetoPrueba>(4, 4);
   auto b = bola24(e, 282, 280, 80);
@@ -86,7 +87,7 @@ TEST(Colision, JuntaDeDosObjetosSoloElQueAbarcaElBorde) {
 }
 
 TEST(Colision, ObjetoAnchoAbarcaLaBola) {
-  Escena e;
+  EscenaBola e;
   // A ballista's picture: 111 px wide from the left of its cell.
   auto ancho = e.ponerObjeto<ObjetoPrueba>(3, 4, 50, 8);
   auto der = e.ponerObjeto<ObjetoPrueba>(4, 4);
@@ -98,7 +99,7 @@ TEST(Colision, ObjetoAnchoAbarcaLaBola) {
 }
 
 TEST(Colision, EsquinaInteriorVuelvePorSuCamino) {
-  Escena e;
+  EscenaBola e;
   auto arriba = e.ponerObjeto<ObjetoPrueba>(4, 3);
   auto lado = e.ponerObjeto<ObjetoPrueba>(3, 4);
   auto b = bola24(e, 294, 298, 225);
@@ -109,7 +110,7 @@ TEST(Colision, EsquinaInteriorVuelvePorSuCamino) {
 }
 
 TEST(Colision, CarasCubiertasRebotaEnLaPrimeraValida) {
-  Escena e;
+  EscenaBola e;
   auto centro = e.ponerObjeto<ObjetoPrueba>(4, 4);
   for (auto [c, f] : {std::pair{3, 4}, {5, 4}, {4, 3}, {4, 5}}) e.ponerObjeto<ObjetoPrueba>(c, f);
   auto b = bola24(e, X4 + 34.5 - 5, Y4 + 34.5 - 10, 45);
@@ -119,7 +120,7 @@ TEST(Colision, CarasCubiertasRebotaEnLaPrimeraValida) {
 }
 
 TEST(Colision, SinCaraValidaGolpeSinCaraYSinGiro) {
-  Escena e;
+  EscenaBola e;
   auto o = e.ponerObjeto<ObjetoPrueba>(4, 4);
   auto b = bola24(e, X4 + 34.5, 365, 60);
   const double ax = b->avanceX(), ay = b->avanceY();
@@ -131,7 +132,7 @@ TEST(Colision, SinCaraValidaGolpeSinCaraYSinGiro) {
 }
 
 TEST(Colision, ObjetoDestruidoTambienRefleja) {
-  Escena e;
+  EscenaBola e;
   auto o = e.ponerObjeto<ObjetoPrueba>(4, 4, 1);
   auto b = bola24(e, 283, 290, 60);
   b->colisionObjetos();
@@ -141,7 +142,7 @@ TEST(Colision, ObjetoDestruidoTambienRefleja) {
 }
 
 TEST(ModosHechizo, RayoPasaAUnVecino) {
-  Escena e;
+  EscenaBola e;
   auto o = e.ponerObjeto<ObjetoPrueba>(4, 4);
   auto izq = e.ponerObjeto<ObjetoPrueba>(3, 4);
   auto der = e.ponerObjeto<ObjetoPrueba>(5, 4);
@@ -167,7 +168,7 @@ TEST(ModosHechizo, RayoPasaAUnVecino) {
 }
 
 TEST(ModosHechizo, HieloCongelaVecinosAntesDelGolpe) {
-  Escena e;
+  EscenaBola e;
   auto o = e.ponerObjeto<ObjetoPrueba>(4, 4);
   auto izq = e.ponerObjeto<ObjetoPrueba>(3, 4);
   auto abajo = e.ponerObjeto<ObjetoPrueba>(4, 5);
@@ -182,7 +183,7 @@ TEST(ModosHechizo, HieloCongelaVecinosAntesDelGolpe) {
 }
 
 TEST(ModosHechizo, FuegoSobreCongeladoSoloDescongela) {
-  Escena e;
+  EscenaBola e;
   auto o = e.ponerObjeto<ObjetoPrueba>(4, 4);
   o->congelar();
   ASSERT_TRUE(o->congelado);
@@ -202,7 +203,7 @@ TEST(ModosHechizo, FuegoSobreCongeladoSoloDescongela) {
 }
 
 TEST(ModosHechizo, HieloFrenaDiezSegundosYLasPausasNoCuentan) {
-  Escena e;
+  EscenaBola e;
   auto b = bola24(e, 300, 300, 45);
   b->enTabla = true;  // keeps it in place while its frame step runs
   b->activarHechizo(EnumID::HIELO_HECHIZO);
@@ -219,7 +220,7 @@ TEST(ModosHechizo, HieloFrenaDiezSegundosYLasPausasNoCuentan) {
 }
 
 TEST(ModosHechizo, HieloRepetidoDevuelveTodaLaVelocidad) {
-  Escena e;
+  EscenaBola e;
   auto b = bola24(e, 300, 300, 45);
   b->activarHechizo(EnumID::HIELO_HECHIZO);
   e.frames(50);
@@ -243,7 +244,7 @@ TEST(Colision, NuncaAtraviesaUnMuroDeUnaCelda) {
     bool movil;
   } configuraciones[] = {{20, true}, {60, false}, {20, false}};
   for (auto cfg : configuraciones) {
-    Escena e({cfg.fps, cfg.movil});
+    EscenaBola e({cfg.fps, cfg.movil});
     for (int c = 0; c < 9; ++c) e.ponerObjeto<ObjetoPrueba>(c, 4, -1);
     const double muroArriba = e.game->AREA_Y1 + 4 * 69;
     int lanzamientos = 0;
@@ -271,7 +272,7 @@ TEST(Colision, NuncaAtraviesaUnMuroDeUnaCelda) {
 
 // Not a check: the time of a ball's frame in a full grid, printed for the record.
 TEST(Rendimiento, UnaBolaEnUnaRejillaLlena) {
-  Escena e;
+  EscenaBola e;
   // Rows 0 to 3 and row 8 closed: the ball bounces between them for ever.
   for (int f : {0, 1, 2, 3, 8})
     for (int c = 0; c < 9; ++c) e.ponerObjeto<ObjetoPrueba>(c, f, -1);

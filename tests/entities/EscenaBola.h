@@ -19,13 +19,11 @@
 #include "entities/Tabla.h"
 #include "play/Nivel.h"
 
-namespace pruebabola {
-
-using namespace brakmoor;
+namespace brakmoor::prueba {
 
 // The level with its play replaced by counters: lives, launches and tutorials are counted, a
 // lost life recalls every ball (as the wait does), and mana keeps only its lock and its cap.
-class NivelPrueba : public Nivel {
+class NivelPruebaBola : public Nivel {
  public:
   int vidasPerdidas = 0;
   int juegosIniciados = 0;
@@ -60,15 +58,15 @@ class NivelPrueba : public Nivel {
   int32_t manaPrueba_ = 0;
 };
 
-struct Opciones {
+struct OpcionesBola {
   double fps = 20;
   bool movil = true;  // the phone's ball speeds: 16 and 1
 };
 
-class Escena : public prueba::EscenaRejilla<NivelPrueba> {
+class EscenaBola : public EscenaRejilla<NivelPruebaBola> {
  public:
-  explicit Escena(Opciones o = {})
-      : EscenaRejilla(prueba::OpcionesRejilla{o.fps, "PC_RELEASE", prueba::carpetaHojas(), false, true}) {
+  explicit EscenaBola(OpcionesBola o = {})
+      : EscenaRejilla(OpcionesRejilla{o.fps, "PC_RELEASE", carpetaHojas(), false, true}) {
     if (o.movil) {
       game->VELOCIDAD_INICIAL_BOLA = 16;
       game->INCREMENTO_VELOCIDAD_BOLA = 1;
@@ -123,4 +121,4 @@ class ObjetoPrueba : public Objeto {
   }
 };
 
-}  // namespace pruebabola
+}  // namespace brakmoor::prueba

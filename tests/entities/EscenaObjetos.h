@@ -14,7 +14,7 @@
 #include "platform/display/Shape.h"
 #include "play/Nivel.h"
 
-namespace prueba {
+namespace brakmoor::prueba {
 
 // Stands in for the level: the balls, the board and the mana are whatever the test sets.
 struct NivelPrueba : brakmoor::Nivel {
@@ -43,7 +43,7 @@ struct OrcoPrueba : brakmoor::Enemigo {
   std::string nombreClase() const override { return "OrcoPrueba"; }
 };
 
-class Escena : public EscenaRejilla<NivelPrueba> {
+class EscenaObjetos : public EscenaRejilla<NivelPrueba> {
   static OpcionesRejilla opciones(double fps) {
     OpcionesRejilla o;
     o.fps = fps;
@@ -51,7 +51,7 @@ class Escena : public EscenaRejilla<NivelPrueba> {
   }
 
  public:
-  explicit Escena(double fps = 20) : EscenaRejilla(opciones(fps)) { nivel->bolaLanzada = true; }
+  explicit EscenaObjetos(double fps = 20) : EscenaRejilla(opciones(fps)) { nivel->bolaLanzada = true; }
 
   template <class T>
   std::shared_ptr<T> poner(std::shared_ptr<T> o, int columna, int fila) {
@@ -73,4 +73,4 @@ class Escena : public EscenaRejilla<NivelPrueba> {
   }
 };
 
-}  // namespace prueba
+}  // namespace brakmoor::prueba

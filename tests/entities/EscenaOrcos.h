@@ -16,27 +16,25 @@
 #include "levels/CodigosCelda.h"
 #include "play/Nivel.h"
 
-namespace orcos {
+namespace brakmoor::prueba {
 
-using namespace brakmoor;
-
-struct Opciones {
+struct OpcionesOrcos {
   double fps = 20;
   std::string sistema = "PC_RELEASE";
   bool tabla = true;
   bool magos = true;
 };
 
-class Escena : public prueba::EscenaRejilla<Nivel> {
-  static prueba::OpcionesRejilla rejilla(const Opciones& o) {
-    prueba::OpcionesRejilla r;
+class EscenaOrcos : public EscenaRejilla<Nivel> {
+  static OpcionesRejilla rejilla(const OpcionesOrcos& o) {
+    OpcionesRejilla r;
     r.fps = o.fps;
     r.sistema = o.sistema;
     return r;
   }
 
  public:
-  explicit Escena(Opciones o = {}) : EscenaRejilla(rejilla(o)) {
+  explicit EscenaOrcos(OpcionesOrcos o = {}) : EscenaRejilla(rejilla(o)) {
     Utils::sembrar(12345);
     game->opciones_efectos_activados = false;
     nivel->bolaLanzada = true;
@@ -84,4 +82,4 @@ class Escena : public prueba::EscenaRejilla<Nivel> {
   TablaPtr tabla;
 };
 
-}  // namespace orcos
+}  // namespace brakmoor::prueba

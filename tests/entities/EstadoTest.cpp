@@ -5,10 +5,11 @@
 
 #include "EscenaBola.h"
 
-using namespace pruebabola;
+using namespace brakmoor;
+using namespace brakmoor::prueba;
 
 TEST(Estado, BolasTablaYMagos) {
-  Escena e;
+  EscenaBola e;
   e.crearMagos();
   auto t = e.crearTabla();
   auto b = e.crearBolaEnTabla();
@@ -34,7 +35,7 @@ TEST(Estado, BolasTablaYMagos) {
 TEST(Estado, RetiradaYDesmontajeSinRestos) {
   const int tilesAntes = Tile::vivos();
   {
-    Escena e;
+    EscenaBola e;
     e.crearMagos();
     auto t = e.crearTabla();
     auto b = e.crearBolaEnTabla();

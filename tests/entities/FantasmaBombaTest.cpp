@@ -13,15 +13,15 @@
 #include "entities/RayoMuerte.h"
 
 using namespace brakmoor;
-using orcos::Escena;
-using orcos::Opciones;
+using prueba::EscenaOrcos;
+using prueba::OpcionesOrcos;
 
 namespace {
 
 // ---- Ghost --------------------------------------------------------------------------------------
 
 TEST(Fantasma, ALoneGhostKilledByAPlainHitVanishesAtOnceAndPaysOnce) {
-  Escena e;
+  EscenaOrcos e;
   auto g = e.codigo<OrcoFantasma>(8, 4, 3);
   g->objetoImpactado(EnumID::GOLPE_FISICO);
   EXPECT_EQ(g->parent(), nullptr);
@@ -31,7 +31,7 @@ TEST(Fantasma, ALoneGhostKilledByAPlainHitVanishesAtOnceAndPaysOnce) {
 }
 
 TEST(Fantasma, TwoAdjacentGhostsTheFirstBecomesASpiritTheSecondTakesItAlong) {
-  Escena e;
+  EscenaOrcos e;
   auto a = e.codigo<OrcoFantasma>(8, 4, 3);
   auto b = e.codigo<OrcoFantasma>(8, 5, 3);
   a->objetoImpactado(EnumID::GOLPE_FISICO);
@@ -56,7 +56,7 @@ TEST(Fantasma, TwoAdjacentGhostsTheFirstBecomesASpiritTheSecondTakesItAlong) {
 
 TEST(Fantasma, TheMagicBoltAndFireKillForGoodEvenBesideASolidGhost) {
   for (int impacto : {EnumID::PROYECTIL_MAGICO_HECHIZO, EnumID::FUEGO_HECHIZO}) {
-    Escena e;
+    EscenaOrcos e;
     auto a = e.codigo<OrcoFantasma>(8, 4, 3);
     auto b = e.codigo<OrcoFantasma>(8, 4, 4);
     if (impacto == EnumID::FUEGO_HECHIZO) a->quemar(0);
@@ -69,7 +69,7 @@ TEST(Fantasma, TheMagicBoltAndFireKillForGoodEvenBesideASolidGhost) {
 }
 
 TEST(Fantasma, AGhostIsNeverFrozen) {
-  Escena e;
+  EscenaOrcos e;
   auto a = e.codigo<OrcoFantasma>(8, 4, 3);
   a->congelar();
   EXPECT_FALSE(a->congelado);
@@ -86,7 +86,7 @@ TEST(Fantasma, ASpiritComesBackAfterFiveAndAHalfSecondsAndFiresOneSkull) {
   for (const Resurreccion r : {Resurreccion{20, 1, 16}, Resurreccion{60, 1, 16},
                                Resurreccion{20, 3, 15}, Resurreccion{60, 3, 15}}) {
     SCOPED_TRACE(std::to_string(r.fps) + " fps row " + std::to_string(r.fila));
-    Escena e({.fps = r.fps});
+    EscenaOrcos e({.fps = r.fps});
     // Column 1: the skull's path misses the board.
     auto a = e.codigo<OrcoFantasma>(8, 1, r.fila);
     e.codigo<OrcoFantasma>(8, 2, r.fila);
@@ -122,7 +122,7 @@ TEST(Fantasma, ASpiritComesBackAfterFiveAndAHalfSecondsAndFiresOneSkull) {
 }
 
 TEST(Fantasma, TheSkullAimsAtTheNearestLivingWizardWhenItsOwnColumnIsEmpty) {
-  Escena e;
+  EscenaOrcos e;
   auto a = e.codigo<OrcoFantasma>(8, 0, 3);
   e.mago(0)->matarMago(false);
   EXPECT_EQ(a->elegirObjetivo(), e.mago(1));
@@ -138,7 +138,7 @@ TEST(Fantasma, TheSkullAimsAtTheNearestLivingWizardWhenItsOwnColumnIsEmpty) {
 }
 
 TEST(Fantasma, ASpiritWhoseSolidNeighbourMovesAwayVanishesAfterItsAdvance) {
-  Escena e;
+  EscenaOrcos e;
   auto a = e.codigo<OrcoFantasma>(8, 4, 3);
   auto b = e.codigo<OrcoFantasma>(8, 5, 3);
   a->objetoImpactado(EnumID::GOLPE_FISICO);
@@ -152,7 +152,7 @@ TEST(Fantasma, ASpiritWhoseSolidNeighbourMovesAwayVanishesAfterItsAdvance) {
 // ---- Bomb orc -------------------------------------------------------------------------------------
 
 TEST(Bomba, ThePathIsFreeOnlyWithEveryCellBelowEmptyAndNeverInTheLastRow) {
-  Escena e;
+  EscenaOrcos e;
   auto b = e.codigo<OrcoBomba>(13, 4, 3);
   EXPECT_TRUE(b->estaElCaminoLibre());
   auto obst = e.codigo<Objeto>(3, 4, 7);
@@ -177,7 +177,7 @@ TEST(Bomba, ChargesWalksDownItsColumnAndBombsTheWizards) {
                                   {60, 8, {7}, {6, 7, 8}}};
   for (const auto& c : tabla) {
     SCOPED_TRACE(std::to_string(c.fps) + " fps column " + std::to_string(c.columna));
-    Escena e({.fps = c.fps});
+    EscenaOrcos e({.fps = c.fps});
     auto b = e.codigo<OrcoBomba>(13, c.columna, 5);
     b->iniciarCargaHabilidad();
     EXPECT_EQ(e.framesHasta([&] { return b->kamikaze; }), e.f(4));
@@ -211,7 +211,7 @@ TEST(Bomba, ChargesWalksDownItsColumnAndBombsTheWizards) {
 }
 
 TEST(Bomba, AWalkingBombOrcWhoseColumnGetsBlockedWaitsUntilResumedOrThawed) {
-  Escena e;
+  EscenaOrcos e;
   auto b = e.codigo<OrcoBomba>(13, 4, 3);
   b->iniciarCargaHabilidad();
   e.frames(e.f(4));
@@ -243,7 +243,7 @@ TEST(Bomba, AWalkingBombOrcWhoseColumnGetsBlockedWaitsUntilResumedOrThawed) {
 }
 
 TEST(Bomba, TheWalkWaitsWhileTheBallIsNotInPlay) {
-  Escena e;
+  EscenaOrcos e;
   auto b = e.codigo<OrcoBomba>(13, 4, 3);
   e.nivel->bolaLanzada = false;
   b->lanzarHabilidad();
@@ -255,7 +255,7 @@ TEST(Bomba, TheWalkWaitsWhileTheBallIsNotInPlay) {
 }
 
 TEST(Bomba, ItsExplosionHitsTheFourNeighboursOnceAndChainsIntoAnotherBombOrc) {
-  Escena e;
+  EscenaOrcos e;
   auto b = e.codigo<OrcoBomba>(13, 4, 4);
   auto otra = e.codigo<OrcoBomba>(13, 5, 4);
   auto hielo = e.codigo<BloqueHielo>(9, 3, 4);
@@ -276,7 +276,7 @@ TEST(Bomba, ItsExplosionHitsTheFourNeighboursOnceAndChainsIntoAnotherBombOrc) {
 }
 
 TEST(Bomba, PendingThrowsEndWithTheOrcButABombInFlightStillLands) {
-  Escena e;
+  EscenaOrcos e;
   auto b = e.codigo<OrcoBomba>(13, 4, 8);
   b->animacionLanzamiento();
   e.frames(int(OrcoBomba::FRAMES_BOOM));
@@ -294,7 +294,7 @@ namespace {
 
 TEST(Bomba, TheWalkShowsItsOwnFramesOnly) {
   for (double fps : {20.0, 60.0}) {
-    Escena e({.fps = fps});
+    EscenaOrcos e({.fps = fps});
     auto b = e.codigo<OrcoBomba>(13, 4, 1);
     b->iniciarCargaHabilidad();
     e.frames(e.f(4));

@@ -16,7 +16,7 @@
 namespace {
 
 using namespace brakmoor;
-using pelea::Pelea;
+using prueba::Pelea;
 
 struct Dano {
   int impacto;

@@ -3,17 +3,18 @@
 
 #include "EscenaBola.h"
 
-using namespace pruebabola;
+using namespace brakmoor;
+using namespace brakmoor::prueba;
 
 namespace {
-void tocar(Escena& e, double x, double y) {
+void tocar(EscenaBola& e, double x, double y) {
   e.stage->pointerDown(x, y);
   e.stage->pointerUp(x, y);
 }
 }  // namespace
 
 TEST(Lanzamiento, PulsarGirarYSoltar) {
-  Escena e;
+  EscenaBola e;
   e.crearTabla();
   auto b = e.crearBolaEnTabla();
   ASSERT_TRUE(b->lanzadorBola);
@@ -29,7 +30,7 @@ TEST(Lanzamiento, PulsarGirarYSoltar) {
 }
 
 TEST(Lanzamiento, ElGiroVaYVuelve) {
-  Escena f;
+  EscenaBola f;
   f.crearTabla();
   auto c = f.crearBolaEnTabla();
   f.frames(16);
@@ -43,7 +44,7 @@ TEST(Lanzamiento, ElGiroVaYVuelve) {
 TEST(Lanzamiento, RotacionADireccion) {
   const double casos[][2] = {{-20, 340}, {-90, 272}, {-155, 210}, {-160, 210}, {-150, 210}};
   for (auto& c : casos) {
-    Escena e;
+    EscenaBola e;
     e.crearTabla();
     auto b = e.crearBolaEnTabla();
     b->lanzadorBola->tween->stop();
@@ -55,7 +56,7 @@ TEST(Lanzamiento, RotacionADireccion) {
 
 TEST(Lanzamiento, TrasReanudarHaceFaltaUnaSueltaParaArmarYOtraParaLanzar) {
   for (bool conToqueEnCurso : {false, true}) {
-    Escena e;
+    EscenaBola e;
     auto t = e.crearTabla();
     auto b = e.crearBolaEnTabla();
     t->pausar();
@@ -82,7 +83,7 @@ TEST(Lanzamiento, TrasReanudarHaceFaltaUnaSueltaParaArmarYOtraParaLanzar) {
 }
 
 TEST(Lanzamiento, SinArmarDuranteLaDemoDelTablero) {
-  Escena e;
+  EscenaBola e;
   e.crearTabla();
   auto b = e.crearBolaEnTabla();
   e.nivel->tutorialInteractivoActivado = true;
@@ -96,7 +97,7 @@ TEST(Lanzamiento, SinArmarDuranteLaDemoDelTablero) {
 }
 
 TEST(Lanzamiento, FlechaDePistaConManaSuficiente) {
-  Escena e;
+  EscenaBola e;
   e.crearTabla();
   auto flecha = std::make_shared<SpriteTile>();
   flecha->visible = false;
@@ -108,7 +109,7 @@ TEST(Lanzamiento, FlechaDePistaConManaSuficiente) {
 }
 
 TEST(Tabla, ElPunteroYSuLimite) {
-  Escena e;
+  EscenaBola e;
   auto t = e.crearTabla();
   t->reanudar();
   e.frames(3);  // no pointer input yet: it reads (0, 0), the board stays
@@ -135,7 +136,7 @@ TEST(Tabla, ElPunteroYSuLimite) {
 }
 
 TEST(Tabla, ConfusionYLentitud) {
-  Escena e;
+  EscenaBola e;
   auto t = e.crearTabla(300);
   t->reanudar();
   t->anadirMaldicion(EfectoMaldicion::CONFUSION);
@@ -156,7 +157,7 @@ TEST(Tabla, ConfusionYLentitud) {
 }
 
 TEST(Tabla, DebilidadAturdeDieciochoFotogramas) {
-  Escena e;
+  EscenaBola e;
   auto t = e.crearTabla();
   t->reanudar();
   t->anadirMaldicion(EfectoMaldicion::DEBILIDAD);
@@ -187,7 +188,7 @@ TEST(Maldiciones, DuracionesEnElRelojDeTweensConPausas) {
     bool Tabla::*bandera;
   } casos[] = {{1, 6, &Tabla::lentitud}, {2, 10, &Tabla::confusion}, {3, 8, &Tabla::debilidad}};
   for (auto c : casos) {
-    Escena e;
+    EscenaBola e;
     auto t = e.crearTabla();
     t->reanudar();
     t->anadirMaldicion(c.id);
@@ -207,7 +208,7 @@ TEST(Maldiciones, DuracionesEnElRelojDeTweensConPausas) {
 }
 
 TEST(Maldiciones, RepetidaReiniciaSuBarra) {
-  Escena e;
+  EscenaBola e;
   auto t = e.crearTabla();
   t->reanudar();
   t->anadirMaldicion(1);
@@ -226,7 +227,7 @@ TEST(Maldiciones, RepetidaReiniciaSuBarra) {
 }
 
 TEST(Maldiciones, ApiladasYReapiladas) {
-  Escena e;
+  EscenaBola e;
   auto t = e.crearTabla();
   t->reanudar();
   t->anadirMaldicion(1);
@@ -256,7 +257,7 @@ TEST(Maldiciones, ApiladasYReapiladas) {
 }
 
 TEST(Tabla, ReboteDeLaBolaConSonidosApagados) {
-  Escena e;
+  EscenaBola e;
   auto t = e.crearTabla();
   e.game->opciones_efectos_activados = true;
   e.game->opciones_bouncesounds_activado = false;

@@ -16,8 +16,8 @@
 #include "entities/BloqueHielo.h"
 
 using namespace brakmoor;
-using orcos::Escena;
-using orcos::Opciones;
+using prueba::EscenaOrcos;
+using prueba::OpcionesOrcos;
 
 namespace {
 
@@ -38,7 +38,7 @@ TEST(Orcos, EachCellCodeMakesItsKindWithItsHitsManaArtAndRegistry) {
       {13, "OrcoBomba", 3, 3, 12, -12, -12}};
   for (const auto& t : tabla) {
     SCOPED_TRACE(t.clase + " " + std::to_string(t.codigo));
-    Escena e;
+    EscenaOrcos e;
     auto o = e.codigo<Enemigo>(t.codigo, 4, 3);
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(o->nombreClase(), t.clase);
@@ -66,7 +66,7 @@ TEST(Orcos, EachCellCodeMakesItsKindWithItsHitsManaArtAndRegistry) {
 }
 
 TEST(Orcos, TheArmouredSpearOrcNeedsTwoHitsAndShowsThePlainArtAfterTheFirst) {
-  Escena e;
+  EscenaOrcos e;
   auto o = e.codigo<OrcoRaso>(5, 2, 2);
   o->objetoImpactado(EnumID::GOLPE_FISICO);
   EXPECT_EQ(o->golpes(), 1);
@@ -98,7 +98,7 @@ TEST(Orcos, ThrowSpeedsFollowTheRowTheWizardsAndThePhoneBuild) {
   for (const auto& v : tabla) {
     SCOPED_TRACE(v.sistema + " fila " + std::to_string(v.fila) + " magos " +
                  std::to_string(v.magos));
-    Escena e({.sistema = v.sistema});
+    EscenaOrcos e({.sistema = v.sistema});
     while (e.magosVivos() > v.magos) e.game->magos_array.back()->matarMago(false);
     auto raso = e.orco<OrcoRaso>(0, v.fila);
     auto escudo = e.orco<OrcoEscudo>(1, v.fila);
@@ -123,7 +123,7 @@ TEST(Orcos, SpearThrowersWaitChargeAndThrowOnceWhenOrdered) {
   for (const Linea l : {Linea{20, 40, 120}, Linea{60, 120, 360}}) {
     for (int kind = 0; kind < 2; ++kind) {
       SCOPED_TRACE(std::to_string(l.fps) + " fps, kind " + std::to_string(kind));
-      Escena e({.fps = l.fps});
+      EscenaOrcos e({.fps = l.fps});
       std::shared_ptr<Enemigo> o;
       if (kind == 0) o = e.orco<OrcoRaso>(4, 3);
       else o = e.orco<OrcoEscudo>(4, 3);
@@ -159,7 +159,7 @@ TEST(Orcos, ShamansAndBallistasFireOnTheirOwnTimersAndReArm) {
   for (const Ciclo c : {Ciclo{20, 4, 5, 20, 5, 20}, Ciclo{60, 4, 5, 20, 5, 20},
                         Ciclo{20, 6, 3, 24, 12, 24}, Ciclo{60, 6, 3, 24, 12, 24}}) {
     SCOPED_TRACE(std::to_string(c.fps) + " fps, code " + std::to_string(c.codigo));
-    Escena e({.fps = c.fps});
+    EscenaOrcos e({.fps = c.fps});
     auto o = e.codigo<Enemigo>(c.codigo, 3, 2);
     auto t = o->multiTimer.getTimer("habilidad");
     ASSERT_NE(t, nullptr);
@@ -198,7 +198,7 @@ TEST(Orcos, ShamansAndBallistasFireOnTheirOwnTimersAndReArm) {
 }
 
 TEST(Orcos, AFrozenShamanOrBallistaRestartsItsPhaseAndAThawFromIdleReArms) {
-  Escena e;
+  EscenaOrcos e;
   auto b = e.codigo<Balista>(6, 3, 2);
   b->reanudar();
   const int espera = static_cast<int>(b->multiTimer.getTimer("habilidad")->nFrames);
@@ -225,7 +225,7 @@ TEST(Orcos, AFrozenShamanOrBallistaRestartsItsPhaseAndAThawFromIdleReArms) {
 
 TEST(Orcos, TheBallistaChargePoseAndItsHitAnimation) {
   for (double fps : {20.0, 60.0}) {
-    Escena e({.fps = fps});
+    EscenaOrcos e({.fps = fps});
     auto b = e.codigo<Balista>(6, 3, 2);
     b->animacionHabilidadObjeto();
     std::vector<int> vistos{b->tile->columna};
@@ -246,7 +246,7 @@ TEST(Orcos, TheBallistaChargePoseAndItsHitAnimation) {
 TEST(Orcos, TheDrummerDrumsFourteenFramesThenStandsAndHasNoAbility) {
   for (const auto& [fps, porFrame] : {std::pair{20.0, 4}, std::pair{60.0, 11}}) {
     SCOPED_TRACE(fps);
-    Escena e({.fps = fps});
+    EscenaOrcos e({.fps = fps});
     auto t = e.codigo<OrcoTambor>(2, 4, 1);
     EXPECT_FALSE(t->multiTimer.exists("habilidad"));
     t->animTocarTambor();
@@ -285,7 +285,7 @@ TEST(Orcos, TheShieldTakesEveryHitOnTheBottomFaceButIceStillFreezes) {
       {EnumID::EXPLOSION, 0, 0, false}};
   for (const auto& g : tabla) {
     SCOPED_TRACE(std::to_string(g.impacto) + " face " + std::to_string(g.cara));
-    Escena e;
+    EscenaOrcos e;
     auto o = e.codigo<OrcoEscudo>(10, 4, 3);
     o->objetoImpactado(g.impacto, g.cara);
     EXPECT_EQ(o->golpes(), g.golpesTras);
@@ -302,7 +302,7 @@ TEST(Orcos, TheShieldTakesEveryHitOnTheBottomFaceButIceStillFreezes) {
 }
 
 TEST(Orcos, AFireBallFromBelowSetsTheShieldOrcBurningAndTheTicksHurtIt) {
-  Escena e;
+  EscenaOrcos e;
   auto o = e.codigo<OrcoEscudo>(10, 4, 3);
   o->quemar(Objeto::ABAJO);
   EXPECT_EQ(o->golpes(), 1);
@@ -313,7 +313,7 @@ TEST(Orcos, AFireBallFromBelowSetsTheShieldOrcBurningAndTheTicksHurtIt) {
 }
 
 TEST(Orcos, AShieldOrcBetweenTwoIceBlocksIsImmobile) {
-  Escena e;
+  EscenaOrcos e;
   auto o = e.codigo<OrcoEscudo>(10, 4, 3);
   EXPECT_FALSE(o->inmovil());
   e.codigo<BloqueHielo>(9, 3, 3);
@@ -323,7 +323,7 @@ TEST(Orcos, AShieldOrcBetweenTwoIceBlocksIsImmobile) {
 }
 
 TEST(Orcos, AShieldOrcChargingWhenHitFromBelowGetsItsChargePoseBack) {
-  Escena e;
+  EscenaOrcos e;
   auto o = e.codigo<OrcoEscudo>(10, 4, 3);
   o->iniciarCargaHabilidad();
   o->objetoImpactado(EnumID::GOLPE_FISICO, Objeto::ABAJO);
@@ -336,7 +336,7 @@ TEST(Orcos, AShieldOrcChargingWhenHitFromBelowGetsItsChargePoseBack) {
 // ---- The shaman's channelling --------------------------------------------------------------------
 
 TEST(Orcos, AChannellingShamanTakesTwoHitsOfAnyKindIsNeverFrozenAndThrowsNothing) {
-  Escena e;
+  EscenaOrcos e;
   auto c = e.codigo<OrcoChaman>(4, 4, 3);
   c->reanudar();
   c->enviarEnergia();
@@ -362,7 +362,7 @@ TEST(Orcos, AChannellingShamanTakesTwoHitsOfAnyKindIsNeverFrozenAndThrowsNothing
 }
 
 TEST(Orcos, ChannellingParticlesFlyAndLeaveTheEffectListWhenSpent) {
-  Escena e;
+  EscenaOrcos e;
   auto c = e.codigo<OrcoChaman>(4, 4, 3);
   c->enviarEnergia();
   e.frames(10);

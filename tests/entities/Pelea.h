@@ -15,9 +15,7 @@
 #include "play/Nivel.h"
 #include "play/Soporte.h"
 
-namespace pelea {
-
-using namespace brakmoor;
+namespace brakmoor::prueba {
 
 struct Jefe {
   uint32_t id = 0;
@@ -48,9 +46,9 @@ inline Jefe jefe(uint32_t id) {
   return jefes[id];
 }
 
-class Pelea : public juego::Partida {
+class Pelea : public Partida {
  public:
-  explicit Pelea(const std::string& system = "PC_RELEASE") : juego::Partida(system) {
+  explicit Pelea(const std::string& system = "PC_RELEASE") : Partida(system) {
     game->opciones_efectos_activados = false;
   }
 
@@ -107,4 +105,4 @@ class Pelea : public juego::Partida {
   std::shared_ptr<Nivel> n;
 };
 
-}  // namespace pelea
+}  // namespace brakmoor::prueba

@@ -20,8 +20,8 @@
 #include "platform/tween/Tweener.h"
 
 using namespace brakmoor;
-using orcos::Escena;
-using orcos::Opciones;
+using prueba::EscenaOrcos;
+using prueba::OpcionesOrcos;
 
 namespace {
 
@@ -37,7 +37,7 @@ std::shared_ptr<T> lanzar(double x, double y, A&&... args) {
 TEST(Proyectil, ASpearCaughtByTheBoardSticksShakesWaitsAndFades) {
   for (double fps : {20.0, 60.0}) {
     SCOPED_TRACE(fps);
-    Escena e({.fps = fps});
+    EscenaOrcos e({.fps = fps});
     auto l = lanzar<Lanza>(330, 600);
     const int n = e.framesHasta([&] { return l->muerto(); });
     EXPECT_GT(n, 0);
@@ -66,7 +66,7 @@ TEST(Proyectil, ASpearCaughtByTheBoardSticksShakesWaitsAndFades) {
 TEST(Proyectil, AStuckSpearSitsWithinSeventyFivePixelsOfTheBoardCentre) {
   for (const auto& [desde, esperado] : {std::pair{320.0 + 100, 75.0}, std::pair{320.0 - 90, -75.0},
                                        std::pair{320.0 + 30, 30.0}}) {
-    Escena e;
+    EscenaOrcos e;
     e.tabla->x = 320;
     auto l = lanzar<Lanza>(desde, 600);
     Lanza& lanza = *l;
@@ -77,7 +77,7 @@ TEST(Proyectil, AStuckSpearSitsWithinSeventyFivePixelsOfTheBoardCentre) {
 }
 
 TEST(Proyectil, ASpearReachingAWizardKillsItAndOnlyIt) {
-  Escena e({.tabla = false});
+  EscenaOrcos e({.tabla = false});
   auto m = e.mago(2);
   auto l = lanzar<Lanza>(m->x + 30, 600);
   EXPECT_GT(e.framesHasta([&] { return l->muerto(); }), 0);
@@ -87,7 +87,7 @@ TEST(Proyectil, ASpearReachingAWizardKillsItAndOnlyIt) {
 }
 
 TEST(Proyectil, AWizardDeadSinceTheThrowIsNoLongerHit) {
-  Escena e({.tabla = false});
+  EscenaOrcos e({.tabla = false});
   auto l = lanzar<Lanza>(e.mago(2)->x + 30, 600);
   e.mago(2)->matarMago(false);
   EXPECT_GT(e.framesHasta([&] { return l->muerto(); }), 0);
@@ -97,7 +97,7 @@ TEST(Proyectil, AWizardDeadSinceTheThrowIsNoLongerHit) {
 
 TEST(Proyectil, AProjectileBelowTheFixedLineIsRemoved) {
   for (double fps : {20.0, 60.0}) {
-    Escena e({.fps = fps, .tabla = false, .magos = false});
+    EscenaOrcos e({.fps = fps, .tabla = false, .magos = false});
     auto orbe = lanzar<Maldicion>(320, 900, 1u);
     const double alto = orbe->height();
     int n = e.framesHasta([&] { return orbe->muerto(); });
@@ -110,7 +110,7 @@ TEST(Proyectil, AProjectileBelowTheFixedLineIsRemoved) {
 }
 
 TEST(Proyectil, WithNoLevelAProjectileRemovesItself) {
-  Escena e;
+  EscenaOrcos e;
   auto l = lanzar<Lanza>(100, 100);
   auto nivel = e.game->nivel;
   e.game->nivel.reset();
@@ -122,7 +122,7 @@ TEST(Proyectil, WithNoLevelAProjectileRemovesItself) {
 
 TEST(Proyectil, TheMoveIsSpeedTimesThirtyOverTheFrameRate) {
   for (double fps : {20.0, 30.0, 60.0}) {
-    Escena e({.fps = fps, .tabla = false, .magos = false});
+    EscenaOrcos e({.fps = fps, .tabla = false, .magos = false});
     auto l = lanzar<Lanza>(100, 100);
     e.frames(1);
     EXPECT_DOUBLE_EQ(l->y, 100 + 24 * 30 / fps);
@@ -135,7 +135,7 @@ TEST(Proyectil, TheMoveIsSpeedTimesThirtyOverTheFrameRate) {
 }
 
 TEST(Proyectil, TheHeadingIsBroughtIntoRangeByOneStep) {
-  Escena e;
+  EscenaOrcos e;
   auto r = std::make_shared<RayoMuerte>();
   const std::vector<std::pair<double, double>> tabla{
       {90, 90}, {360, 0}, {361, 1}, {-90, 270}, {-360, 0}, {0, 0}, {800, 440}, {-400, -40}};
@@ -150,7 +150,7 @@ TEST(Proyectil, TheHeadingIsBroughtIntoRangeByOneStep) {
 }
 
 TEST(Proyectil, OnlyThePictureTurnsTheHitBoxStaysAxisAligned) {
-  Escena e;
+  EscenaOrcos e;
   auto p = std::make_shared<PicoHielo>();
   for (double d : {0.0, 45.0, 90.0, 200.0}) {
     p->direccion(d);
@@ -170,14 +170,14 @@ TEST(Proyectil, OnlyThePictureTurnsTheHitBoxStaysAxisAligned) {
 }
 
 TEST(Proyectil, AShamansCurseOrbFallsThroughTheWizardsAndOnlyTheBoardCounts) {
-  Escena e({.tabla = false});
+  EscenaOrcos e({.tabla = false});
   auto orbe = lanzar<Maldicion>(e.mago(4)->x + 30, 700, 2u);
   EXPECT_GT(e.framesHasta([&] { return orbe->muerto(); }), 0);
   EXPECT_EQ(e.magosVivos(), 9);
 }
 
 TEST(Proyectil, AnAimedCurseOrbReachingTheBoardCursesIt) {
-  Escena e;
+  EscenaOrcos e;
   auto orbe = lanzar<Maldicion>(100, 200, 3u);
   orbe->setDirigida();
   EXPECT_EQ(orbe->velocidad, 20);
@@ -198,7 +198,7 @@ TEST(Proyectil, AimedKindsFlyOnceAtTheWizardsCentreAndKillIt) {
   for (const Apuntado& a : {Apuntado{"PicoHielo", 15}, Apuntado{"Piedra", 30},
                            Apuntado{"RayoMuerte", 15}, Apuntado{"BalaCanon", 30}}) {
     SCOPED_TRACE(a.tipo);
-    Escena e({.tabla = false});
+    EscenaOrcos e({.tabla = false});
     auto objetivo = e.mago(6);
     const double sx = objetivo->x + 10, sy = 300;
     std::shared_ptr<ProyectilDirigido> p;
@@ -232,7 +232,7 @@ TEST(Proyectil, AimedKindsFlyOnceAtTheWizardsCentreAndKillIt) {
 }
 
 TEST(Proyectil, ARockNeverAimedStaysWhereItWasPut) {
-  Escena e;
+  EscenaOrcos e;
   auto p = lanzar<Piedra>(200, 300);
   e.frames(100);
   p->pausar();
@@ -253,7 +253,7 @@ TEST(Proyectil, ACannonballKillsItsWizardAndTheNeighbouringColumnsLeftFirst) {
   const std::vector<Bala> tabla{{0, {0, 1}, -1}, {0, {0}, 1}, {4, {3, 4, 5}, -1}, {8, {7, 8}, -1}};
   for (const auto& b : tabla) {
     SCOPED_TRACE(b.columna);
-    Escena e({.tabla = false});
+    EscenaOrcos e({.tabla = false});
     if (b.yaMuerto >= 0) e.mago(b.yaMuerto)->matarMago(false);
     const int antes = e.magosVivos();
     auto bala = lanzar<BalaCanon>(e.mago(b.columna)->x + 34, 700);
@@ -264,7 +264,7 @@ TEST(Proyectil, ACannonballKillsItsWizardAndTheNeighbouringColumnsLeftFirst) {
 }
 
 TEST(Proyectil, ACannonballAimedAtNoWizardPassesThroughTheWizardsRow) {
-  Escena e({.tabla = false});
+  EscenaOrcos e({.tabla = false});
   auto bala = lanzar<BalaCanon>(e.mago(3)->x + 34, 700);
   bala->setMagoObj(nullptr);
   EXPECT_DOUBLE_EQ(bala->direccion(), 90);
@@ -273,7 +273,7 @@ TEST(Proyectil, ACannonballAimedAtNoWizardPassesThroughTheWizardsRow) {
 }
 
 TEST(Proyectil, ACannonballCaughtByTheBoardCountsAndExplodes) {
-  Escena e;
+  EscenaOrcos e;
   auto bala = lanzar<BalaCanon>(330, 600);
   EXPECT_GT(e.framesHasta([&] { return bala->muerto(); }), 0);
   EXPECT_EQ(e.nivel->gobj->info_balasRecogidas, 1);
@@ -284,7 +284,7 @@ TEST(Proyectil, ACannonballCaughtByTheBoardCountsAndExplodes) {
 // ---- The magic bolt ------------------------------------------------------------------------------
 
 TEST(Proyectil, AMagicBoltHomesOnItsTargetAndHitsIt) {
-  Escena e;
+  EscenaOrcos e;
   auto o = e.orco<OrcoRaso>(2, 2, true);
   auto b = lanzar<ProyectilMagico>(500, 800);
   b->setObj(o);
@@ -298,7 +298,7 @@ TEST(Proyectil, AMagicBoltHomesOnItsTargetAndHitsIt) {
 }
 
 TEST(Proyectil, AMagicBoltFollowsAMovingTarget) {
-  Escena e;
+  EscenaOrcos e;
   auto o = e.orco<OrcoRaso>(2, 2);
   auto b = lanzar<ProyectilMagico>(500, 800);
   b->setObj(o);
@@ -312,7 +312,7 @@ TEST(Proyectil, AMagicBoltFollowsAMovingTarget) {
 
 TEST(Proyectil, AMagicBoltWhoseTargetDiesFliesOnAndExplodesNearItsLastPoint) {
   for (double fps : {20.0, 60.0}) {
-    Escena e({.fps = fps});
+    EscenaOrcos e({.fps = fps});
     auto o = e.orco<OrcoRaso>(4, 2);
     auto b = lanzar<ProyectilMagico>(o->x + 34.5, 800);
     b->setObj(o);
@@ -333,7 +333,7 @@ TEST(Proyectil, AMagicBoltWhoseTargetDiesFliesOnAndExplodesNearItsLastPoint) {
 }
 
 TEST(Proyectil, AMagicBoltWithoutItsTargetLeavesThePicture) {
-  Escena e;
+  EscenaOrcos e;
   auto o = e.orco<OrcoRaso>(0, 0);
   auto b = lanzar<ProyectilMagico>(600, 800);
   b->setObj(o);
@@ -344,7 +344,7 @@ TEST(Proyectil, AMagicBoltWithoutItsTargetLeavesThePicture) {
 }
 
 TEST(Proyectil, TheLastMagicBoltInFlightEndsTheSpellLock) {
-  Escena e;
+  EscenaOrcos e;
   int fin = 0;
   e.nivel->multiTimer.addTimer(200, Callback(&fin, "fin", [&] { ++fin; }),
                                "finDeTiempoSinHechizos");
@@ -363,7 +363,7 @@ TEST(Proyectil, TheLastMagicBoltInFlightEndsTheSpellLock) {
 // ---- Pause, wait, dump ----------------------------------------------------------------------------
 
 TEST(Proyectil, PausingFreezesFlightAnimationAndTheStuckSpearsFade) {
-  Escena e;
+  EscenaOrcos e;
   auto l = lanzar<Lanza>(330, 100);
   e.frames(2);
   const double y = l->y;
@@ -392,7 +392,7 @@ TEST(Proyectil, PausingFreezesFlightAnimationAndTheStuckSpearsFade) {
 }
 
 TEST(Proyectil, TheDumpListsEveryProjectileWithKindPlaceHeadingAndSpeed) {
-  Escena e;
+  EscenaOrcos e;
   lanzar<Lanza>(100, 200);
   auto r = lanzar<RayoMuerte>(300, 400);
   r->direccion(45);
@@ -411,7 +411,7 @@ TEST(Proyectil, TheDumpListsEveryProjectileWithKindPlaceHeadingAndSpeed) {
 }
 
 TEST(Proyectil, TheOrcsDumpShowsEachAbilityState) {
-  Escena e;
+  EscenaOrcos e;
   auto o = e.codigo<OrcoRaso>(5, 3, 2);
   o->delayHabilidad(2);
   auto j = plat::StateDump::collect();
@@ -451,7 +451,7 @@ TEST(Proyectil, CounterLinksActOnlyWhereTheCounterExists) {
 namespace {
 
 TEST(Proyectil, AWizardsCastThrowsAMagicBoltFromItsTopAtTheTarget) {
-  Escena e;
+  EscenaOrcos e;
   auto o = e.orco<OrcoRaso>(2, 2);
   auto m = e.mago(4);
   m->cargarProyectil(o);
@@ -466,7 +466,7 @@ TEST(Proyectil, AWizardsCastThrowsAMagicBoltFromItsTopAtTheTarget) {
 }
 
 TEST(Proyectil, TheBoardPausesWaitsAndRemovesItsStuckSpears) {
-  Escena e;
+  EscenaOrcos e;
   auto l = lanzar<Lanza>(330, 600);
   l->clavarEscudo(*e.tabla);
   l->clavarEscudo(*e.tabla);

@@ -15,13 +15,13 @@
 #include "entities/RayoMuerte.h"
 
 using namespace brakmoor;
-using orcos::Escena;
+using prueba::EscenaOrcos;
 
 namespace {
 
 const std::vector<int> kCodigos{1, 2, 4, 5, 6, 8, 10, 13};
 
-void ronda(Escena& e, int n) {
+void ronda(EscenaOrcos& e, int n) {
   // A full grid of orcs, all abilities running.
   for (int i = 0; i < 63; ++i) {
     if (NivelGestion::celda(i)) continue;
@@ -88,7 +88,7 @@ void ronda(Escena& e, int n) {
 TEST(Soak, ThousandsOfProjectilesAndOrcDeathsLeaveNothingBehind) {
   const int spritesAntes = SpriteTile::vivos();
   {
-    Escena e;
+    EscenaOrcos e;
     for (int r = 0; r < 4; ++r) {
       ronda(e, 1500);
       // Wizards come back for the next round.

@@ -10,6 +10,8 @@
 #include "levels/campania/Partidas.h"
 #include "play/Soporte.h"
 
+namespace prueba = brakmoor::prueba;
+
 namespace {
 
 struct Tramo {
@@ -27,9 +29,9 @@ class Campania : public ::testing::TestWithParam<Tramo> {};
 
 TEST_P(Campania, TheBotPlaysAStretchOfTheCampaignFromLevelToLevel) {
   const Tramo t = GetParam();
-  const auto guardado = juego::carpetaNueva("campania");
+  const auto guardado = prueba::carpetaNueva("campania");
   prueba::escribirPartida(guardado, prueba::hechizosAntesDe().at(t.desde));
-  auto c = juego::correr("", {t.frames}, 1, "--level " + std::to_string(t.desde) + " --autoplay-campaign",
+  auto c = prueba::correr("", {t.frames}, 1, "--level " + std::to_string(t.desde) + " --autoplay-campaign",
                          guardado);
   ASSERT_EQ(c.estado, 0);
   const auto& s = c.en(t.frames)["save"];

@@ -14,7 +14,7 @@
 #include "levels/Campania.h"
 #include "platform/storage/SharedObject.h"
 
-namespace prueba {
+namespace brakmoor::prueba {
 
 inline std::map<int, std::vector<int>> hechizosAntesDe() {
   std::map<int, std::vector<int>> r;
@@ -37,4 +37,4 @@ inline void escribirPartida(const std::filesystem::path& carpeta, const std::vec
                         {"nivel_id_hechizos_conseguidos_dictionary", mapa}};
 }
 
-}  // namespace prueba
+}  // namespace brakmoor::prueba

@@ -7,7 +7,7 @@
 #include "core/Game.h"
 #include "levels/NivelMapas.h"
 
-namespace prueba {
+namespace brakmoor::prueba {
 
 class Registro : public brakmoor::NivelMapas {
  public:
@@ -44,4 +44,4 @@ class Registro : public brakmoor::NivelMapas {
   void mostrarCreditos() override { ++creditos; }
 };
 
-}  // namespace prueba
+}  // namespace brakmoor::prueba

@@ -26,6 +26,8 @@
 #include "levels/campania/Partidas.h"
 #include "levels/Campania.h"
 
+namespace prueba = brakmoor::prueba;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include "levels/campania/Registro.h"
 #include "core/Utils.h"
 
-using prueba::Registro;
+using brakmoor::prueba::Registro;
 
 TEST(Tropas, EachRangeOfDifficultiesYieldsItsCodes) {
   brakmoor::Utils::sembrar(12345);

@@ -11,6 +11,8 @@
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/audio/SoundFileLength.h"
 
+namespace prueba = brakmoor::prueba;
+
 using plat::Audio;
 using plat::HeadlessAudio;
 using plat::PlaybackEvent;
@@ -22,16 +24,16 @@ namespace {
 
 struct LengthCase {
   const char* name;
-  fixtures::WavSpec spec;
+  prueba::WavSpec spec;
   double expectedMs;
 };
 
 class SoundFileLengthTest : public ::testing::TestWithParam<LengthCase> {};
 
 TEST_P(SoundFileLengthTest, ReadsTheLengthFromTheWavHeader) {
-  fixtures::TempDir dir;
+  prueba::TempDir dir;
   const auto path = dir.path() / "s.wav";
-  fixtures::writeWav(path, GetParam().spec);
+  prueba::writeWav(path, GetParam().spec);
   EXPECT_NEAR(plat::soundFileLengthMs(path.string()), GetParam().expectedMs, 0.01);
 }
 
@@ -44,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoundFileLength, UnreadableFilesThrowNamingTheFile) {
-  fixtures::TempDir dir;
+  prueba::TempDir dir;
   const auto junk = dir.path() / "junk.ogg";
   std::ofstream(junk) << "this is no sound at all";
   const auto fakeOgg = dir.path() / "fake.ogg";
@@ -71,14 +73,14 @@ TEST(SoundFileLength, ReadsTheBuiltOggSounds) {
 class HeadlessAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fixtures::writeWav(dir.path() / "effect.wav", {100});
-    fixtures::writeWav(dir.path() / "music.wav", {1000});
+    prueba::writeWav(dir.path() / "effect.wav", {100});
+    prueba::writeWav(dir.path() / "music.wav", {1000});
     effect = audio.load((dir.path() / "effect.wav").string(), SoundKind::Effect);
     music = audio.load((dir.path() / "music.wav").string(), SoundKind::Stream);
     audio.setEventHandler([this](const PlaybackEvent& e) { events.push_back(e); });
   }
 
-  fixtures::TempDir dir;
+  prueba::TempDir dir;
   HeadlessAudio audio;
   SoundRef effect = -1, music = -1;
   std::vector<PlaybackEvent> events;

@@ -11,6 +11,8 @@
 #include "SoundFixtures.h"
 #include "platform/audio/SdlAudio.h"
 
+namespace prueba = brakmoor::prueba;
+
 using plat::PlaybackEvent;
 using plat::SoundKind;
 using plat::SoundRef;
@@ -26,8 +28,8 @@ class SdlAudioTest : public ::testing::Test {
     } catch (const std::runtime_error& e) {
       GTEST_SKIP() << "no dummy audio output: " << e.what();
     }
-    fixtures::writeWav(dir.path() / "effect.wav", {2000, 22050, 2});
-    fixtures::writeWav(dir.path() / "music.wav", {3000, 22050, 2});
+    prueba::writeWav(dir.path() / "effect.wav", {2000, 22050, 2});
+    prueba::writeWav(dir.path() / "music.wav", {3000, 22050, 2});
     effect = audio->load((dir.path() / "effect.wav").string(), SoundKind::Effect);
     music = audio->load((dir.path() / "music.wav").string(), SoundKind::Stream);
     audio->setEventHandler([this](const PlaybackEvent& e) { events.push_back(e); });
@@ -37,7 +39,7 @@ class SdlAudioTest : public ::testing::Test {
     unsetenv("SDL_AUDIODRIVER");
   }
 
-  fixtures::TempDir dir;
+  prueba::TempDir dir;
   std::unique_ptr<plat::SdlAudio> audio;
   SoundRef effect = -1, music = -1;
   std::vector<PlaybackEvent> events;

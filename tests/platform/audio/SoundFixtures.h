@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace fixtures {
+namespace brakmoor::prueba {
 
 struct WavSpec {
   int ms = 100;
@@ -78,4 +78,4 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-}  // namespace fixtures
+}  // namespace brakmoor::prueba

@@ -10,7 +10,7 @@
 using plat::SimpleTween;
 using plat::Transition;
 using plat::TweenProperty;
-using tweentest::TweenTest;
+using brakmoor::prueba::TweenTest;
 
 TEST_F(TweenTest, SimpleTweenWritesBeginAtOnceAndFinishesOnTheEndFrame) {
   struct Case {

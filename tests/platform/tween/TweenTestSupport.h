@@ -7,7 +7,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/tween/TweenClock.h"
 
-namespace tweentest {
+namespace brakmoor::prueba {
 
 class TweenTest : public ::testing::Test {
  protected:
@@ -21,4 +21,4 @@ class TweenTest : public ::testing::Test {
   }
 };
 
-}  // namespace tweentest
+}  // namespace brakmoor::prueba

@@ -10,7 +10,7 @@
 
 using plat::Transition;
 using plat::Tweener;
-using tweentest::TweenTest;
+using brakmoor::prueba::TweenTest;
 
 namespace {
 
