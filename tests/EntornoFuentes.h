@@ -5,7 +5,7 @@
 
 #include "platform/display/Fonts.h"
 
-namespace prueba {
+namespace brakmoor::prueba {
 
 class EntornoFuentes : public ::testing::Environment {
  public:
@@ -14,4 +14,4 @@ class EntornoFuentes : public ::testing::Environment {
 
 inline const auto* const kEntornoFuentes = ::testing::AddGlobalTestEnvironment(new EntornoFuentes);
 
-}  // namespace prueba
+}  // namespace brakmoor::prueba

@@ -26,7 +26,7 @@
 #include "play/Nivel.h"
 #include "play/NivelGestion.h"
 
-namespace prueba {
+namespace brakmoor::prueba {
 
 // The fifteen sheets at their minimum size, written once per test binary.
 inline std::string carpetaHojasRejilla() {
@@ -150,4 +150,4 @@ inline int piezas(const brakmoor::EstructuraSpritesPtr& hoja, int fila) {
   return n;
 }
 
-}  // namespace prueba
+}  // namespace brakmoor::prueba

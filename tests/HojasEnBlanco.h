@@ -11,7 +11,7 @@
 #include "core/HojasSprites.h"
 #include "platform/display/Image.h"
 
-namespace prueba {
+namespace brakmoor::prueba {
 
 // Writes them into `carpeta`/sheets.
 inline void escribirHojasEnBlanco(const std::filesystem::path& carpeta) {
@@ -24,4 +24,4 @@ inline void escribirHojasEnBlanco(const std::filesystem::path& carpeta) {
   }
 }
 
-}  // namespace prueba
+}  // namespace brakmoor::prueba

@@ -21,7 +21,7 @@
 #include "platform/Stage.h"
 #include "platform/display/Image.h"
 
-namespace prueba {
+namespace brakmoor::prueba {
 
 // A stage at the given frame rate that the core code counts frames on.
 inline std::shared_ptr<plat::Stage> escenario(double fps = 20) {
@@ -99,4 +99,4 @@ struct TileConfigurado {
   }
 };
 
-}  // namespace prueba
+}  // namespace brakmoor::prueba

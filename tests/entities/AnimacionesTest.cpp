@@ -6,13 +6,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "Escena.h"
+#include "EscenaObjetos.h"
 #include "core/EnumID.h"
 #include "core/SpriteTile.h"
 #include "platform/tween/Tweener.h"
 
 using namespace brakmoor;
-using prueba::Escena;
+using prueba::EscenaObjetos;
 
 namespace {
 
@@ -34,14 +34,14 @@ TEST(Animaciones, SparkRowByImpact) {
 }
 
 // The board stand-in, with two balls above it in the display.
-void tablaYBolas(Escena& e) {
+void tablaYBolas(EscenaObjetos& e) {
   e.nivel->tabla = plat::Shape::rect(0, 0, 100, 20, 0);
   e.game->MAIN->addChild(e.nivel->tabla);
   e.bola(10, 10);
   e.bola(50, 50);
 }
 
-void esperaBolasYTablaArriba(Escena& e) {
+void esperaBolasYTablaArriba(EscenaObjetos& e) {
   auto* MAIN = e.game->MAIN.get();
   const int n = MAIN->numChildren();
   EXPECT_EQ(MAIN->getChildAt(n - 1), e.nivel->tabla);
@@ -52,7 +52,7 @@ void esperaBolasYTablaArriba(Escena& e) {
 TEST(Animaciones, AMagicExplosionSitsOverTheBackgroundAndOnlyLightningAddsTheBlast) {
   for (int impacto : {0, -3, -4, -2, -10}) {
     SCOPED_TRACE(impacto);
-    Escena e;
+    EscenaObjetos e;
     tablaYBolas(e);
     Animaciones::crearExplosionMagica(100.7, 200.2, impacto);
     auto* MAIN = e.game->MAIN.get();
@@ -71,7 +71,7 @@ TEST(Animaciones, AMagicExplosionSitsOverTheBackgroundAndOnlyLightningAddsTheBla
 }
 
 TEST(Animaciones, SparksGoBelowTheLowestBallOrOnTopWithoutBalls) {
-  Escena e;
+  EscenaObjetos e;
   Animaciones::crearExplosionChispas(300, 300, 1, 3);
   auto* MAIN = e.game->MAIN.get();
   EXPECT_EQ(prueba::piezas(e.game->spritesBolaExplosion, 1), 3);
@@ -89,7 +89,7 @@ TEST(Animaciones, SparksGoBelowTheLowestBallOrOnTopWithoutBalls) {
 }
 
 TEST(Animaciones, DebrisStartingExactlyAtTheCentreFliesRightAlongItsCurve) {
-  Escena e;
+  EscenaObjetos e;
   tablaYBolas(e);
   Animaciones::crearEscombros(200, 300, 5, 0, 5);
   ASSERT_EQ(prueba::piezas(e.game->spritesProyectilesParticulas, 5), 5);
@@ -104,7 +104,7 @@ TEST(Animaciones, DebrisStartingExactlyAtTheCentreFliesRightAlongItsCurve) {
 }
 
 TEST(Animaciones, TheBigExplosionGoesJustBelowTheTopAndThrowsStones) {
-  Escena e;
+  EscenaObjetos e;
   tablaYBolas(e);
   auto* MAIN = e.game->MAIN.get();
   Animaciones::crearExplosionGrande(320, 400);
@@ -123,7 +123,7 @@ TEST(Animaciones, TheBigExplosionGoesJustBelowTheTopAndThrowsStones) {
 }
 
 TEST(Animaciones, EffectsPauseAndResumeWithTheirTweensAndDieAtTheTeardown) {
-  Escena e;
+  EscenaObjetos e;
   Animaciones::crearExplosionChispas(300, 300, 1, 4);
   Animaciones::crearExplosionMagica(300, 300, -2);
   const size_t vivos = Tile::efectos_array.size();
@@ -153,7 +153,7 @@ TEST(Animaciones, EffectsPauseAndResumeWithTheirTweensAndDieAtTheTeardown) {
 }
 
 TEST(Animaciones, AnEntryThatIsNoTileStopsThePause) {
-  Escena e;
+  EscenaObjetos e;
   Tile::efectos_array.push_back(plat::Shape::rect(0, 0, 1, 1, 0));
   EXPECT_THROW(Animaciones::pausarEfectos(), std::runtime_error);
   Tile::efectos_array.clear();
@@ -162,7 +162,7 @@ TEST(Animaciones, AnEntryThatIsNoTileStopsThePause) {
 TEST(Animaciones, ThousandsOfEffectsLeaveNothingBehind) {
   const int tilesAntes = Tile::vivos();
   {
-    Escena e;
+    EscenaObjetos e;
     tablaYBolas(e);
     for (int i = 0; i < 1500; ++i) {
       Animaciones::crearExplosionChispas(100 + i % 400, 200, i % 2 ? 13 : 7);

@@ -2,16 +2,16 @@
 // a kill before the tween's end.
 #include <gtest/gtest.h>
 
-#include "Escena.h"
+#include "EscenaObjetos.h"
 
 using namespace brakmoor;
-using prueba::Escena;
+using prueba::EscenaObjetos;
 using prueba::OrcoPrueba;
 
 namespace {
 
 TEST(Avance, OneRowDownMovesTheCellAtOnceAndTheTweenOverOneSecond) {
-  Escena e;
+  EscenaObjetos e;
   auto orco = e.poner(std::make_shared<OrcoPrueba>(), 4, 2);
   auto vecino = e.codigo(3, 5, 3);
   NivelGestion::calcularVecinos();
@@ -33,7 +33,7 @@ TEST(Avance, OneRowDownMovesTheCellAtOnceAndTheTweenOverOneSecond) {
 }
 
 TEST(Avance, PausarStopsTheTweenWhereItIsAndReanudarContinuesEsperarLetsItRun) {
-  Escena e;
+  EscenaObjetos e;
   auto orco = e.poner(std::make_shared<OrcoPrueba>(), 4, 2);
   orco->ordenarAvance();
   e.frames(5);
@@ -52,7 +52,7 @@ TEST(Avance, PausarStopsTheTweenWhereItIsAndReanudarContinuesEsperarLetsItRun) {
 }
 
 TEST(Avance, TheAbilityTimerIsHeldDuringTheMoveAndAChargeComesBack) {
-  Escena e;
+  EscenaObjetos e;
   auto orco = e.poner(std::make_shared<OrcoPrueba>(), 4, 2);
   orco->iniciarCargaHabilidad();
   e.frames(10);
@@ -70,7 +70,7 @@ TEST(Avance, TheAbilityTimerIsHeldDuringTheMoveAndAChargeComesBack) {
 }
 
 TEST(Avance, AReinforcementSlidesInWithoutTouchingTheGrid) {
-  Escena e;
+  EscenaObjetos e;
   auto orco = std::make_shared<OrcoPrueba>();
   e.game->MAIN->addChild(orco);
   orco->y = -orco->height();
@@ -85,7 +85,7 @@ TEST(Avance, AReinforcementSlidesInWithoutTouchingTheGrid) {
 }
 
 TEST(Avance, AKilledObjectsLateAvanceConcluidoDoesNothing) {
-  Escena e;
+  EscenaObjetos e;
   auto orco = e.poner(std::make_shared<OrcoPrueba>(), 4, 2);
   orco->avanzamosComoRefuerzos = true;
   orco->ordenarAvance();
@@ -101,7 +101,7 @@ TEST(Avance, AKilledObjectsLateAvanceConcluidoDoesNothing) {
 }
 
 TEST(Avance, AnObjectDroppedMidMoveLeavesNothingBehind) {
-  Escena e;
+  EscenaObjetos e;
   {
     auto orco = e.poner(std::make_shared<OrcoPrueba>(), 4, 2);
     orco->ordenarAvance();
@@ -114,7 +114,7 @@ TEST(Avance, AnObjectDroppedMidMoveLeavesNothingBehind) {
 }
 
 TEST(Avance, MovingIntoATakenCellIsRefused) {
-  Escena e;
+  EscenaObjetos e;
   auto orco = e.poner(std::make_shared<OrcoPrueba>(), 4, 2);
   e.codigo(3, 4, 3);
   EXPECT_THROW(orco->ordenarAvance(), std::logic_error);

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Escena.h"
+#include "EscenaObjetos.h"
 #include "core/EnumID.h"
 #include "entities/Barricada.h"
 #include "entities/BloqueHielo.h"
@@ -13,19 +13,19 @@
 #include "entities/Roca.h"
 
 using namespace brakmoor;
-using prueba::Escena;
+using prueba::EscenaObjetos;
 using prueba::OrcoPrueba;
 
 namespace {
 
-int chispas(Escena& e) {
+int chispas(EscenaObjetos& e) {
   int n = 0;
   for (int fila : {1, 7, 11, 13}) n += prueba::piezas(e.game->spritesBolaExplosion, fila);
   return n;
 }
 
 TEST(Objeto, AnIndestructibleObjectKeepsItsHitsAndTheMetalImpactStillInterruptsIt) {
-  Escena e;
+  EscenaObjetos e;
   auto canon = std::static_pointer_cast<Canon>(e.codigo(7, 4, 2));
   auto roca = e.codigo(14, 5, 2);
   ASSERT_TRUE(canon->multiTimer.exists("habilidad"));
@@ -52,7 +52,7 @@ TEST(Objeto, AnIndestructibleObjectKeepsItsHitsAndTheMetalImpactStillInterruptsI
 }
 
 TEST(Objeto, ALethalHitLeavesZeroEmptiesTheCellHandsOverTheFacesAndPaysMana) {
-  Escena e;
+  EscenaObjetos e;
   auto bloque = e.codigo(9, 4, 4);
   auto izda = e.codigo(3, 3, 4), arriba = e.codigo(3, 4, 3);
   auto orco = e.poner(std::make_shared<OrcoPrueba>(1, 4), 4, 5);
@@ -81,7 +81,7 @@ TEST(Objeto, ALethalHitLeavesZeroEmptiesTheCellHandsOverTheFacesAndPaysMana) {
 }
 
 TEST(Objeto, ChallengeKillsLeaveTheManaAndCountSixForWorthlessObjects) {
-  Escena e;
+  EscenaObjetos e;
   e.nivel->gobj->challenge_activado = 2;
   e.nivel->mana(50);
   auto orco = e.poner(std::make_shared<OrcoPrueba>(1, 4), 0, 0);
@@ -93,7 +93,7 @@ TEST(Objeto, ChallengeKillsLeaveTheManaAndCountSixForWorthlessObjects) {
 }
 
 TEST(Objeto, IceOnAnIceBlockDoesNoDamageAndNoFreezeButShowsItsHitReaction) {
-  Escena e;
+  EscenaObjetos e;
   auto bloque = e.codigo(9, 2, 2);
   bloque->objetoImpactado(EnumID::HIELO_HECHIZO);
   EXPECT_EQ(bloque->golpes(), 6);
@@ -114,7 +114,7 @@ TEST(Objeto, SparksByRow) {
   };
   for (const Caso& c : {Caso{8, 0, 0}, Caso{7, 1, 1}, Caso{6, 3, 3}, Caso{3, 4, 6}, Caso{0, 4, 6}}) {
     SCOPED_TRACE(c.fila);
-    Escena e;
+    EscenaObjetos e;
     auto b = e.codigo(3, 4, c.fila);
     b->objetoImpactado(0);
     EXPECT_EQ(b->golpes(), 3);
@@ -125,7 +125,7 @@ TEST(Objeto, SparksByRow) {
 }
 
 TEST(Objeto, ReFreezingRestartsTheNineSecondsWithoutASecondOverlay) {
-  Escena e;
+  EscenaObjetos e;
   auto orco = e.poner(std::make_shared<OrcoPrueba>(3), 4, 2);
   orco->objetoImpactado(EnumID::HIELO_HECHIZO);
   EXPECT_TRUE(orco->congelado);
@@ -155,7 +155,7 @@ TEST(Objeto, AFrozenObjectFiresOnlyAfterTheThawPlusAFullRepeatOfTheInterruptedPh
   // charging: the whole charge again.
   for (const Caso& c : {Caso{20, 40 + 80}, Caso{70, 80}}) {
     SCOPED_TRACE(c.congelarEn);
-    Escena e;
+    EscenaObjetos e;
     auto orco = e.poner(std::make_shared<OrcoPrueba>(3), 4, 2);
     orco->delayHabilidad(2);
     e.frames(c.congelarEn);
@@ -174,7 +174,7 @@ TEST(Objeto, AFrozenObjectFiresOnlyAfterTheThawPlusAFullRepeatOfTheInterruptedPh
 }
 
 TEST(Objeto, FireThawsFirstThenBurnsEveryThreeSecondsUntilDeath) {
-  Escena e;
+  EscenaObjetos e;
   auto orco = e.poner(std::make_shared<OrcoPrueba>(3), 4, 2);
   orco->congelar();
   orco->quemar(Objeto::ABAJO);
@@ -200,7 +200,7 @@ TEST(Objeto, FireThawsFirstThenBurnsEveryThreeSecondsUntilDeath) {
 }
 
 TEST(Objeto, ABarricadeBurnsEveryTwoSecondsAndKeepsItsFrameWhenFrozen) {
-  Escena e;
+  EscenaObjetos e;
   auto b = e.codigo(3, 4, 2);
   b->objetoImpactado(0);
   b->congelar();
@@ -217,7 +217,7 @@ TEST(Objeto, ABarricadeBurnsEveryTwoSecondsAndKeepsItsFrameWhenFrozen) {
 }
 
 TEST(Objeto, TheAbilityCycleAndItsErrors) {
-  Escena e;
+  EscenaObjetos e;
   auto orco = e.poner(std::make_shared<OrcoPrueba>(), 4, 2);
   orco->delayHabilidad(1);
   EXPECT_FALSE(orco->puedeUsarHabilidad);
@@ -259,7 +259,7 @@ TEST(Objeto, TheAbilityCycleAndItsErrors) {
 }
 
 TEST(Objeto, EsperarHoldsEveryTimerAndReanudarRunsThemOnlyWithTheBallInPlay) {
-  Escena e;
+  EscenaObjetos e;
   auto orco = e.poner(std::make_shared<OrcoPrueba>(5), 4, 2);
   orco->delayHabilidad(1);
   orco->quemar();
@@ -281,7 +281,7 @@ TEST(Objeto, EsperarHoldsEveryTimerAndReanudarRunsThemOnlyWithTheBallInPlay) {
 }
 
 TEST(Objeto, TheContactLatchClearsOnTheFirstFrameWithoutOverlap) {
-  Escena e;
+  EscenaObjetos e;
   auto b = e.codigo(3, 4, 2);
   auto bola = e.bola(b->x + 10, b->y + 10);
   b->contactoBola();
@@ -302,7 +302,7 @@ TEST(Objeto, ShieldHoldByIceBlocks) {
     bool inmovil() const override { return retenidoPorHielo() || Enemigo::inmovil(); }
     using Enemigo::inmovil;
   };
-  Escena e;
+  EscenaObjetos e;
   auto orco = e.poner(std::make_shared<OrcoRetenido>(), 4, 4);
   EXPECT_FALSE(orco->inmovil());
   e.codigo(9, 3, 4);

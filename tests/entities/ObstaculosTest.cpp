@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Escena.h"
+#include "EscenaObjetos.h"
 #include "core/EnumID.h"
 #include "entities/Barricada.h"
 #include "entities/BloqueHielo.h"
@@ -13,12 +13,12 @@
 #include "platform/headless/StateDump.h"
 
 using namespace brakmoor;
-using prueba::Escena;
+using prueba::EscenaObjetos;
 
 namespace {
 
 TEST(Obstaculos, AnIceBlockBuiltInPlaceTakesNoDamageUntilItsBuildEnds) {
-  Escena e;
+  EscenaObjetos e;
   auto b = e.poner(std::make_shared<BloqueHielo>(true), 4, 4);
   EXPECT_EQ(b->golpes(), -1);
   EXPECT_EQ(b->tile->columna, 6);
@@ -35,7 +35,7 @@ TEST(Obstaculos, AnIceBlockBuiltInPlaceTakesNoDamageUntilItsBuildEnds) {
 }
 
 TEST(Obstaculos, ABarricadeShowsItsDamageFramesAndLeavesItsRegistryOnDeath) {
-  Escena e;
+  EscenaObjetos e;
   auto b = e.codigo(3, 4, 4);
   std::vector<int> frames{b->tile->columna};
   for (int i = 0; i < 3; ++i) {
@@ -56,7 +56,7 @@ TEST(Obstaculos, TheRockPictureFollowsTheZone) {
   };
   for (const Caso& c : {Caso{601, 1}, Caso{615, 1}, Caso{512, 0}, Caso{101, 0}, Caso{0, 0}}) {
     SCOPED_TRACE(c.nivel);
-    Escena e;
+    EscenaObjetos e;
     e.game->nivel_actual = c.nivel;
     auto r = e.codigo(14, 0, 0);
     EXPECT_EQ(r->tile->columna, c.frame);
@@ -74,7 +74,7 @@ TEST(Obstaculos, CannonballSpeedBySystemAndChallenge) {
   for (const Caso& c : {Caso{"MOBILE", 1, 26}, Caso{"MOBILE", 0, 28}, Caso{"PC_RELEASE", 3, 28},
                         Caso{"PC_RELEASE", 0, 30}}) {
     SCOPED_TRACE(c.sistema);
-    Escena e;
+    EscenaObjetos e;
     e.game->system = c.sistema;
     e.nivel->gobj->challenge_activado = c.challenge;
     auto canon = std::static_pointer_cast<Canon>(e.codigo(7, 2, 1));
@@ -89,7 +89,7 @@ struct CanonContado : Canon {
 };
 
 TEST(Obstaculos, TheCannonWaitsForTheBallThenFiresEveryFourteenToNineteenSeconds) {
-  Escena e;
+  EscenaObjetos e;
   auto canon = e.poner(std::make_shared<CanonContado>(), 2, 1);
   e.frames(20 * 30);
   EXPECT_EQ(canon->disparos, 0);  // held until the level resumes it
@@ -112,7 +112,7 @@ TEST(Obstaculos, TheCannonWaitsForTheBallThenFiresEveryFourteenToNineteenSeconds
 }
 
 TEST(Obstaculos, TheDumpShowsEveryCellAndTheLiveEffects) {
-  Escena e;
+  EscenaObjetos e;
   e.codigo(3, 0, 0);
   auto orco = e.poner(std::make_shared<prueba::OrcoPrueba>(2), 8, 8);
   orco->congelar();

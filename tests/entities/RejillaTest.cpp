@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Escena.h"
+#include "EscenaObjetos.h"
 #include "entities/Barricada.h"
 #include "entities/BloqueHielo.h"
 #include "entities/BossCasilla.h"
@@ -14,12 +14,12 @@
 #include "entities/Roca.h"
 
 using namespace brakmoor;
-using prueba::Escena;
+using prueba::EscenaObjetos;
 
 namespace {
 
 TEST(Rejilla, GetVecinoOnTheEdgesOfAnEmptyGrid) {
-  Escena e;
+  EscenaObjetos e;
   struct Caso {
     uint32_t direccion, posicion;
     int codigo;  // -1 past the edge, -2 bad direction, 0 an empty cell
@@ -41,7 +41,7 @@ TEST(Rejilla, GetVecinoOnTheEdgesOfAnEmptyGrid) {
 }
 
 TEST(Rejilla, GetVecinoAndGetTodosVecinosFindTheNeighboursInDirectionOrder) {
-  Escena e;
+  EscenaObjetos e;
   auto centro = e.codigo(3, 4, 4);
   auto izda = e.codigo(3, 3, 4), dcha = e.codigo(9, 5, 4);
   auto arriba = e.codigo(14, 4, 3), abajo = e.codigo(7, 4, 5);
@@ -58,7 +58,7 @@ TEST(Rejilla, GetVecinoAndGetTodosVecinosFindTheNeighboursInDirectionOrder) {
 }
 
 TEST(Rejilla, FaceFlagsAtTheGridEdgesAndBetweenNeighbours) {
-  Escena e;
+  EscenaObjetos e;
   auto esquina = e.codigo(3, 0, 0);  // top-left
   auto fondo = e.codigo(3, 8, 8);    // bottom-right, last line
   auto a = e.codigo(3, 3, 4), b = e.codigo(3, 4, 4), debajo = e.codigo(3, 3, 5);
@@ -88,7 +88,7 @@ TEST(Rejilla, FaceFlagsAtTheGridEdgesAndBetweenNeighbours) {
 }
 
 TEST(Rejilla, LightningNeighboursLeaveOutWhatLightningCannotHurt) {
-  Escena e;
+  EscenaObjetos e;
   e.codigo(7, 3, 4);                                  // cannon, left
   e.codigo(9, 5, 4);                                  // ice block, right
   e.codigo(14, 4, 3);                                 // rock, above
@@ -109,7 +109,7 @@ TEST(Rejilla, LightningNeighboursLeaveOutWhatLightningCannotHurt) {
 }
 
 TEST(Rejilla, ChangeAllBossCasillaRewritesBothFlagsOfEveryCell) {
-  Escena e;
+  EscenaObjetos e;
   auto a = std::static_pointer_cast<BossCasilla>(e.codigo(40, 3, 1));
   auto b = std::static_pointer_cast<BossCasilla>(e.codigo(50, 4, 1));
   NivelGestion::changeAllBossCasilla();
@@ -124,10 +124,10 @@ TEST(Rejilla, ChangeAllBossCasillaRewritesBothFlagsOfEveryCell) {
 }
 
 // Display indices of the row objects on MAIN.
-int indice(Escena& e, const plat::DisplayObject& o) { return e.game->MAIN->getChildIndex(&o); }
+int indice(EscenaObjetos& e, const plat::DisplayObject& o) { return e.game->MAIN->getChildIndex(&o); }
 
 TEST(Rejilla, SetDepthKeepsLowerRowsDrawnOverUpperOnes) {
-  Escena e;
+  EscenaObjetos e;
   std::vector<ObjetoPtr> porFila;
   for (int f = 0; f < 9; ++f) porFila.push_back(e.codigo(3, f, f));
   for (int f = 0; f < 9; ++f) {
@@ -157,7 +157,7 @@ TEST(Rejilla, SetDepthKeepsLowerRowsDrawnOverUpperOnes) {
 }
 
 TEST(Rejilla, CountersOfEnemiesDrummersLifeAndDepth) {
-  Escena e;
+  EscenaObjetos e;
   EXPECT_FALSE(NivelGestion::hayEnemigosEnPantalla());
   EXPECT_FALSE(NivelGestion::hayObstaculosEnPantalla());
   EXPECT_EQ(NivelGestion::hayEnemigosDesdeLaLinea(7), 0u);

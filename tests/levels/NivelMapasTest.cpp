@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "entities/Escena.h"
+#include "entities/EscenaObjetos.h"
 #include "entities/BossCasilla.h"
 #include "entities/Objeto.h"
 #include "entities/Boss.h"
@@ -62,7 +62,7 @@ TEST(CodigosCelda, EachCodeMakesItsKindWithItsHitsManaAndRegistry) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.codigo);
-    prueba::Escena e;
+    prueba::EscenaObjetos e;
     Boss::vidaBoss = VIDA;
     auto o = CodigosCelda::crearObjeto(c.codigo);
     ASSERT_NE(o, nullptr);
@@ -89,7 +89,7 @@ TEST(CodigosCelda, BossCellCodesCarryTheirFlags) {
       {70, false, true, false, false, true},  {71, false, true, false, true, true},
       {72, false, true, true, false, true},   {76, false, true, false, true, false},
   };
-  prueba::Escena e;
+  prueba::EscenaObjetos e;
   for (const auto& c : casos) {
     SCOPED_TRACE(c.codigo);
     auto o = std::dynamic_pointer_cast<BossCasilla>(CodigosCelda::crearObjeto(c.codigo));
@@ -103,7 +103,7 @@ TEST(CodigosCelda, BossCellCodesCarryTheirFlags) {
 }
 
 TEST(CodigosCelda, EmptyUnusedAndUnknownCodesMakeNothing) {
-  prueba::Escena e;
+  prueba::EscenaObjetos e;
   for (int c : {0, 11, 12, 15, 39, 41, 77, 99, -1}) {
     SCOPED_TRACE(c);
     EXPECT_EQ(CodigosCelda::crearObjeto(c), nullptr);
@@ -137,7 +137,7 @@ std::vector<int> entradas(const NivelMapas& n, uint32_t& refuerzos, int veces) {
 }
 
 TEST(NivelMapas, FiniteRowsEnterFromTheLastRowAndTheCountFallsToZero) {
-  prueba::Escena e;
+  prueba::EscenaObjetos e;
   NivelMapas& n = *e.nivel;
   n.formacionRefuerzos_array = filas({100, 101, 102, 103, 104, 105});  // F0 .. F5
   uint32_t refuerzos = n.numFilasRefuerzos();
@@ -155,7 +155,7 @@ TEST(NivelMapas, FiniteRowsEnterFromTheLastRowAndTheCountFallsToZero) {
 }
 
 TEST(NivelMapas, TheEndlessBlockGoesAheadOfTheFiniteRowsAndReturnsForEver) {
-  prueba::Escena e;
+  prueba::EscenaObjetos e;
   NivelMapas& n = *e.nivel;
   n.formacionRefuerzos_array = filas({100, 101});  // F0, F1
   n.unirBloqueInfinito(filas({200, 201, 202}));    // E0, E1, E2
@@ -168,7 +168,7 @@ TEST(NivelMapas, TheEndlessBlockGoesAheadOfTheFiniteRowsAndReturnsForEver) {
 }
 
 TEST(NivelMapas, AnEndlessBlockWithoutFiniteRowsAndPartialRows) {
-  prueba::Escena e;
+  prueba::EscenaObjetos e;
   NivelMapas& n = *e.nivel;
   std::vector<int> bloque = filas({200, 201});
   bloque.push_back(7);  // a stray code past the last whole row is not a row
@@ -180,7 +180,7 @@ TEST(NivelMapas, AnEndlessBlockWithoutFiniteRowsAndPartialRows) {
 }
 
 TEST(NivelMapas, InitialGridCodesByColumnAndRowWithShortGridsLeavingTheRestEmpty) {
-  prueba::Escena e;
+  prueba::EscenaObjetos e;
   NivelMapas& n = *e.nivel;
   EXPECT_EQ(n.numFilasRefuerzos(), 0u);
   EXPECT_EQ(n.numRefuerzosInfinitos, 0u);

@@ -5,6 +5,8 @@
 #include "Soporte.h"
 #include "core/Utils.h"
 
+namespace prueba = brakmoor::prueba;
+
 namespace {
 
 using brakmoor::Nivel;
@@ -49,7 +51,7 @@ class Director : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(Director, Decides) {
   const Caso& c = GetParam();
-  juego::Partida p;
+  prueba::Partida p;
   auto n = std::make_shared<NivelDirigido>();
   p.game->nivel = n;
   n->s.T = c.T, n->s.V = c.V, n->s.D = c.D, n->s.L = c.L, n->s.A = c.A, n->s.U = c.U;
@@ -125,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
 
 TEST(DirectorReglas, ChallengeWithLittleLifeSkipsTheFirstOrder) {
-  juego::Partida p;
+  prueba::Partida p;
   auto n = std::make_shared<NivelDirigido>();
   p.game->nivel = n;
   n->gobj->challenge_activado = 1;
@@ -144,7 +146,7 @@ TEST(DirectorReglas, ChallengeWithLittleLifeSkipsTheFirstOrder) {
 }
 
 TEST(DirectorReglas, EndlessVminWrapsSoEveryCheckNeedsReinforcements) {
-  juego::Partida p;
+  prueba::Partida p;
   auto n = p.nivelNuevo();
   n->numRefuerzosInfinitos = 2;
   n->situacionBloquesRefuerzos_array.assign(43, 1);

@@ -22,6 +22,8 @@
 #include "play/Pausa.h"
 #include "platform/display/TextField.h"
 
+namespace prueba = brakmoor::prueba;
+
 namespace {
 
 using brakmoor::Nivel;
@@ -29,14 +31,14 @@ using Estado = brakmoor::Nivel::EstadoJuego;
 using plat::SharedObject;
 
 // The level as the level buttons start it, with its ball on the board.
-std::shared_ptr<Nivel> empezar(juego::Partida& p, int id) {
+std::shared_ptr<Nivel> empezar(prueba::Partida& p, int id) {
   brakmoor::ArranqueNivel::startGame(id);
   auto n = p.game->nivel;
   EXPECT_TRUE(p.hasta(Estado::BolaEnTabla, 3000)) << id;
   return n;
 }
 
-void lanzar(juego::Partida& p) {
+void lanzar(prueba::Partida& p) {
   ASSERT_TRUE(p.hasta(Estado::BolaEnTabla, 3000));
   auto& t = *p.game->nivel->tabla_mc;
   p.clic(t.x, t.y);
@@ -45,7 +47,7 @@ void lanzar(juego::Partida& p) {
 
 // Every grid object goes through its own removal and nothing is left to come, so the next
 // frame's win test ends the level; on a boss level the first boss cell's removal ends it.
-void vaciarRejilla(juego::Partida& p) {
+void vaciarRejilla(prueba::Partida& p) {
   auto n = p.game->nivel;
   n->refuerzos = 0;
   if (!p.game->bossCasilla_array.empty()) {
@@ -60,14 +62,14 @@ void vaciarRejilla(juego::Partida& p) {
 }
 
 // Launches, clears the grid and waits for the end of the level: a win.
-bool ganar(juego::Partida& p) {
+bool ganar(prueba::Partida& p) {
   lanzar(p);
   vaciarRejilla(p);
   return p.hasta(Estado::Terminado, 400);
 }
 
 // Every wizard dies, and the level sees it on the next frame.
-void perderMagos(juego::Partida& p) {
+void perderMagos(prueba::Partida& p) {
   for (auto& m : std::vector(p.game->magos_array)) m->matarMago(false);
   p.frames(1);
 }
@@ -82,14 +84,14 @@ void recogerBotones(const plat::DisplayObjectPtr& o, std::map<std::string, brakm
 }
 
 // The end panel's live buttons, by name (the overlay container holds the panel).
-std::map<std::string, brakmoor::BotonPtr> botonesFinal(juego::Partida& p) {
+std::map<std::string, brakmoor::BotonPtr> botonesFinal(prueba::Partida& p) {
   std::map<std::string, brakmoor::BotonPtr> out;
   if (p.game->contenedor) recogerBotones(p.game->contenedor, out);
   return out;
 }
 
 // Frames until the end panel is in and faded up; its buttons.
-std::map<std::string, brakmoor::BotonPtr> esperarPanel(juego::Partida& p) {
+std::map<std::string, brakmoor::BotonPtr> esperarPanel(prueba::Partida& p) {
   for (int i = 0; i < 2000 && !botonesFinal(p).count("reset"); ++i) p.frames(1);
   p.frames(100);  // the panel's fade-in
   return botonesFinal(p);
@@ -101,7 +103,7 @@ plat::SpritePtr panelDe(const brakmoor::BotonPtr& b) {
 }
 
 // A press and release on the button through the stage's pointer.
-void pulsar(juego::Partida& p, const brakmoor::BotonPtr& b) {
+void pulsar(prueba::Partida& p, const brakmoor::BotonPtr& b) {
   ASSERT_TRUE(b);
   const auto r = b->getBounds(b.get());
   const auto c = b->localToGlobal({r.x + r.w / 2, r.y + r.h / 2});
@@ -113,7 +115,7 @@ void pulsar(juego::Partida& p, const brakmoor::BotonPtr& b) {
 }
 
 // Presses the end panel's button and waits for the next attempt's ball on the board.
-void elegir(juego::Partida& p, const std::string& boton) {
+void elegir(prueba::Partida& p, const std::string& boton) {
   auto bs = esperarPanel(p);
   ASSERT_TRUE(bs.count(boton)) << boton;
   pulsar(p, bs.at(boton));
@@ -145,7 +147,7 @@ void fijarObjetivos(Nivel& n, bool vidas, bool magos) {
 int estrellasDe(bool vidas, bool magos) { return 1 + int(vidas) + int(magos); }
 
 // Wins level 1-1 with the given aims met and waits for the won panel.
-std::map<std::string, brakmoor::BotonPtr> ganar101(juego::Partida& p, bool vidas, bool magos) {
+std::map<std::string, brakmoor::BotonPtr> ganar101(prueba::Partida& p, bool vidas, bool magos) {
   auto n = p.game->nivel;
   fijarObjetivos(*n, vidas, magos);
   lanzar(p);
@@ -164,7 +166,7 @@ struct CasoEstrellas {
 class Estrellas : public ::testing::TestWithParam<CasoEstrellas> {};
 
 TEST_P(Estrellas, AWinShowsSavesAndOpensTheNextLevel) {
-  juego::Partida p;
+  prueba::Partida p;
   empezar(p, 101);
   EXPECT_EQ(entrada("nivel_num_estrellas_dictionary", 101), -1);
   auto bs = ganar101(p, GetParam().vidas, GetParam().magos);
@@ -211,7 +213,7 @@ struct CasoRepeticion {
 class Repeticion : public ::testing::TestWithParam<CasoRepeticion> {};
 
 TEST_P(Repeticion, TheSavedStarsAreTheBestSoFar) {
-  juego::Partida p;
+  prueba::Partida p;
   empezar(p, 101);
   const auto& c = GetParam();
   ganar101(p, c.primera >= 1, c.primera >= 2);
@@ -236,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Tablas, Repeticion,
                          [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST(FinalNivel, ALostReplayOfAWonLevelShowsTheLostPanelAndKeepsTheStars) {
-  juego::Partida p;
+  prueba::Partida p;
   empezar(p, 101);
   ganar101(p, true, false);
   elegir(p, "reset");
@@ -253,7 +255,7 @@ TEST(FinalNivel, ALostReplayOfAWonLevelShowsTheLostPanelAndKeepsTheStars) {
 }
 
 TEST(FinalNivel, TheTestLevelShowsThreeDebugLinesAndSavesNothing) {
-  juego::Partida p;
+  prueba::Partida p;
   empezar(p, 0);
   lanzar(p);
   vaciarRejilla(p);
@@ -276,14 +278,14 @@ TEST(FinalNivel, TheTestLevelShowsThreeDebugLinesAndSavesNothing) {
 
 struct CasoDerrota {
   const char* nombre;
-  std::function<void(juego::Partida&)> perder;
+  std::function<void(prueba::Partida&)> perder;
   std::string razon;
 };
 
 class Derrota : public ::testing::TestWithParam<CasoDerrota> {};
 
 TEST_P(Derrota, ShowsItsReasonAtOnceAndSavesNothing) {
-  juego::Partida p;
+  prueba::Partida p;
   auto n = empezar(p, 101);
   lanzar(p);
   GetParam().perder(p);
@@ -317,12 +319,12 @@ INSTANTIATE_TEST_SUITE_P(
     Tablas, Derrota,
     ::testing::Values(
         CasoDerrota{"NoWizardLeft",
-                    [](juego::Partida& p) {
+                    [](prueba::Partida& p) {
                       for (auto& m : std::vector(p.game->magos_array)) m->matarMago(false);
                     },
                     "You lost all your wizards!"},
         CasoDerrota{"NoLifeLeft",
-                    [](juego::Partida& p) {
+                    [](prueba::Partida& p) {
                       p.game->nivel->vidas = 1;
                       p.game->nivel->vidaPerdida();
                     },
@@ -332,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- Retry ------------------------------------------------------------------------------------
 
 TEST(FinalNivel, RetryRebuildsTheLevelFromItsDefinition) {
-  juego::Partida p;
+  prueba::Partida p;
   auto n = empezar(p, 306);
   const auto grid = n->formacionInicial_array;
   const auto filas = n->formacionRefuerzos_array;
@@ -369,7 +371,7 @@ TEST(FinalNivel, RetryRebuildsTheLevelFromItsDefinition) {
 }
 
 TEST(FinalNivel, RetryRedrawsTheRandomCellsOfTheLastLevel) {
-  juego::Partida p;
+  prueba::Partida p;
   auto n = empezar(p, 615);
   const uint32_t filasBloque = n->numRefuerzosInfinitos;
   ASSERT_EQ(filasBloque, 11u);
@@ -409,7 +411,7 @@ struct CasoSiguiente {
 class Siguiente : public ::testing::TestWithParam<CasoSiguiente> {};
 
 TEST_P(Siguiente, LeadsAlongTheChainAndRetriesTheLevelItStarted) {
-  juego::Partida p;
+  prueba::Partida p;
   const auto& c = GetParam();
   auto n = empezar(p, c.desde);
   lanzar(p);
@@ -450,7 +452,7 @@ INSTANTIATE_TEST_SUITE_P(Tablas, Siguiente,
 // Without the menus "map" is the level chosen at the start, not the level reached along the
 // chain, and it is the retry entry again afterwards.
 TEST(FinalNivel, TheEndPanelsMapLeadsBackToTheLevelChosenAtTheStart) {
-  juego::Partida p;
+  prueba::Partida p;
   empezar(p, 310);
   ASSERT_TRUE(ganar(p));
   elegir(p, "siguiente");
@@ -466,7 +468,7 @@ TEST(FinalNivel, TheEndPanelsMapLeadsBackToTheLevelChosenAtTheStart) {
 }
 
 TEST(FinalNivel, AZonesLastLevelReachedAlongTheChainLeadsBackToTheLevelChosen) {
-  juego::Partida p;
+  prueba::Partida p;
   empezar(p, 411);
   ASSERT_TRUE(ganar(p));
   elegir(p, "siguiente");
@@ -478,7 +480,7 @@ TEST(FinalNivel, AZonesLastLevelReachedAlongTheChainLeadsBackToTheLevelChosen) {
 }
 
 TEST(FinalNivel, ThePauseScreensMapLeadsBackToTheLevelChosenAtTheStart) {
-  juego::Partida p;
+  prueba::Partida p;
   auto n = empezar(p, 310);
   ASSERT_TRUE(ganar(p));
   elegir(p, "siguiente");
@@ -504,7 +506,7 @@ int botonesReset(const plat::DisplayObjectPtr& o) {
 }
 
 TEST(FinalNivel, SeveralEntriesInOneFrameEndTheLevelOnce) {
-  juego::Partida p;
+  prueba::Partida p;
   auto n = empezar(p, 412);
   lanzar(p);
   // Every boss cell goes, then the win test's entry, all before the wait ends.
@@ -572,7 +574,7 @@ class NivelConCreditos : public Nivel {
 };
 
 TEST(FinalNivel, TheLastLevelsNextButtonRunsTheCreditsInsteadOfALevel) {
-  juego::Partida p;
+  prueba::Partida p;
   auto n = std::make_shared<NivelConCreditos>();
   p.game->nivel = n;
   std::weak_ptr<Nivel> weak = n;
@@ -602,7 +604,7 @@ struct CasoHechizo {
 class NivelHechizo : public ::testing::TestWithParam<CasoHechizo> {};
 
 TEST_P(NivelHechizo, GrantsAndSavesTheSpellBeforeTheLevelCountsAsFinished) {
-  juego::Partida p;
+  prueba::Partida p;
   const auto& c = GetParam();
   const std::string zona = "nivel_actual_terminado_zona" + std::to_string(c.nivel / 100);
   brakmoor::ArranqueNivel::startGame(c.nivel);

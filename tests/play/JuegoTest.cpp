@@ -6,7 +6,7 @@
 
 namespace {
 
-using juego::correr;
+using brakmoor::prueba::correr;
 
 // The ball lies on the board from frame 240 of a test-level run at 60 fps; the pointer press
 // and release on the board at 300 launch it.

@@ -5,7 +5,7 @@
 #include "play/ArranqueNivel.h"
 #include "play/Nivel.h"
 
-namespace juego {
+namespace brakmoor::prueba {
 
 inline void definirNivelFijo(brakmoor::Nivel& n) {
   n.game.nivel_actual = 0;
@@ -21,4 +21,4 @@ inline void definirNivelFijo(brakmoor::Nivel& n) {
 
 inline void empezarNivelFijo() { brakmoor::ArranqueNivel::startGame(definirNivelFijo); }
 
-}  // namespace juego
+}  // namespace brakmoor::prueba

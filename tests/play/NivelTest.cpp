@@ -13,13 +13,15 @@
 #include "play/ArranqueNivel.h"
 #include "play/Pausa.h"
 
+namespace prueba = brakmoor::prueba;
+
 namespace {
 
 using brakmoor::Nivel;
 using Estado = brakmoor::Nivel::EstadoJuego;
 
 // Fills the record as a definition does and starts the level.
-std::shared_ptr<Nivel> definir(juego::Partida& p, std::vector<int> grid, std::vector<int> filas = {},
+std::shared_ptr<Nivel> definir(prueba::Partida& p, std::vector<int> grid, std::vector<int> filas = {},
                                std::vector<int> bloques = {}, int id = 0) {
   auto n = p.nivelNuevo();
   p.game->nivel_actual = id;
@@ -31,7 +33,7 @@ std::shared_ptr<Nivel> definir(juego::Partida& p, std::vector<int> grid, std::ve
 }
 
 // Launches the waiting ball through the pointer.
-void lanzar(juego::Partida& p) {
+void lanzar(prueba::Partida& p) {
   ASSERT_TRUE(p.hasta(Estado::BolaEnTabla));
   auto& t = *p.game->nivel->tabla_mc;
   p.clic(t.x, t.y);
@@ -39,8 +41,8 @@ void lanzar(juego::Partida& p) {
 }
 
 TEST(Nivel, TheFixtureLevelIsBuiltWithItsHudBoardWizardsAndGrid) {
-  juego::Partida p;
-  juego::empezarNivelFijo();
+  prueba::Partida p;
+  prueba::empezarNivelFijo();
   auto n = p.game->nivel;
   ASSERT_TRUE(p.hasta(Estado::BolaEnTabla));
   auto& g = *p.game;
@@ -74,7 +76,7 @@ TEST(Nivel, TheFixtureLevelIsBuiltWithItsHudBoardWizardsAndGrid) {
 }
 
 TEST(Nivel, LevelZeroIsTheCataloguesTestLevelAndItsRetryRunsItAgain) {
-  juego::Partida p;
+  prueba::Partida p;
   brakmoor::NivelMapas ficha;
   ficha.set_Nivel_0_0();
   brakmoor::ArranqueNivel::startGame(0);
@@ -94,7 +96,7 @@ TEST(Nivel, LevelZeroIsTheCataloguesTestLevelAndItsRetryRunsItAgain) {
 }
 
 TEST(Nivel, FactoryCodesOnFreeAndTakenCells) {
-  juego::Partida p;
+  prueba::Partida p;
   auto n = definir(p, {1});
   EXPECT_EQ(n->anadirObjeto(0, 0, 0), nullptr);  // code 0 on a taken cell: nothing
   EXPECT_THROW(n->anadirObjeto(11, 0, 0), std::runtime_error);
@@ -113,7 +115,7 @@ TEST(Nivel, FactoryCodesOnFreeAndTakenCells) {
 }
 
 TEST(Nivel, ReinforcementsEnterFromTheLastRowOfTheSequence) {
-  juego::Partida p;
+  prueba::Partida p;
   // Row k of the sequence has its one spear orc in column k.
   std::vector<int> filas(27, 0);
   filas[0] = filas[9 + 1] = filas[18 + 2] = 1;
@@ -131,7 +133,7 @@ TEST(Nivel, ReinforcementsEnterFromTheLastRowOfTheSequence) {
 }
 
 TEST(Nivel, ATakenTopCellHoldsTheRowBack) {
-  juego::Partida p;
+  prueba::Partida p;
   std::vector<int> filas(9, 0);
   filas[0] = 1;
   auto n = definir(p, {1}, filas);
@@ -140,7 +142,7 @@ TEST(Nivel, ATakenTopCellHoldsTheRowBack) {
 }
 
 TEST(Nivel, ABlockEntersThirtyOneFramesApartAndMovesDownTogether) {
-  juego::Partida p;
+  prueba::Partida p;
   std::vector<int> filas(27, 1);
   auto n = definir(p, {}, filas, {3});
   ASSERT_TRUE(p.hasta(Estado::BolaEnTabla));
@@ -163,7 +165,7 @@ TEST(Nivel, ABlockEntersThirtyOneFramesApartAndMovesDownTogether) {
 }
 
 TEST(Nivel, AnAdvanceMovesColumnsFromTheBottomAndCountsTheLastLine) {
-  juego::Partida p;
+  prueba::Partida p;
   std::vector<int> grid(81, 0);
   grid[0] = grid[9] = 1;      // a column of two
   grid[63 + 4] = 1;           // one on row 7
@@ -186,7 +188,7 @@ TEST(Nivel, AnAdvanceMovesColumnsFromTheBottomAndCountsTheLastLine) {
 }
 
 TEST(Nivel, ClearingEveryEnemyWinsWithObstaclesLeftAfterOneSecond) {
-  juego::Partida p;
+  prueba::Partida p;
   auto n = definir(p, {3, 7, 9, 14, 1});
   lanzar(p);
   // The ball kills the only orc for the test.
@@ -204,7 +206,7 @@ TEST(Nivel, ClearingEveryEnemyWinsWithObstaclesLeftAfterOneSecond) {
 }
 
 TEST(Nivel, NoWizardLeftLosesWithLivesToSpareAndKeepsTheLivesText) {
-  juego::Partida p;
+  prueba::Partida p;
   auto n = definir(p, {1, 1});
   lanzar(p);
   for (auto& m : std::vector(p.game->magos_array)) m->matarMago(false);
@@ -224,7 +226,7 @@ struct CasoVida {
 class VidaPerdida : public ::testing::TestWithParam<CasoVida> {};
 
 TEST_P(VidaPerdida, CountsAgainstTheNoLossAimOnlyBeforeItsSeconds) {
-  juego::Partida p;
+  prueba::Partida p;
   auto n = definir(p, {1});
   n->gobj->estrella_por_tiempoMinSinPerderVidaMenorOIgual = GetParam().objetivo;
   lanzar(p);
@@ -246,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Tablas, VidaPerdida,
                                            CasoVida{10, 600, 0}, CasoVida{10, 660, 0}));
 
 TEST(Nivel, ALaterLaunchResumesTheDirectorWithTheFramesItHadLeft) {
-  juego::Partida p;
+  prueba::Partida p;
   auto n = definir(p, {1, 2, 1});
   lanzar(p);
   p.frames(10);
@@ -261,8 +263,8 @@ TEST(Nivel, ALaterLaunchResumesTheDirectorWithTheFramesItHadLeft) {
 }
 
 TEST(Nivel, TheTeardownLeavesEveryRegistryEmpty) {
-  juego::Partida p;
-  juego::empezarNivelFijo();
+  prueba::Partida p;
+  prueba::empezarNivelFijo();
   auto n = p.game->nivel;
   lanzar(p);
   p.frames(200);
@@ -292,8 +294,8 @@ TEST(Nivel, TheTeardownLeavesEveryRegistryEmpty) {
 }
 
 TEST(Nivel, ThePauseScreensResetRestartsTheSameLevel) {
-  juego::Partida p;
-  juego::empezarNivelFijo();
+  prueba::Partida p;
+  prueba::empezarNivelFijo();
   auto n = p.game->nivel;
   lanzar(p);
   p.game->pausa->pausar();
@@ -310,8 +312,8 @@ TEST(Nivel, ThePauseScreensResetRestartsTheSameLevel) {
 }
 
 TEST(Nivel, ResumingBeforeTheLaunchLeavesClockAndDirectorStill) {
-  juego::Partida p;
-  juego::empezarNivelFijo();
+  prueba::Partida p;
+  prueba::empezarNivelFijo();
   auto n = p.game->nivel;
   ASSERT_TRUE(p.hasta(Estado::BolaEnTabla));
   n->pausarJuego();

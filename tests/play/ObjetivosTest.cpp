@@ -5,12 +5,14 @@
 #include "entities/Mago.h"
 #include "levels/GestionObjetivos.h"
 
+namespace prueba = brakmoor::prueba;
+
 namespace {
 
 using brakmoor::GestionObjetivos;
 using Estado = brakmoor::Nivel::EstadoJuego;
 
-std::shared_ptr<brakmoor::Nivel> campana(juego::Partida& p, int id,
+std::shared_ptr<brakmoor::Nivel> campana(prueba::Partida& p, int id,
                                          const std::function<void(GestionObjetivos&)>& aims,
                                          uint32_t infinitos = 0) {
   auto n = p.nivelNuevo();
@@ -32,7 +34,7 @@ struct CasoHueco {
 class Huecos : public ::testing::TestWithParam<CasoHueco> {};
 
 TEST_P(Huecos, FollowTheCheckOrder) {
-  juego::Partida p;
+  prueba::Partida p;
   auto n = campana(p, 105, GetParam().fijar);
   EXPECT_EQ(n->gobj->nObjetivo(1), GetParam().hueco1);
   EXPECT_EQ(n->gobj->nObjetivo(2), GetParam().hueco2);
@@ -68,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CasoHueco>& i) { return std::string(i.param.nombre); });
 
 TEST(Objetivos, StarsOfAWonLevelAndTheirLines) {
-  juego::Partida p;
+  prueba::Partida p;
   auto n = campana(p, 105, [](GestionObjetivos& g) {
     g.estrella_por_numeroMinDeVidas = 3;
     g.estrella_por_tiempoMinSinPerderVidaMenorOIgual = 10;
@@ -89,7 +91,7 @@ TEST(Objetivos, StarsOfAWonLevelAndTheirLines) {
 }
 
 TEST(Objetivos, AMissedAimGivesNoStar) {
-  juego::Partida p;
+  prueba::Partida p;
   auto n = campana(p, 105, [](GestionObjetivos& g) {
     g.estrella_por_tiempoMenorOIgual = 10;
     g.estrella_por_numeroMinDeMagos = 9;
@@ -109,7 +111,7 @@ TEST(Objetivos, AMissedAimGivesNoStar) {
 }
 
 TEST(Objetivos, TheTestLevelShowsDashesAndDebugLines) {
-  juego::Partida p;
+  prueba::Partida p;
   auto n = campana(p, 0, [](GestionObjetivos&) {});
   EXPECT_EQ(n->gobj->nObjetivo(1), "---");
   EXPECT_EQ(n->gobj->nTileObjetivo(1), nullptr);
@@ -121,7 +123,7 @@ TEST(Objetivos, TheTestLevelShowsDashesAndDebugLines) {
 }
 
 TEST(Objetivos, ResetPutsEverythingBack) {
-  juego::Partida p;
+  prueba::Partida p;
   GestionObjetivos g;
   g.challenge_activado = 2;
   g.cuenta_atras_tiempo = 240;
@@ -138,7 +140,7 @@ TEST(Objetivos, ResetPutsEverythingBack) {
 }
 
 TEST(Hud, EndlessReinforcementsShowInfinityAndACampaignLevelBeforeSpellsHasNoSpellsButton) {
-  juego::Partida p;
+  prueba::Partida p;
   auto n = campana(p, 105, [](GestionObjetivos& g) { g.estrella_por_numeroMinDeVidas = 1; }, 1);
   EXPECT_EQ(n->hud->refuerzos_txt->text(), "\u221E");
   EXPECT_FALSE(n->hud->botonHechizos);
@@ -151,7 +153,7 @@ TEST(Hud, EndlessReinforcementsShowInfinityAndACampaignLevelBeforeSpellsHasNoSpe
 }
 
 TEST(Hud, TheButtonsSwapEndsWithTheSpellsButtonOption) {
-  juego::Partida p;
+  prueba::Partida p;
   p.game->opciones_magicbright_activado = false;
   auto n = campana(p, 0, [](GestionObjetivos&) {});
   EXPECT_DOUBLE_EQ(n->hud->botonHechizos->x, 0);
@@ -165,7 +167,7 @@ TEST(Hud, TheButtonsSwapEndsWithTheSpellsButtonOption) {
 }
 
 TEST(Hud, TheClockReadsMinutesAndSecondsOfPlay) {
-  juego::Partida p;
+  prueba::Partida p;
   auto n = campana(p, 0, [](GestionObjetivos&) {});
   n->actualizarDatosHud(60 * 75 + 59);
   EXPECT_EQ(n->hud->tiempo_txt->text(), "01:15");

@@ -29,7 +29,7 @@
 #include "platform/tween/TweenClock.h"
 #include "play/Nivel.h"
 
-namespace juego {
+namespace brakmoor::prueba {
 
 namespace fs = std::filesystem;
 
@@ -154,4 +154,4 @@ class Partida {
   brakmoor::Game* game = nullptr;
 };
 
-}  // namespace juego
+}  // namespace brakmoor::prueba

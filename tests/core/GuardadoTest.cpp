@@ -1,0 +1,494 @@
+// The saved game: first run, migrations, saves during a level, the reset, damaged files, a
+// failed flush, and the progress queries.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Hub.h"
+#include "core/Idioma.h"
+
+namespace prueba = brakmoor::prueba;
+
+using brakmoor::Idioma;
+using nlohmann::json;
+using prueba::Hub;
+using prueba::OpcionesHub;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kOpciones[] = {
+    "opciones_musica_activada",       "opciones_efectos_activados",
+    "opciones_volumen_musica",        "opciones_volumen_efectos",
+    "opciones_magicbright_activado",  "opciones_expandedmode_activado",
+    "opciones_showbosslife_activado", "opciones_bouncesounds_activado",
+    "opciones_smartmagicb_activado",  "opciones_showtutinfo_activado",
+    "opciones_tutnorepeat_activado",  "opciones_smartpointer_activado",
+    "opciones_line9danger_activado",  "opciones_detailedaims_activado"};
+const char* const kMarcas[] = {
+    "nivel_actual_terminado",       "nivel_actual_terminado_zona1", "nivel_actual_terminado_zona2",
+    "nivel_actual_terminado_zona3", "nivel_actual_terminado_zona4", "nivel_actual_terminado_zona5",
+    "nivel_actual_terminado_zona6"};
+const char* const kMapas[] = {"nivel_num_estrellas_dictionary",
+                              "nivel_id_hechizos_conseguidos_dictionary",
+                              "nivel_tut_terminado_dictionary"};
+
+json leerJson(const Hub& h) { return json::parse(h.leerGuardado()); }
+
+// A hub whose language is reset around it (the language lives in a static).
+struct HubGuardado : Hub {
+  explicit HubGuardado(const OpcionesHub& o = {}, fs::path carpeta = {}) : Hub(o, std::move(carpeta)) {
+    Idioma::idioma.clear();
+  }
+  ~HubGuardado() { Idioma::idioma.clear(); }
+};
+
+// Every field at the value a first run gives it.
+void comprobarPorDefecto(const brakmoor::Game& g, bool movil) {
+  EXPECT_EQ(Idioma::idioma, "");
+  EXPECT_EQ(g.general_rating_message_status, 0);
+  EXPECT_EQ(g.general_banner_times_displayed, 0);
+  for (int m : {g.nivel_actual_terminado, g.nivel_actual_terminado_zona1, g.nivel_actual_terminado_zona2,
+                g.nivel_actual_terminado_zona3, g.nivel_actual_terminado_zona4,
+                g.nivel_actual_terminado_zona5, g.nivel_actual_terminado_zona6})
+    EXPECT_EQ(m, 0);
+  EXPECT_TRUE(g.nivel_num_estrellas_dictionary.empty());
+  EXPECT_TRUE(g.nivel_id_hechizos_conseguidos_dictionary.empty());
+  EXPECT_TRUE(g.nivel_tut_terminado_dictionary.empty());
+  EXPECT_TRUE(g.opciones_musica_activada);
+  EXPECT_TRUE(g.opciones_efectos_activados);
+  EXPECT_DOUBLE_EQ(g.opciones_volumen_musica, 0.4);
+  EXPECT_DOUBLE_EQ(g.opciones_volumen_efectos, 0.6);
+  EXPECT_TRUE(g.opciones_magicbright_activado);
+  EXPECT_TRUE(g.opciones_expandedmode_activado);
+  EXPECT_TRUE(g.opciones_showbosslife_activado);
+  EXPECT_TRUE(g.opciones_bouncesounds_activado);
+  EXPECT_EQ(g.opciones_smartmagicb_activado, movil);
+  EXPECT_TRUE(g.opciones_showtutinfo_activado);
+  EXPECT_EQ(g.opciones_tutnorepeat_activado, movil);
+  EXPECT_TRUE(g.opciones_smartpointer_activado);
+  EXPECT_FALSE(g.opciones_line9danger_activado);
+  EXPECT_FALSE(g.opciones_detailedaims_activado);
+}
+
+// Sets every stored field away from its default.
+void cambiarTodo(brakmoor::Game& g) {
+  Idioma::idioma = "Korean";
+  g.general_rating_message_status = 3;
+  g.general_banner_times_displayed = 77;
+  g.nivel_actual_terminado = 412;
+  g.nivel_actual_terminado_zona1 = 108;
+  g.nivel_actual_terminado_zona2 = 210;
+  g.nivel_actual_terminado_zona3 = 310;
+  g.nivel_actual_terminado_zona4 = 412;
+  g.nivel_num_estrellas_dictionary = {{101, 3}, {102, 2}, {412, 1}};
+  g.nivel_id_hechizos_conseguidos_dictionary = {{-1, 1}, {-2, 1}, {-3, 1}, {-4, 1}};
+  g.nivel_tut_terminado_dictionary = {{101, 1}, {105, 1}};
+  g.opciones_musica_activada = false;
+  g.opciones_efectos_activados = false;
+  g.opciones_volumen_musica = 0.8;
+  g.opciones_volumen_efectos = 0.2;
+  g.opciones_magicbright_activado = false;
+  g.opciones_expandedmode_activado = false;
+  g.opciones_showbosslife_activado = false;
+  g.opciones_bouncesounds_activado = false;
+  g.opciones_smartmagicb_activado = true;
+  g.opciones_showtutinfo_activado = false;
+  g.opciones_tutnorepeat_activado = true;
+  g.opciones_smartpointer_activado = false;
+  g.opciones_line9danger_activado = true;
+  g.opciones_detailedaims_activado = true;
+}
+
+void comprobarCambiado(const brakmoor::Game& g) {
+  EXPECT_EQ(Idioma::idioma, "Korean");
+  EXPECT_EQ(g.general_rating_message_status, 3);
+  EXPECT_EQ(g.general_banner_times_displayed, 77);
+  EXPECT_EQ(g.nivel_actual_terminado, 412);
+  EXPECT_EQ(g.nivel_actual_terminado_zona1, 108);
+  EXPECT_EQ(g.nivel_actual_terminado_zona2, 210);
+  EXPECT_EQ(g.nivel_actual_terminado_zona3, 310);
+  EXPECT_EQ(g.nivel_actual_terminado_zona4, 412);
+  EXPECT_EQ(g.nivel_actual_terminado_zona5, 0);
+  EXPECT_EQ(g.nivel_actual_terminado_zona6, 0);
+  EXPECT_EQ(g.nivel_num_estrellas_dictionary, (std::map<int, int>{{101, 3}, {102, 2}, {412, 1}}));
+  EXPECT_EQ(g.nivel_id_hechizos_conseguidos_dictionary,
+            (std::map<int, int>{{-1, 1}, {-2, 1}, {-3, 1}, {-4, 1}}));
+  EXPECT_EQ(g.nivel_tut_terminado_dictionary, (std::map<int, int>{{101, 1}, {105, 1}}));
+  EXPECT_FALSE(g.opciones_musica_activada);
+  EXPECT_FALSE(g.opciones_efectos_activados);
+  EXPECT_DOUBLE_EQ(g.opciones_volumen_musica, 0.8);
+  EXPECT_DOUBLE_EQ(g.opciones_volumen_efectos, 0.2);
+  EXPECT_FALSE(g.opciones_magicbright_activado);
+  EXPECT_FALSE(g.opciones_expandedmode_activado);
+  EXPECT_FALSE(g.opciones_showbosslife_activado);
+  EXPECT_FALSE(g.opciones_bouncesounds_activado);
+  EXPECT_TRUE(g.opciones_smartmagicb_activado);
+  EXPECT_FALSE(g.opciones_showtutinfo_activado);
+  EXPECT_TRUE(g.opciones_tutnorepeat_activado);
+  EXPECT_FALSE(g.opciones_smartpointer_activado);
+  EXPECT_TRUE(g.opciones_line9danger_activado);
+  EXPECT_TRUE(g.opciones_detailedaims_activado);
+}
+
+}  // namespace
+
+TEST(Guardado, FirstRunWritesTheVersionAndLoadsEveryDefault) {
+  for (const char* system : {"MOBILE", "PC_RELEASE", "PC_DEBUG", "BROWSER"}) {
+    SCOPED_TRACE(system);
+    HubGuardado h({.system = system});
+    Idioma::idioma = "German";  // overwritten by the load
+    h.game->loadGame();
+    comprobarPorDefecto(*h.game, std::string(system) == "MOBILE");
+    json j = leerJson(h);
+    EXPECT_EQ(j, (json{{"version", "v1.0.2"}, {"program_data_version", 10002}}));
+  }
+}
+
+TEST(Guardado, SaveWritesEveryKeyWithItsKindAndLoadsItBack) {
+  auto carpeta = prueba::carpetaNuevaHub("roundtrip");
+  {
+    HubGuardado h({}, carpeta);
+    h.game->loadGame();
+    cambiarTodo(*h.game);
+    EXPECT_TRUE(h.game->saveGame());
+    json j = leerJson(h);
+    EXPECT_EQ(j["version"], "v1.0.2");
+    EXPECT_EQ(j["program_data_version"], 10002);
+    EXPECT_EQ(j["language"], "Korean");
+    for (const char* k : kMarcas) EXPECT_TRUE(j[k].is_number_integer()) << k;
+    for (const char* k : kMapas) EXPECT_TRUE(j[k].is_object()) << k;
+    for (const char* k : kOpciones) {
+      bool volumen = std::string(k).find("volumen") != std::string::npos;
+      EXPECT_TRUE(volumen ? j[k].is_number_float() : j[k].is_boolean()) << k;
+    }
+    EXPECT_EQ(j["nivel_num_estrellas_dictionary"], (json{{"101", 3}, {"102", 2}, {"412", 1}}));
+    EXPECT_EQ(j.size(), 3u + 2 + 7 + 3 + 14);
+  }
+  HubGuardado otra({}, carpeta);  // a new run reads the file again
+  otra.game->loadGame();
+  comprobarCambiado(*otra.game);
+}
+
+TEST(Guardado, MigrationsLeadEveryOldVersionToTheCurrentOne) {
+  struct Caso {
+    json dataVersion;  // null: absent
+    bool smartpointerFinal;
+    json versionFinal;  // what the file holds after the load
+  };
+  const Caso casos[] = {
+      {10000, false, 10002},
+      {10001, false, 10002},
+      {10002, true, 10002},
+      {10003, true, 10003},  // unknown: loaded as it is, nothing written
+      {nullptr, true, 10002},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.dataVersion.dump());
+    HubGuardado h;
+    json guardado = {{"version", "v1.0.0"},
+                     {"opciones_smartpointer_activado", true},
+                     {"nivel_actual_terminado", 305},
+                     {"nivel_actual_terminado_zona3", 305},
+                     {"nivel_num_estrellas_dictionary", {{"301", 3}}},
+                     {"language", "Spanish"}};
+    if (!c.dataVersion.is_null()) guardado["program_data_version"] = c.dataVersion;
+    h.escribirGuardado(guardado.dump());
+    const std::string antes = h.leerGuardado();
+    h.game->loadGame();
+    EXPECT_EQ(h.game->opciones_smartpointer_activado, c.smartpointerFinal);
+    EXPECT_EQ(h.game->nivel_actual_terminado, 305);
+    EXPECT_EQ(h.game->nivel_actual_terminado_zona3, 305);
+    EXPECT_EQ(h.game->nivel_num_estrellas_dictionary, (std::map<int, int>{{301, 3}}));
+    EXPECT_EQ(Idioma::idioma, "Spanish");
+    json j = leerJson(h);
+    EXPECT_EQ(j["program_data_version"], c.versionFinal);
+    EXPECT_EQ(j["nivel_num_estrellas_dictionary"], (json{{"301", 3}}));
+    EXPECT_EQ(j["language"], "Spanish");
+    if (c.dataVersion == 10002 || c.dataVersion == 10003) {
+      EXPECT_EQ(h.leerGuardado(), antes);  // no write at all
+    } else {
+      EXPECT_EQ(j["version"], "v1.0.2");
+    }
+    // The next save stores the current data version whatever was there.
+    h.game->saveGame();
+    EXPECT_EQ(leerJson(h)["program_data_version"], 10002);
+  }
+}
+
+TEST(Guardado, SaveDuringALevelRaisesTheRightMarks) {
+  struct Caso {
+    int nivel_actual;
+    int global, zona4, zona2;        // before
+    int globalDespues, zona4Despues;  // after
+  };
+  const Caso casos[] = {
+      {0, 300, 0, 205, 300, 0},      // outside play: nothing moves
+      {412, 300, 405, 205, 412, 412},
+      {401, 412, 0, 205, 412, 401},  // the overall mark only grows
+      {402, 412, 410, 205, 412, 410},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nivel_actual);
+    HubGuardado h;
+    h.game->loadGame();
+    auto& g = *h.game;
+    g.nivel_actual = c.nivel_actual;
+    g.nivel_actual_terminado = c.global;
+    g.nivel_actual_terminado_zona4 = c.zona4;
+    g.nivel_actual_terminado_zona2 = c.zona2;
+    g.saveGame();
+    EXPECT_EQ(g.nivel_actual_terminado, c.globalDespues);
+    EXPECT_EQ(g.nivel_actual_terminado_zona4, c.zona4Despues);
+    EXPECT_EQ(g.nivel_actual_terminado_zona2, c.zona2);
+    EXPECT_EQ(g.nivel_actual_terminado_zona1, 0);
+    json j = leerJson(h);
+    EXPECT_EQ(j["nivel_actual_terminado"], c.globalDespues);
+    EXPECT_EQ(j["nivel_actual_terminado_zona4"], c.zona4Despues);
+    EXPECT_EQ(j["nivel_actual_terminado_zona2"], c.zona2);
+    EXPECT_FALSE(j.contains("nivel_actual"));
+  }
+}
+
+TEST(Guardado, ResetClearsProgressAndOnDebugAlsoLanguageCountersAndOptions) {
+  for (const char* system : {"PC_DEBUG", "PC_RELEASE", "MOBILE"}) {
+    SCOPED_TRACE(system);
+    const bool depuracion = std::string(system) == "PC_DEBUG";
+    HubGuardado h({.system = system});
+    h.game->loadGame();
+    cambiarTodo(*h.game);
+    h.game->saveGame();
+    h.game->resetSaveGame();
+
+    json j = leerJson(h);
+    EXPECT_EQ(j["version"], "v1.0.2");
+    EXPECT_EQ(j["program_data_version"], 10002);
+    for (const char* k : kMarcas) EXPECT_FALSE(j.contains(k)) << k;
+    for (const char* k : kMapas) EXPECT_FALSE(j.contains(k)) << k;
+    for (const char* k : {"language", "general_rating_message_status", "general_banner_times_displayed"})
+      EXPECT_EQ(j.contains(k), !depuracion) << k;
+    for (const char* k : kOpciones) EXPECT_EQ(j.contains(k), !depuracion) << k;
+
+    const auto& g = *h.game;
+    EXPECT_EQ(g.nivel_actual_terminado, 0);
+    EXPECT_EQ(g.nivel_actual_terminado_zona4, 0);
+    EXPECT_TRUE(g.nivel_num_estrellas_dictionary.empty());
+    EXPECT_TRUE(g.nivel_id_hechizos_conseguidos_dictionary.empty());
+    EXPECT_TRUE(g.nivel_tut_terminado_dictionary.empty());
+    if (depuracion) {
+      comprobarPorDefecto(g, false);
+    } else {
+      EXPECT_EQ(Idioma::idioma, "Korean");
+      EXPECT_EQ(g.general_banner_times_displayed, 77);
+      EXPECT_FALSE(g.opciones_musica_activada);
+      EXPECT_DOUBLE_EQ(g.opciones_volumen_musica, 0.8);
+      EXPECT_TRUE(g.opciones_detailedaims_activado);
+    }
+  }
+}
+
+TEST(Guardado, DamagedFilesLoadIntoSensibleFields) {
+  struct Caso {
+    const char* nombre;
+    std::string texto;
+  };
+  std::string profundo = "{\"nivel_num_estrellas_dictionary\": " + std::string(20000, '[') +
+                         std::string(20000, ']') + "}";
+  const Caso casos[] = {
+      {"empty file", ""},
+      {"truncated JSON", R"({"program_data_version": 10002, "nivel_actual_terminado": 3)"},
+      {"binary garbage", std::string("\x00\xff\xfe{\x01", 5)},
+      {"not an object", R"([1, 2, 3])"},
+      {"a bare number", "10002"},
+      {"deep nesting", profundo},
+      {"wrong types",
+       R"({"program_data_version": 10002, "language": 42, "nivel_actual_terminado": "205",
+           "nivel_actual_terminado_zona1": true, "nivel_actual_terminado_zona2": 2.5,
+           "general_rating_message_status": "x", "opciones_musica_activada": "yes",
+           "opciones_efectos_activados": 0, "opciones_volumen_musica": "loud",
+           "opciones_volumen_efectos": false, "opciones_smartpointer_activado": null,
+           "opciones_detailedaims_activado": [true]})"},
+      {"huge numbers",
+       R"({"program_data_version": 10002, "nivel_actual_terminado": 99999999999,
+           "nivel_actual_terminado_zona1": -2147483649, "nivel_actual_terminado_zona2": 1e300,
+           "nivel_actual_terminado_zona3": 18446744073709551615,
+           "nivel_actual_terminado_zona4": 123456789012345678901234567890,
+           "general_banner_times_displayed": 10001, "general_rating_message_status": -1,
+           "opciones_volumen_musica": 1e10, "opciones_volumen_efectos": -0.2,
+           "nivel_num_estrellas_dictionary": {"101": 99999999999, "102": 4, "103": -1},
+           "nivel_id_hechizos_conseguidos_dictionary": {"-1": 99999999999999}})"},
+      {"maps and numbers swapped",
+       R"({"program_data_version": 10002, "nivel_actual_terminado": {"1": 2},
+           "nivel_actual_terminado_zona1": [101], "language": {"a": 1},
+           "opciones_musica_activada": {"1": 1},
+           "nivel_num_estrellas_dictionary": 5, "nivel_id_hechizos_conseguidos_dictionary": "x",
+           "nivel_tut_terminado_dictionary": [101, 1]})"},
+      {"impossible keys",
+       R"({"program_data_version": 10002,
+           "nivel_num_estrellas_dictionary": {"0": 3, "109": 3, "100": 1, "616": 1, "701": 2,
+              "-101": 2, "abc": 3, "1e2": 1, " 101": 1, "9999999999999999999999": 1},
+           "nivel_id_hechizos_conseguidos_dictionary": {"0": 1, "-6": 1, "1": 1, "-10": 1},
+           "nivel_tut_terminado_dictionary": {"109": 1, "-1": 1, "616": 1, "x": 1}})"},
+      {"program_data_version of the wrong kind", R"({"program_data_version": "10000"})"},
+      {"program_data_version as a real", R"({"program_data_version": 10000.0})"},
+      {"program_data_version as a map", R"({"program_data_version": {"10000": 1}})"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    HubGuardado h({.system = "MOBILE"});
+    h.escribirGuardado(c.texto);
+    h.game->loadGame();
+    comprobarPorDefecto(*h.game, true);
+    // The game goes on saving normally, and only inside its folder.
+    h.game->nivel_actual = 101;
+    EXPECT_TRUE(h.game->saveGame());
+    EXPECT_EQ(leerJson(h)["nivel_actual_terminado"], 101);
+    for (const auto& e : fs::directory_iterator(h.guardado)) {
+      auto nombre = e.path().filename().string();
+      EXPECT_EQ(nombre.rfind(h.ficheroGuardado().filename().string(), 0), 0u) << nombre;
+    }
+  }
+}
+
+TEST(Guardado, ValidEntriesSurviveBesideDamagedOnes) {
+  HubGuardado h;
+  h.escribirGuardado(R"({"program_data_version": 10002,
+      "nivel_num_estrellas_dictionary": {"101": 3, "108": 0, "615": 2, "109": 3, "103": 7},
+      "nivel_id_hechizos_conseguidos_dictionary": {"-1": 1, "-5": 1, "-6": 1},
+      "nivel_tut_terminado_dictionary": {"0": 1, "101": 1, "1000": 1},
+      "nivel_actual_terminado": 615, "nivel_actual_terminado_zona6": 615,
+      "general_rating_message_status": 4, "general_banner_times_displayed": 10000,
+      "opciones_volumen_musica": 0.2, "opciones_volumen_efectos": 1,
+      "opciones_musica_activada": false, "language": "../../outside"})");
+  h.game->loadGame();
+  const auto& g = *h.game;
+  EXPECT_EQ(g.nivel_num_estrellas_dictionary, (std::map<int, int>{{101, 3}, {108, 0}, {615, 2}}));
+  EXPECT_EQ(g.nivel_id_hechizos_conseguidos_dictionary, (std::map<int, int>{{-1, 1}, {-5, 1}}));
+  EXPECT_EQ(g.nivel_tut_terminado_dictionary, (std::map<int, int>{{0, 1}, {101, 1}}));
+  EXPECT_EQ(g.nivel_actual_terminado, 615);
+  EXPECT_TRUE(g.checkPlayerHasFinishedTheGame());
+  EXPECT_EQ(g.general_rating_message_status, 4);
+  EXPECT_EQ(g.general_banner_times_displayed, 10000);
+  EXPECT_DOUBLE_EQ(g.opciones_volumen_musica, 0.2);
+  EXPECT_DOUBLE_EQ(g.opciones_volumen_efectos, 1);
+  EXPECT_FALSE(g.opciones_musica_activada);
+  EXPECT_EQ(Idioma::idioma, "../../outside");  // only ever a language name, never a path
+  h.game->saveGame();
+  std::vector<std::string> ficheros;
+  for (const auto& e : fs::directory_iterator(h.guardado)) ficheros.push_back(e.path().filename().string());
+  EXPECT_EQ(ficheros, std::vector<std::string>{h.ficheroGuardado().filename().string()});
+}
+
+TEST(Guardado, AnUnreadableFileIsKeptAside) {
+  HubGuardado h;
+  h.escribirGuardado(R"({"nivel_actual_terminado": 3)");
+  h.game->loadGame();
+  h.game->saveGame();
+  int apartados = 0;
+  for (const auto& e : fs::directory_iterator(h.guardado)) {
+    auto nombre = e.path().filename().string();
+    if (nombre.find(".corrupt-") != std::string::npos) {
+      ++apartados;
+      std::ifstream in(e.path());
+      std::string texto((std::istreambuf_iterator<char>(in)), {});
+      EXPECT_EQ(texto, R"({"nivel_actual_terminado": 3)");
+    }
+  }
+  EXPECT_EQ(apartados, 1);
+}
+
+TEST(Guardado, AFailedSaveNeverLosesThePreviousOne) {
+  auto carpeta = prueba::carpetaNuevaHub("failed_flush");
+  {
+    HubGuardado h({}, carpeta);
+    h.game->loadGame();
+    cambiarTodo(*h.game);
+    ASSERT_TRUE(h.game->saveGame());
+    const std::string antes = h.leerGuardado();
+    h.game->nivel_num_estrellas_dictionary[103] = 3;
+    h.game->opciones_musica_activada = true;
+    plat::SharedObject::failNextFlush();
+    EXPECT_FALSE(h.game->saveGame());
+    EXPECT_EQ(h.leerGuardado(), antes);
+    // The fields keep the run's values.
+    EXPECT_EQ(h.game->nivel_num_estrellas_dictionary.count(103), 1u);
+  }
+  HubGuardado otra({}, carpeta);  // a restart after the crash
+  otra.game->loadGame();
+  comprobarCambiado(*otra.game);
+}
+
+TEST(Guardado, ForcedSilenceTurnsSoundOffOnEveryLoad) {
+  HubGuardado h({.FORCE_NO_SOUND = 1});
+  h.escribirGuardado(R"({"program_data_version": 10002, "opciones_musica_activada": true,
+                         "opciones_efectos_activados": true})");
+  h.game->loadGame();
+  EXPECT_FALSE(h.game->opciones_musica_activada);
+  EXPECT_FALSE(h.game->opciones_efectos_activados);
+  h.game->saveGame();
+  json j = leerJson(h);
+  EXPECT_EQ(j["opciones_musica_activada"], false);
+  EXPECT_EQ(j["opciones_efectos_activados"], false);
+}
+
+TEST(Guardado, ClearedTutorialMarksStayEmptyInMemoryAndStorage) {
+  HubGuardado h;
+  h.game->loadGame();
+  h.game->nivel_tut_terminado_dictionary = {{101, 1}, {204, 1}};
+  h.game->saveGame();
+  h.game->nivel_tut_terminado_dictionary = {};
+  h.game->saveGame();
+  h.game->loadGame();
+  EXPECT_TRUE(h.game->nivel_tut_terminado_dictionary.empty());
+  EXPECT_EQ(leerJson(h)["nivel_tut_terminado_dictionary"], json::object());
+}
+
+TEST(Progreso, Queries) {
+  HubGuardado h;
+  auto& g = *h.game;
+  g.nivel_actual_terminado_zona1 = 108;
+  g.nivel_actual_terminado_zona6 = 614;
+  EXPECT_EQ(g.check_world_level(1), 108);
+  EXPECT_EQ(g.check_world_level(2), 0);
+  EXPECT_EQ(g.check_world_level(0), 0);
+  EXPECT_EQ(g.check_world_level(7), 0);
+  EXPECT_EQ(g.check_world_level(-1), 0);
+  EXPECT_FALSE(g.checkPlayerHasFinishedTheGame());
+  g.nivel_actual_terminado_zona6 = 615;
+  EXPECT_TRUE(g.checkPlayerHasFinishedTheGame());
+
+  EXPECT_EQ(g.max_id_hechizo_conseguido(), 0);
+  g.nivel_id_hechizos_conseguidos_dictionary = {{-1, 1}, {-2, 1}, {-3, 1}};
+  EXPECT_EQ(g.max_id_hechizo_conseguido(), -3);
+
+  EXPECT_EQ(g.num_total_stars(), 0);
+  g.nivel_num_estrellas_dictionary = {{101, 3}, {102, 2}, {103, 1}};
+  EXPECT_EQ(g.num_total_stars(), 6);
+}
+
+TEST(Progreso, DebugBuildsReachEveryLevel) {
+  HubGuardado h({.system = "PC_DEBUG"});
+  for (int zona : {0, 1, 3, 6, 7}) EXPECT_EQ(h.game->check_world_level(zona), 615) << zona;
+  EXPECT_TRUE(h.game->checkPlayerHasFinishedTheGame());
+}
+
+TEST(Guardado, DumpSectionHoldsTheLoadedFields) {
+  HubGuardado h;
+  h.escribirGuardado(R"({"program_data_version": 10002, "language": "Japanese",
+                         "nivel_num_estrellas_dictionary": {"101": 2}})");
+  h.game->loadGame();
+  auto dump = plat::StateDump::collect();
+  ASSERT_TRUE(dump.contains("save"));
+  const auto& s = dump["save"];
+  EXPECT_EQ(s["language"], "Japanese");
+  EXPECT_EQ(s["nivel_num_estrellas_dictionary"], (json{{"101", 2}}));
+  EXPECT_EQ(s["num_total_stars"], 2);
+  EXPECT_EQ(s["opciones_volumen_musica"], 0.4);
+  for (const char* k : kOpciones) EXPECT_TRUE(s.contains(k)) << k;
+  for (const char* k : kMarcas) EXPECT_TRUE(s.contains(k)) << k;
+}

@@ -1,0 +1,124 @@
+#pragma once
+// The shared grid scene with a stand-in level for the ball, the board and the wizards: the parts
+// of the level they call (balls, board, mana with its lock and cap, lives, launch, tutorial state,
+// curse counter), and helpers that build balls and grid objects.
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "EscenaRejilla.h"
+#include "core/Game.h"
+#include "core/Soporte.h"
+#include "entities/Bola.h"
+#include "entities/LanzadorBola.h"
+#include "entities/Mago.h"
+#include "entities/Objeto.h"
+#include "entities/PuertoNivel.h"
+#include "entities/Tabla.h"
+#include "play/Nivel.h"
+
+namespace brakmoor::prueba {
+
+// The level with its play replaced by counters: lives, launches and tutorials are counted, a
+// lost life recalls every ball (as the wait does), and mana keeps only its lock and its cap.
+class NivelPruebaBola : public Nivel {
+ public:
+  int vidasPerdidas = 0;
+  int juegosIniciados = 0;
+  int tutorialesLanzados = 0;
+  int maldicionesRecibidas = 0;
+
+  void vidaPerdida(bool) override {
+    ++vidasPerdidas;
+    bolaLanzada = false;
+    auto copia = bolas;
+    for (auto it = copia.rbegin(); it != copia.rend(); ++it) (*it)->desconvocarBola();
+  }
+  void iniciarJuego() override {
+    bolaLanzada = true;
+    ++juegosIniciados;
+  }
+  void tutorialInteractivo() override { ++tutorialesLanzados; }
+  void contarMaldicionRecibida() override { ++maldicionesRecibidas; }
+
+  int32_t mana() const override { return manaPrueba_; }
+  void mana(int32_t valor) override {
+    if (hechizo_activo) return;
+    manaPrueba_ = std::min(valor, 999);
+  }
+  std::vector<plat::DisplayObjectPtr> areasBolas() const override {
+    std::vector<plat::DisplayObjectPtr> v;
+    for (auto& b : bolas) v.push_back(b->area);
+    return v;
+  }
+
+ private:
+  int32_t manaPrueba_ = 0;
+};
+
+struct OpcionesBola {
+  double fps = 20;
+  bool movil = true;  // the phone's ball speeds: 16 and 1
+};
+
+class EscenaBola : public EscenaRejilla<NivelPruebaBola> {
+ public:
+  explicit EscenaBola(OpcionesBola o = {})
+      : EscenaRejilla(OpcionesRejilla{o.fps, "PC_RELEASE", carpetaHojas(), false, true}) {
+    if (o.movil) {
+      game->VELOCIDAD_INICIAL_BOLA = 16;
+      game->INCREMENTO_VELOCIDAD_BOLA = 1;
+    }
+    game->opciones_efectos_activados = false;
+  }
+
+  // A ball resting on its arrow, as the level makes it.
+  BolaPtr crearBolaEnTabla() {
+    auto b = std::make_shared<Bola>();
+    nivel->bolas.push_back(b);
+    MAIN->addChildAt(b, MAIN->getChildIndex(nivel->tabla_mc.get()));
+    b->iniciarLanzadorBola();
+    nivel->tabla_mc->reanudar();
+    nivel->bolaLanzada = false;
+    return b;
+  }
+
+  // A moving ball at a point with a heading; its frame step is not running (tests step it).
+  BolaPtr crearBolaLibre(double x, double y, double direccion) {
+    auto b = std::make_shared<Bola>();
+    b->enTabla = false;
+    b->x = x;
+    b->y = y;
+    b->direccion(direccion);
+    nivel->bolas.push_back(b);
+    MAIN->addChild(b);
+    return b;
+  }
+
+  template <class T, class... A>
+  std::shared_ptr<T> ponerObjeto(int columna, int fila, A&&... args) {
+    auto o = ponerEnCelda(std::make_shared<T>(std::forward<A>(args)...), columna, fila);
+    NivelGestion::calcularVecinos();
+    return o;
+  }
+};
+
+// A plain grid object that records the hits it takes.
+class ObjetoPrueba : public Objeto {
+ public:
+  explicit ObjetoPrueba(int32_t vida = 50, int fila = 2)
+      : Objeto(Game::instance().spritesObjetosHabilidad, fila) {
+    golpes(vida);
+  }
+  std::vector<std::pair<int, uint32_t>> impactos;
+  std::function<void()> alImpactar;  // runs before the hit is applied
+  void objetoImpactado(int impacto, uint32_t cara = 0) override {
+    impactos.emplace_back(impacto, cara);
+    if (alImpactar) alImpactar();
+    Objeto::objetoImpactado(impacto, cara);
+  }
+};
+
+}  // namespace brakmoor::prueba

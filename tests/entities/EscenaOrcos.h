@@ -1,0 +1,85 @@
+#pragma once
+// A play field for the orcs and projectiles: the shared grid scene with blank sheets at a chosen
+// frame rate, a real level object with its board and the nine wizards; the ball counts as in play.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "EscenaRejilla.h"
+#include "core/Game.h"
+#include "core/Utils.h"
+#include "entities/Enemigo.h"
+#include "entities/Mago.h"
+#include "entities/Proyectil.h"
+#include "entities/Tabla.h"
+#include "levels/CodigosCelda.h"
+#include "play/Nivel.h"
+
+namespace brakmoor::prueba {
+
+struct OpcionesOrcos {
+  double fps = 20;
+  std::string sistema = "PC_RELEASE";
+  bool tabla = true;
+  bool magos = true;
+};
+
+class EscenaOrcos : public EscenaRejilla<Nivel> {
+  static OpcionesRejilla rejilla(const OpcionesOrcos& o) {
+    OpcionesRejilla r;
+    r.fps = o.fps;
+    r.sistema = o.sistema;
+    return r;
+  }
+
+ public:
+  explicit EscenaOrcos(OpcionesOrcos o = {}) : EscenaRejilla(rejilla(o)) {
+    Utils::sembrar(12345);
+    game->opciones_efectos_activados = false;
+    nivel->bolaLanzada = true;
+    if (o.tabla) tabla = crearTabla();
+    if (o.magos) crearMagos();
+  }
+
+  // Places an object in its cell and its row's layer, as the level's factory does.
+  template <class T>
+  std::shared_ptr<T> poner(std::shared_ptr<T> o, int columna, int fila) {
+    ponerEnCelda(o, columna, fila);
+    NivelGestion::calcularVecinos();
+    return o;
+  }
+  template <class T, class... A>
+  std::shared_ptr<T> orco(int columna, int fila, A&&... args) {
+    return poner(std::make_shared<T>(std::forward<A>(args)...), columna, fila);
+  }
+  // A kind made by its cell code, as the level's factory makes it.
+  template <class T>
+  std::shared_ptr<T> codigo(int c, int columna, int fila) {
+    return std::dynamic_pointer_cast<T>(poner(CodigosCelda::crearObjeto(c), columna, fila));
+  }
+
+  // Frames run until the condition holds (the frame that made it hold counts); -1 past the limit.
+  int framesHasta(const std::function<bool()>& cond, int limite = 5000) {
+    for (int i = 1; i <= limite; ++i) {
+      stage->advanceFrame();
+      if (cond()) return i;
+    }
+    return -1;
+  }
+  int f(double segundos) const { return static_cast<int>(fps * segundos); }
+
+  template <class T>
+  std::vector<std::shared_ptr<T>> proyectiles() const {
+    std::vector<std::shared_ptr<T>> r;
+    for (auto& p : game->proyectiles_array)
+      if (auto t = std::dynamic_pointer_cast<T>(p)) r.push_back(t);
+    return r;
+  }
+  std::shared_ptr<Mago> mago(int columna) const { return Proyectil::magoEnColumna(columna); }
+  int magosVivos() const { return static_cast<int>(game->magos_array.size()); }
+
+  TablaPtr tabla;
+};
+
+}  // namespace brakmoor::prueba
