@@ -533,7 +533,7 @@ std::map<std::string, std::filesystem::file_time_type> archivosGuardados(const s
 // the ended level as playing: a pause over the panel and a resume behind it would run the win
 // test and the end chain again.
 TEST(FinalNivel, ThePKeyTwiceOrThePauseButtonOnAWonLevelsPanelChangesNothing) {
-  juego::Partida p;
+  prueba::Partida p;
   auto n = empezar(p, 101);
   auto bs = ganar101(p, true, true);
   ASSERT_TRUE(bs.count("siguiente"));
