@@ -16,6 +16,7 @@
 #include "core/Tile.h"
 #include "entities/Animaciones.h"
 #include "entities/Bola.h"
+#include "entities/Escenario.h"
 #include "entities/Lanza.h"
 #include "entities/Mago.h"
 #include "entities/Proyectil.h"
@@ -67,7 +68,7 @@ class EscenaRejilla {
     game->STAGE = stage;
     game->escenario_array.assign(81, nullptr);
     nivel = std::make_shared<NivelT>();
-    game->nivel = nivel;
+    game->ponerNivel(nivel);
     if (o.fondo) {
       nivel->backGround = brakmoor::Tile::crear(game->spritesFondo, 0);
       MAIN->addChildAt(nivel->backGround, 0);
@@ -105,7 +106,7 @@ class EscenaRejilla {
   std::shared_ptr<T> ponerEnCelda(std::shared_ptr<T> o, int columna, int fila) {
     o->x = game->AREA_X1 + columna * 69.0;
     o->y = game->AREA_Y1 + fila * 69.0;
-    brakmoor::NivelGestion::ponerEnCelda(static_cast<uint32_t>(columna + 9 * fila), o);
+    brakmoor::Escenario::ponerEnCelda(static_cast<uint32_t>(columna + 9 * fila), o);
     MAIN->addChildAt(o, nivel->filaDepth(fila) + 1);
     return o;
   }

@@ -15,7 +15,6 @@
 #include "entities/PuertoNivel.h"
 #include "entities/Tabla.h"
 #include "platform/headless/StateDump.h"
-#include "play/NivelGestion.h"
 
 namespace brakmoor {
 
@@ -71,8 +70,8 @@ Bola::~Bola() {
 }
 
 bool Bola::bolaLanzada() {
-  auto* nivel = PuertoNivel::gestion();
-  return nivel && nivel->bolaLanzada;
+  auto* nivel = PuertoNivel::actual();
+  return nivel && nivel->bolaLanzadaNivel();
 }
 
 std::shared_ptr<Bola> Bola::propia() {
@@ -191,7 +190,7 @@ void Bola::destello() {
 
 void Bola::sumarManaRebote() {
   ajustado = true;
-  if (auto* nivel = PuertoNivel::gestion())
+  if (auto* nivel = PuertoNivel::actual())
     nivel->mana(nivel->mana() + static_cast<int32_t>(manaPorRebote));
 }
 
@@ -268,7 +267,7 @@ void Bola::actualizarCapa() {
   const double filaReal = std::floor((y - game.AREA_Y1) / Game::ANCHO_CASILLA);
   const auto fila = static_cast<uint32_t>(std::clamp(filaReal, 0.0, 8.0));
   if (fila == filaDepth) return;
-  if (auto* nivel = PuertoNivel::gestion()) nivel->setDepth(*this, static_cast<int>(fila));
+  if (auto* nivel = PuertoNivel::actual()) nivel->setDepth(*this, static_cast<int>(fila));
   filaDepth = fila;
 }
 
@@ -321,10 +320,10 @@ void Bola::lanzarBola(plat::Event*) {
   if (!enTabla || !lanzadorBola) return;
   auto keep = propia();
   suscribirFrame();
-  auto* gestion = PuertoNivel::gestion();
+  auto* gestion = PuertoNivel::actual();
   if (auto* nivel = PuertoNivel::actual(); nivel && gestion) {
     nivel->iniciarJuego();
-    const int hechizo = gestion->tutorial_id_hechizo;
+    const int hechizo = gestion->tutorialIdHechizo();
     if (nivel->tutorialInteractivoActivadoNivel() && hechizo != 0) {
       nivel->tutorialInteractivo();
     } else if (auto flecha = nivel->flechaInteractivaNivel()) {

@@ -6,7 +6,7 @@
 #include "core/Game.h"
 #include "entities/BloqueHielo.h"
 #include "entities/BossCasilla.h"
-#include "play/Nivel.h"
+#include "entities/Escenario.h"
 
 namespace brakmoor {
 
@@ -66,8 +66,8 @@ void Enemigo::ordenarAvance(int destino) {
     if (grid.size() < 81) grid.resize(81);
     grid[pos + 9] = grid[pos];
     grid[pos].reset();
-    NivelGestion::setVecinosDesde(pos);
-    NivelGestion::setVecinosDesde(pos + 9);
+    Escenario::setVecinosDesde(pos);
+    Escenario::setVecinosDesde(pos + 9);
   }
   detenerAvance();
   auto self = std::static_pointer_cast<plat::DisplayObject>(shared_from_this());

@@ -15,7 +15,6 @@
 namespace brakmoor {
 
 class Game;
-class NivelGestion;
 class Objeto;
 
 // What lies next to a cell: an object, nothing, or one of the two failure answers.
@@ -111,8 +110,10 @@ class Objeto : public SpriteTile {
   bool quemandose() const { return multiTimer.exists("quemado"); }
   bool muerto() const { return muerto_; }
 
-  // The running level, or none.
-  static NivelGestion* nivel();
+  // Damage of a hit that is not a plain ball hit on an ordinary grid object; 0 = no damage.
+  static int magicDamageAndOther(int IDImpacto, const Objeto& objeto);
+  // Damage of any such hit on a boss cell vulnerable to magic.
+  static int magicDamageAndOtherBoss(int IDImpacto);
   // frame rate x seconds, the fraction cut.
   static uint32_t framesDe(double segundos);
 

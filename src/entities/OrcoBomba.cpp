@@ -7,12 +7,11 @@
 #include "entities/EstadoOrcos.h"
 #include "core/Utils.h"
 #include "entities/Animaciones.h"
-#include "entities/EnlaceNivel.h"
 #include "entities/Mago.h"
 #include "platform/tween/Tweener.h"
-#include "play/Nivel.h"
-#include "play/Hud.h"
-#include "play/Pausa.h"
+#include "entities/Escenario.h"
+#include "entities/PuertoNivel.h"
+#include "levels/GestionObjetivos.h"
 
 namespace brakmoor {
 
@@ -21,8 +20,8 @@ constexpr int kFila = 12;
 constexpr int kFilaBomba = 14;
 
 bool pausaActiva() {
-  const auto& pausa = Game::instance().pausa;
-  return pausa && pausa->pausado;
+  auto* n = PuertoNivel::actual();
+  return n && n->pausado();
 }
 
 }  // namespace
@@ -40,7 +39,7 @@ bool OrcoBomba::estaElCaminoLibre() const {
   const int pos = myPos();
   if (pos < 0 || pos >= 72) return false;
   for (int i = pos + 9; i <= 80; i += 9)
-    if (NivelGestion::celda(i)) return false;
+    if (Escenario::celda(i)) return false;
   return true;
 }
 
@@ -56,8 +55,8 @@ void OrcoBomba::lanzarHabilidad() {
 
 void OrcoBomba::ordenarAvance(int destino) {
   if (kamikaze) {
-    auto* n = nivel();
-    if (pausaActiva() || inmovil() || avanzando() || !n || !n->bolaLanzada ||
+    auto* n = PuertoNivel::actual();
+    if (pausaActiva() || inmovil() || avanzando() || !n || !n->bolaLanzadaNivel() ||
         !estaElCaminoLibre())
       return;
   }
@@ -101,7 +100,7 @@ void OrcoBomba::avanceConcluido() {
   if (!kamikaze) Enemigo::avanceConcluido();
   avance.reset();
   if (myPos() / 9 == 8) {
-    if (auto* n = nivel()) enlace::sumarLlegadaUltimaLinea(*n->gobj);
+    if (auto* n = PuertoNivel::actual()) n->objetivos().info_vecesQueLosEnemigosHanLlegadoALaUltimaLinea += 1;
     if (!pausaActiva()) animacionLanzamiento();
   } else if (kamikaze) {
     ordenarAvance();
@@ -156,7 +155,8 @@ void OrcoBomba::animacionLanzamiento() {
 }
 
 double OrcoBomba::lineaMagos() const {
-  const double hud = game.nivel && game.nivel->hud ? game.nivel->hud->height() : 0;
+  auto* n = PuertoNivel::actual();
+  const double hud = n ? n->altoHud() : 0;
   return game.guiSize.h - game.bannerHeight - hud - 34.5;
 }
 
@@ -207,7 +207,7 @@ void OrcoBomba::eliminarObjeto(int) {
   if (pos < 0) return;
   // Each neighbour is read when its turn comes: a chain explosion may have emptied a cell.
   for (uint32_t dir : {DCHA, IZDA, ARRIBA, ABAJO})
-    if (auto v = NivelGestion::getVecino(dir, static_cast<uint32_t>(pos)); v.objeto)
+    if (auto v = Escenario::getVecino(dir, static_cast<uint32_t>(pos)); v.objeto)
       v.objeto->objetoImpactado(EnumID::EXPLOSION, 0);
 }
 

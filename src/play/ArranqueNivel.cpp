@@ -26,7 +26,7 @@ void ArranqueNivel::startGame(Definicion definicion) {
   auto& game = Game::instance();
   if (game.system == "MOBILE") game.checkScreenSettings(false, false);
   auto nivel = std::make_shared<Nivel>();
-  game.nivel = nivel;
+  game.ponerNivel(nivel);
   game.nivelElegido = definicion;
   std::weak_ptr<Nivel> weak = nivel;
   nivel->p_set_resetear_nivel = [weak, definicion] {

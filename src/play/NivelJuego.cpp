@@ -7,6 +7,7 @@
 #include "core/Sonido.h"
 #include "entities/Animaciones.h"
 #include "entities/Boss.h"
+#include "entities/Escenario.h"
 #include "entities/Mago.h"
 #include "play/ArranqueNivel.h"
 #include "play/Nivel.h"
@@ -66,7 +67,7 @@ void Nivel::comprobacionesNivel() {
     vidaPerdida(false);
     return;
   }
-  if (refuerzos == 0 && !hayEnemigosEnPantalla() && game.bossCasilla_array.empty()) {
+  if (refuerzos == 0 && !Escenario::hayEnemigosEnPantalla() && game.bossCasilla_array.empty()) {
     hasGanado = true;
     transicionFinalNivel();
   }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "Escena.h"
+#include "entities/Escenario.h"
 #include "entities/EstructuraImpactado.h"
 
 using namespace pruebabola;
@@ -136,7 +137,7 @@ TEST(Colision, ObjetoDestruidoTambienRefleja) {
   auto b = bola24(e, 283, 290, 60);
   b->colisionObjetos();
   EXPECT_EQ(o->golpes(), 0);
-  EXPECT_FALSE(NivelGestion::celda(40));
+  EXPECT_FALSE(Escenario::celda(40));
   EXPECT_DOUBLE_EQ(b->direccion(), 300);
 }
 

@@ -15,7 +15,7 @@
 #include "core/Game.h"
 #include "core/Utils.h"
 #include "levels/Campania.h"
-#include "levels/CodigosCelda.h"
+#include "entities/CodigosCelda.h"
 
 using namespace brakmoor;
 using prueba::Registro;
