@@ -14,7 +14,7 @@
 #include "campania/Registro.h"
 #include "core/Game.h"
 #include "core/Utils.h"
-#include "levels/Campania.h"
+#include "levels/campania/Campania.h"
 #include "entities/CodigosCelda.h"
 
 using namespace brakmoor;

@@ -17,7 +17,7 @@
 #include "entities/Mago.h"
 #include "entities/Objeto.h"
 #include "levels/GestionObjetivos.h"
-#include "play/ArranqueNivel.h"
+#include "levels/campania/ArranqueNivel.h"
 #include "play/InterfazHechizos.h"
 #include "play/Pausa.h"
 #include "platform/display/TextField.h"

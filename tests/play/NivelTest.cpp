@@ -11,7 +11,7 @@
 #include "entities/Mago.h"
 #include "entities/OrcoRaso.h"
 #include "levels/NivelMapas.h"
-#include "play/ArranqueNivel.h"
+#include "levels/campania/ArranqueNivel.h"
 #include "play/Pausa.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "play/ArranqueNivel.h"
+#include "levels/campania/ArranqueNivel.h"
 
 #include <stdexcept>
 #include <string>
@@ -6,7 +6,7 @@
 #include "core/Arranque.h"
 #include "core/Game.h"
 #include "core/Sonido.h"
-#include "levels/Campania.h"
+#include "levels/campania/Campania.h"
 #include "play/Autopiloto.h"
 #include "play/Nivel.h"
 #include "platform/Runner.h"
