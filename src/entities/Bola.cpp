@@ -9,6 +9,7 @@
 #include "core/Fotograma.h"
 #include "core/Game.h"
 #include "core/Utils.h"
+#include "entities/Escenario.h"
 #include "entities/LanzadorBola.h"
 #include "entities/Animaciones.h"
 #include "entities/Mago.h"
@@ -264,7 +265,7 @@ void Bola::rebotarEnTabla() {
 
 void Bola::actualizarCapa() {
   auto& game = Game::instance();
-  const double filaReal = std::floor((y - game.AREA_Y1) / Game::ANCHO_CASILLA);
+  const double filaReal = std::floor((y - game.AREA_Y1) / Escenario::ANCHO_CASILLA);
   const auto fila = static_cast<uint32_t>(std::clamp(filaReal, 0.0, 8.0));
   if (fila == filaDepth) return;
   if (auto* nivel = PuertoNivel::actual()) nivel->setDepth(*this, static_cast<int>(fila));

@@ -37,12 +37,12 @@ void Boss::lanzarAtaque_Boss4() {
   if (!c) return;
   c->cargandoHabilidad = false;
   multiTimer.resume("habilidad");
-  const double ox = c->x + 34.5;
+  const double ox = c->centro().x;
   if (!rayoMuerte_Boss4) {
     animar({8, 8, 9, 10, 11, 20}, 0.1, false, [this] { animParado(); });
     auto orbe = std::make_shared<Maldicion>(3);
     orbe->x = ox;
-    orbe->y = c->y + 69 - orbe->height();
+    orbe->y = c->y + Escenario::ANCHO_CASILLA - orbe->height();
     lanzarProyectil(orbe);
     orbe->setDirigida();
     return;
@@ -56,7 +56,7 @@ void Boss::lanzarAtaque_Boss4() {
   for (auto& m : objetivos) {
     auto calavera = std::make_shared<RayoMuerte>();
     calavera->x = ox;
-    calavera->y = c->y + 69 - calavera->height();
+    calavera->y = c->y + Escenario::ANCHO_CASILLA - calavera->height();
     lanzarProyectil(calavera);
     calavera->setMagoObj(m);
   }
@@ -116,7 +116,7 @@ void Boss::desaparecerBoss() {
   std::vector<int> candidatas;
   for (int fila = 1; fila <= 8 && candidatas.empty(); ++fila)
     for (int col = 0; col < 9; ++col) {
-      const int i = col + 9 * fila;
+      const int i = Escenario::indice(col, fila);
       if (!Escenario::celda(i) && Escenario::buscarMagoByPos(col)) candidatas.push_back(i);
     }
   if (candidatas.empty()) {
@@ -133,8 +133,8 @@ void Boss::desaparecerBoss() {
   }
   Escenario::ponerEnCelda(static_cast<uint32_t>(destino), c);
   Escenario::setVecinosDesde(destino);
-  c->x = game.AREA_X1 + (destino % 9) * 69.0;
-  c->y = game.AREA_Y1 + (destino / 9) * 69.0;
+  c->x = Escenario::esquina(destino).x;
+  c->y = Escenario::esquina(destino).y;
   efectoHumo();
   c->multiTimer.addTimer(kFramesHumo, llamada("aparecerBoss", [this] { aparecerBoss(); }),
                          "aparecerBoss");
@@ -160,8 +160,8 @@ bool Boss::convocarFantasmas() {
   for (int i : elegidas) {
     auto f = std::make_shared<OrcoFantasma>();
     game.MAIN->addChild(f);
-    f->x = game.AREA_X1 + (i % 9) * 69.0;
-    f->y = game.AREA_Y1 + (i / 9) * 69.0;
+    f->x = Escenario::esquina(i).x;
+    f->y = Escenario::esquina(i).y;
     Escenario::ponerEnCelda(static_cast<uint32_t>(i), f);
     game.fantasmas_array.push_back(f);
     Escenario::setVecinosDesde(i);

@@ -62,8 +62,8 @@ void Boss::crearBloquesHielo() {
     if (Escenario::celda(i)) continue;
     auto b = std::make_shared<BloqueHielo>(true);
     if (game.MAIN) game.MAIN->addChild(b);
-    b->x = game.AREA_X1 + (i % 9) * 69.0;
-    b->y = game.AREA_Y1 + (i / 9) * 69.0;
+    b->x = Escenario::esquina(i).x;
+    b->y = Escenario::esquina(i).y;
     Escenario::ponerEnCelda(static_cast<uint32_t>(i), b);
     game.bloquesHielo_array.push_back(b);
     Escenario::setVecinosDesde(i);

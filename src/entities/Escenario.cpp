@@ -28,6 +28,11 @@ double Escenario::yFila(double fila) { return Game::instance().AREA_Y1 + fila * 
 
 plat::Point Escenario::esquina(int64_t i) { return {xColumna(columna(i)), yFila(fila(i))}; }
 
+plat::Point Escenario::centro(int64_t i) {
+  const auto e = esquina(i);
+  return {e.x + MITAD_CASILLA, e.y + MITAD_CASILLA};
+}
+
 // ---- Grid queries -----------------------------------------------------------------------------
 
 ObjetoPtr Escenario::celda(int64_t i) {

@@ -33,6 +33,8 @@ class Escenario {
   static double xColumna(double columna);
   static double yFila(double fila);
   static plat::Point esquina(int64_t i);
+  // The centre of cell i on the stage.
+  static plat::Point centro(int64_t i);
 
   // ---- Cells ---------------------------------------------------------------------------------
   // The content of cell i; none outside 0 to 80 or past the grid's current length.

@@ -192,6 +192,10 @@ void Objeto::lanzarHabilidad() {
 
 // ---- Grid -------------------------------------------------------------------------------------
 
+plat::Point Objeto::centro() const {
+  return {x + Escenario::MITAD_CASILLA, y + Escenario::MITAD_CASILLA};
+}
+
 int Objeto::myPos() const {
   const auto& grid = game.escenario_array;
   for (size_t i = 0; i < grid.size(); ++i)
@@ -263,12 +267,12 @@ void Objeto::impactoNoLetal(int impacto) {
 
 void Objeto::crearChispasExplosion(int impacto, int nChispas) {
   if (nChispas == 0) {
-    int fila = myPos() / 9;
+    int fila = Escenario::fila(myPos());
     if (fila == 8) return;
     if (fila == 7) nChispas = 1;
     else if (fila == 6) nChispas = 3;
   }
-  Animaciones::crearExplosionChispas(x + 34.5, y + 34.5, Animaciones::chispaIndexByIDImpacto(impacto),
+  Animaciones::crearExplosionChispas(centro().x, centro().y, Animaciones::chispaIndexByIDImpacto(impacto),
                                      nChispas);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/Callback.h"
+#include "core/Game.h"
 #include "core/MultiTimer.h"
 #include "core/SpriteTile.h"
 #include "platform/display/Shape.h"
@@ -39,7 +40,7 @@ class Objeto : public SpriteTile {
   uint32_t minSegundosDisparo = 1;
   uint32_t maxSegundosDisparo = 1;
   int32_t mana_asignado = 0;
-  const uint32_t anchoAlto = 69;
+  const uint32_t anchoAlto = Game::ANCHO_CASILLA;
   std::shared_ptr<plat::Shape> area;
   double tiempoHabilidad = 4;
   TilePtr tileHabBack;
@@ -71,6 +72,8 @@ class Objeto : public SpriteTile {
   virtual void lanzarHabilidad();
   virtual void setVecinos(int posicion = -1);
   virtual int myPos() const;
+  // The centre of the object's cell-sized box, in its parent's space.
+  plat::Point centro() const;
   void kill() override;
   virtual void impactoNoLetal(int impacto);
   virtual void objetoImpactado(int impacto, uint32_t cara = 0);

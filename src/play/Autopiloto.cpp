@@ -43,10 +43,9 @@ double xDeLlegada(double x, double y, double dir, double yObjetivo, double izda,
 
 // The column of the lowest enemy, as the x its centre stands at; -1 with none.
 double xEnemigoMasBajo() {
-  auto& g = Game::instance();
   for (int i = 80; i >= 0; --i)
     if (dynamic_cast<Enemigo*>(Escenario::celda(i).get()))
-      return g.AREA_X1 + (i % 9) * 69.0 + 34.5;
+      return Escenario::centro(i).x;
   return -1;
 }
 

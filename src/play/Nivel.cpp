@@ -225,7 +225,7 @@ void Nivel::crearEnemigos() {
       Escenario::ponerEnCelda(static_cast<uint32_t>(i), nullptr);
       continue;
     }
-    anadirObjeto(formacionInicial_array[static_cast<size_t>(i)], i % 9, i / 9);
+    anadirObjeto(formacionInicial_array[static_cast<size_t>(i)], Escenario::columna(i), Escenario::fila(i));
   }
   Escenario::calcularVecinos();
 }
@@ -240,8 +240,8 @@ void Nivel::crearTabla() {
 void Nivel::crearMagos() {
   for (int i = 0; i < 9; ++i) {
     auto m = std::make_shared<Mago>();
-    m->x = game.AREA_X1 + 69.0 * i;
-    m->y = game.AREA_Y2 - 69.0;
+    m->x = Escenario::xColumna(i);
+    m->y = game.AREA_Y2 - Escenario::ANCHO_CASILLA;
     m->posicion = i;
     game.magos_array.push_back(m);
     if (game.MAIN) game.MAIN->addChild(m);
@@ -266,19 +266,19 @@ void Nivel::crearFlechaInteractiva() {
 
 ObjetoPtr Nivel::anadirObjeto(int id_Objeto, int posX, int posY, bool fueraPantalla) {
   if (id_Objeto == 0) return nullptr;
-  const int indice = posX + 9 * posY;
+  const int indice = Escenario::indice(posX, posY);
   if (Escenario::celda(indice))
     throw std::runtime_error("Nivel - anadirObjeto: No podemos anadir objeto la posición está ocupada");
   auto objeto = CodigosCelda::crearObjeto(id_Objeto);
   if (!objeto) return nullptr;
-  objeto->x = game.AREA_X1 + posX * 69.0;
+  objeto->x = Escenario::xColumna(posX);
   auto* enemigo = dynamic_cast<Enemigo*>(objeto.get());
   if (fueraPantalla && enemigo) {
     objeto->y = -objeto->height();
     enemigo->ordenarAvance(static_cast<int>(game.AREA_Y1));
     enemigo->avanzamosComoRefuerzos = true;
   } else {
-    objeto->y = game.AREA_Y1 + posY * 69.0;
+    objeto->y = Escenario::yFila(posY);
   }
   Escenario::ponerEnCelda(static_cast<uint32_t>(indice), objeto);
   if (auto* c = dynamic_cast<BossCasilla*>(objeto.get()); c && indice == 22)
@@ -298,8 +298,8 @@ ObjetoPtr Nivel::anadirObjeto(int id_Objeto, int posX, int posY, bool fueraPanta
 void Nivel::addBoss(uint32_t id_Boss, int vida, int posX, int posY) {
   if (game.boss) return;
   game.boss = std::make_shared<Boss>(id_Boss, vida);
-  game.boss->x = game.AREA_X1 + posX * 69.0;
-  game.boss->y = game.AREA_Y1 + posY * 69.0;
+  game.boss->x = Escenario::xColumna(posX);
+  game.boss->y = Escenario::yFila(posY);
   if (game.MAIN) game.MAIN->addChild(game.boss);
 }
 

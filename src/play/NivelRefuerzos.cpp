@@ -140,7 +140,7 @@ bool Nivel::avanzarEnemigos(int columna) {
   for (int c = 0; c < 9; ++c) {
     if (columna >= 0 && c != columna) continue;
     for (int f = 8; f >= 0; --f) {
-      const int pos = c + 9 * f;
+      const int pos = Escenario::indice(c, f);
       auto o = Escenario::celda(pos);
       auto* e = dynamic_cast<Enemigo*>(o.get());
       if (!e || e->inmovil() || e->avanzamosComoRefuerzos || !e->abajoLibre) continue;
@@ -171,7 +171,7 @@ bool Nivel::gestionarOrdenDisparo() {
 
   std::vector<ObjetoPtr> sobreMago;
   for (auto& l : lanzadores)
-    if (hayMagoEnColumna(l->myPos() % 9)) sobreMago.push_back(l);
+    if (hayMagoEnColumna(Escenario::columna(l->myPos()))) sobreMago.push_back(l);
 
   const int64_t k = n + D > 7 ? static_cast<int64_t>(std::ceil((n + D - 7) / 18.0)) : 0;
   int64_t minimo = k + 2 + static_cast<int64_t>(std::floor(0.5 * D));
@@ -189,7 +189,7 @@ bool Nivel::gestionarOrdenDisparo() {
   bool algunoSobreMago = false;
   for (auto& l : elegidos) {
     l->delayHabilidad(Utils::aleatorio(4, 28) / 4.0);
-    if (hayMagoEnColumna(l->myPos() % 9)) algunoSobreMago = true;
+    if (hayMagoEnColumna(Escenario::columna(l->myPos()))) algunoSobreMago = true;
   }
   if (!algunoSobreMago && !sobreMago.empty())
     Utils::shuffleAndPick(sobreMago, 1).front()->delayHabilidad(Utils::aleatorio(4, 32) / 4.0);

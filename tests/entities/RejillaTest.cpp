@@ -1,4 +1,4 @@
-// The level's grid queries: neighbours on the edges and with the unsigned position of an object
+// The grid's geometry and queries: neighbours on the edges and with the unsigned position of an object
 // off the grid, the free faces, the lightning neighbours, the boss cells' switch, the row
 // layers and the board counters.
 #include <gtest/gtest.h>
@@ -18,6 +18,28 @@ using namespace brakmoor;
 using prueba::Escena;
 
 namespace {
+
+TEST(Rejilla, CellGeometryFromIndexToRowColumnCornerAndCentre) {
+  Escena e;  // play area from (8, 12), cells 69 wide
+  struct Caso {
+    int indice, columna, fila;
+    double x, y;  // the corner on the stage
+  };
+  for (const auto& c : std::vector<Caso>{{0, 0, 0, 8, 12},
+                                         {8, 8, 0, 560, 12},
+                                         {9, 0, 1, 8, 81},
+                                         {40, 4, 4, 284, 288},
+                                         {80, 8, 8, 560, 564}}) {
+    SCOPED_TRACE(c.indice);
+    EXPECT_EQ(Escenario::columna(c.indice), c.columna);
+    EXPECT_EQ(Escenario::fila(c.indice), c.fila);
+    EXPECT_EQ(Escenario::indice(c.columna, c.fila), c.indice);
+    EXPECT_DOUBLE_EQ(Escenario::esquina(c.indice).x, c.x);
+    EXPECT_DOUBLE_EQ(Escenario::esquina(c.indice).y, c.y);
+    EXPECT_DOUBLE_EQ(Escenario::centro(c.indice).x, c.x + 34.5);
+    EXPECT_DOUBLE_EQ(Escenario::centro(c.indice).y, c.y + 34.5);
+  }
+}
 
 TEST(Rejilla, GetVecinoOnTheEdgesOfAnEmptyGrid) {
   Escena e;
