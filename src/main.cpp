@@ -5,7 +5,7 @@
 
 #include "platform/Runner.h"
 #include "core/Arranque.h"
-#include "play/ArranqueNivel.h"
+#include "levels/campania/ArranqueNivel.h"
 #include "platform/headless/Script.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "core/Tile.h"
 #include "entities/Animaciones.h"
 #include "entities/Bola.h"
+#include "entities/Escenario.h"
 #include "entities/Lanza.h"
 #include "entities/Mago.h"
 #include "entities/Proyectil.h"
@@ -67,7 +68,7 @@ class EscenaRejilla {
     game->STAGE = stage;
     game->escenario_array.assign(81, nullptr);
     nivel = std::make_shared<NivelT>();
-    game->nivel = nivel;
+    game->ponerNivel(nivel);
     if (o.fondo) {
       nivel->backGround = brakmoor::Tile::crear(game->spritesFondo, 0);
       MAIN->addChildAt(nivel->backGround, 0);
@@ -103,9 +104,10 @@ class EscenaRejilla {
   // are left to the caller.
   template <class T>
   std::shared_ptr<T> ponerEnCelda(std::shared_ptr<T> o, int columna, int fila) {
-    o->x = game->AREA_X1 + columna * 69.0;
-    o->y = game->AREA_Y1 + fila * 69.0;
-    brakmoor::NivelGestion::ponerEnCelda(static_cast<uint32_t>(columna + 9 * fila), o);
+    const int i = brakmoor::Escenario::indice(columna, fila);
+    o->x = brakmoor::Escenario::esquina(i).x;
+    o->y = brakmoor::Escenario::esquina(i).y;
+    brakmoor::Escenario::ponerEnCelda(static_cast<uint32_t>(i), o);
     MAIN->addChildAt(o, nivel->filaDepth(fila) + 1);
     return o;
   }
@@ -122,8 +124,8 @@ class EscenaRejilla {
   void crearMagos() {
     for (int i = 0; i < 9; ++i) {
       auto m = std::make_shared<brakmoor::Mago>();
-      m->x = game->AREA_X1 + 69.0 * i;
-      m->y = game->AREA_Y2 - 69.0;
+      m->x = brakmoor::Escenario::xColumna(i);
+      m->y = game->AREA_Y2 - brakmoor::Escenario::ANCHO_CASILLA;
       m->posicion = i;
       game->magos_array.push_back(m);
       MAIN->addChild(m);

@@ -11,9 +11,6 @@
 #include "core/Idioma.h"
 #include "core/Sonido.h"
 #include "core/Tile.h"
-#include "play/Hud.h"
-#include "play/Nivel.h"
-#include "play/Pausa.h"
 #include "platform/display/TextField.h"
 
 namespace brakmoor {
@@ -73,6 +70,11 @@ Game& Game::instance() {
 bool Game::hasInstance() { return instancia() != nullptr; }
 
 void Game::prepararInstancia(AjustesJuego ajustes) { ajustesPendientes() = std::move(ajustes); }
+
+PuertoNivel* Game::puertoNivel() const {
+  if (!nivel || duenoPuerto_.owner_before(nivel) || nivel.owner_before(duenoPuerto_)) return nullptr;
+  return puertoNivel_;
+}
 
 void Game::resetInstance() {
   delete std::exchange(instancia(), nullptr);
@@ -274,7 +276,7 @@ void Game::Extension_StartLoadingsAdsFromServer() {
 
 void Game::focoPerdido(plat::Event*) {
   activo = false;
-  if (pausa && pausa->activada) pausa->pausar();
+  if (alPerderFocoEnJuego) alPerderFocoEnJuego();
   if (isAndroid || system == "PC_RELEASE") {
     Sonido::generalVolume = 0;
     Sonido::applyGeneralvolumeAll();
@@ -298,7 +300,7 @@ void Game::handleAdded(plat::Event*) {
     if (MAIN->getChildIndex(o) != ultimo) MAIN->setChildIndex(o, ultimo);
   };
   if (MAIN->version_txt->visible) alFrente(MAIN->version_txt.get());
-  if (nivel && nivel->hud && nivel->hud->interfazH) alFrente(nivel->hud.get());  // list open
+  if (capaSobreTodo) alFrente(capaSobreTodo());
   alFrente(barras.get());
   if (system == "PC_DEBUG" || system == "MOBILE") alFrente(ctrace.customTrace_display.get());
   if (system == "PC_DEBUG") alFrente(MAIN->getChildByName("stats").get());

@@ -31,6 +31,7 @@ namespace brakmoor {
 class Menus;
 class Nivel;
 class Pausa;
+class PuertoNivel;
 class Boss;
 class ANEAdsControl;
 class Objeto;
@@ -110,6 +111,7 @@ class Game : public Configuracion {
 
   // ---- References to the running game ---------------------------------------------------------
   std::shared_ptr<Menus> menus;
+  // The running level. Set it through ponerNivel, which also hands the entities its port.
   std::shared_ptr<Nivel> nivel;
   std::shared_ptr<Pausa> pausa;
   std::shared_ptr<Boss> boss;
@@ -119,6 +121,23 @@ class Game : public Configuracion {
   // The definition of the level last started through the level entry: where "map" leads until
   // the menus exist (the next-level chain does not change it).
   std::function<void(Nivel&)> nivelElegido;
+
+  // Makes `nivel` the running level (or none). N derives from PuertoNivel, which the hub keeps
+  // without seeing how: core knows neither class.
+  template <class N>
+  void ponerNivel(std::shared_ptr<N> n) {
+    puertoNivel_ = n.get();
+    duenoPuerto_ = n;
+    nivel = std::move(n);
+  }
+  // The running level's port; null without a level, or when `nivel` was set some other way.
+  PuertoNivel* puertoNivel() const;
+
+  // ---- What the play layer lends the hub (core sees none of its classes) -----------------------
+  // Focus lost: the pause panel pauses the game when it is active. Empty outside play.
+  std::function<void()> alPerderFocoEnJuego;
+  // A layer that must stay above the rest of MAIN (the open spells list), or null.
+  std::function<plat::DisplayObject*()> capaSobreTodo;
 
   // ---- Services and flags ---------------------------------------------------------------------
   Fuente fuente;
@@ -277,6 +296,10 @@ class Game : public Configuracion {
   bool esMovil() const { return isIOS || isAndroid; }
   // Expires with the hub: tween completions that call back into it check it first.
   std::shared_ptr<const bool> vivo_ = std::make_shared<const bool>(true);
+  PuertoNivel* puertoNivel_ = nullptr;
+  // Whose port puertoNivel_ is: compared by owner with `nivel`, so a level set directly (or
+  // gone) never hands out a stale port.
+  std::weak_ptr<void> duenoPuerto_;
 };
 
 }  // namespace brakmoor

@@ -12,7 +12,7 @@
 #include "core/Tile.h"
 #include "core/Utils.h"
 #include "platform/tween/Tweener.h"
-#include "play/Nivel.h"
+#include "entities/PuertoNivel.h"
 
 namespace brakmoor {
 
@@ -68,7 +68,7 @@ std::function<void()> alTerminarVuelo(const TilePtr& t) {
 }
 
 void bolasYTablaAlFrente() {
-  auto* n = Objeto::nivel();
+  auto* n = PuertoNivel::actual();
   if (!n) return;
   for (auto& b : n->vistasBolas())
     if (b) Utils::toFront(*b);
@@ -108,7 +108,7 @@ void Animaciones::crearExplosionMagica(double posXr, double posYr, int IDImpacto
   if (!raiz()) return;
   const int posX = static_cast<int>(posXr), posY = static_cast<int>(posYr);
   Game& game = Game::instance();
-  auto* n = Objeto::nivel();
+  auto* n = PuertoNivel::actual();
 
   auto suelo = pieza(game.spritesBolaExplosion, kExplosionSuelo);
   suelo->x = posX - 40.5;
@@ -137,7 +137,7 @@ void Animaciones::crearEscombros(double posXr, double posYr, int spriteIndex, in
   if (!raiz()) return;
   const int posX = static_cast<int>(posXr), posY = static_cast<int>(posYr);
   Game& game = Game::instance();
-  auto* n = Objeto::nivel();
+  auto* n = PuertoNivel::actual();
   if (nEscombros == 0) nEscombros = Utils::aleatorio(6, 10);
   const int ultimoFrame = spriteIndex == kFilaEscombrosMadera ? 7 : 5;
   for (int i = 0; i < nEscombros; ++i) {
@@ -181,7 +181,7 @@ void Animaciones::crearExplosionChispas(double origenXr, double origenYr, int in
   if (!raiz()) return;
   const int origenX = static_cast<int>(origenXr), origenY = static_cast<int>(origenYr);
   auto* MAIN = raiz();
-  auto* n = Objeto::nivel();
+  auto* n = PuertoNivel::actual();
   if (nChispas == 0) nChispas = Utils::aleatorio(4, 6);
   for (int i = 0; i < nChispas; ++i) {
     auto t = pieza(Game::instance().spritesBolaExplosion, indexChispa);

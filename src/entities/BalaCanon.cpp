@@ -3,10 +3,11 @@
 #include "core/Game.h"
 #include "core/Utils.h"
 #include "entities/Animaciones.h"
-#include "entities/EnlaceNivel.h"
 #include "entities/Mago.h"
 #include "entities/Tabla.h"
-#include "play/Nivel.h"
+#include "entities/PuertoNivel.h"
+#include "levels/GestionObjetivos.h"
+#include "entities/Escenario.h"
 
 namespace brakmoor {
 
@@ -43,16 +44,16 @@ void BalaCanon::accionesFrame() {
 void BalaCanon::impacto(const std::shared_ptr<plat::DisplayObject>& objeto) {
   auto keep = weak_from_this().lock();
   if (auto* tabla = dynamic_cast<Tabla*>(objeto.get())) {
-    if (auto* n = Objeto::nivel()) enlace::sumarBalaRecogida(*n->gobj);
+    if (auto* n = PuertoNivel::actual()) n->objetivos().info_balasRecogidas += 1;
     auto* padre = tabla->parent();
     const int indice = padre ? padre->getChildIndex(tabla) - 1 : -1;
     Animaciones::crearExplosionGrande(x + 7.5, y + 7.5, indice);
   } else if (auto mago = std::dynamic_pointer_cast<Mago>(objeto)) {
     const int columna = mago->posicion;
     if (columna > 0)
-      if (auto izda = magoEnColumna(columna - 1)) izda->matarMago();
+      if (auto izda = Escenario::buscarMagoByPos(columna - 1)) izda->matarMago();
     if (columna < 8)
-      if (auto dcha = magoEnColumna(columna + 1)) dcha->matarMago();
+      if (auto dcha = Escenario::buscarMagoByPos(columna + 1)) dcha->matarMago();
     const plat::Point c = centroArea(*mago);
     Animaciones::crearExplosionGrande(c.x, c.y);
     mago->matarMago();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Game.h"
+#include "entities/Escenario.h"
 #include "entities/EstadoOrcos.h"
 #include "core/Utils.h"
 #include "entities/Animaciones.h"
@@ -28,7 +29,7 @@ Balista::Balista() : Enemigo(Game::instance().spritesObjetosHabilidad, kFila) {
 }
 
 int32_t Balista::velocidadVirote() const {
-  const int fila = myPos() / 9;
+  const int fila = Escenario::fila(myPos());
   int32_t v = VELOCIDAD_VIROTE + Lanza::ajustePorFila(fila, false) + Lanza::ajusteMovil();
   // The wizards' step is not added to the rows 5-6 step.
   if (fila <= 4 && game.magos_array.size() >= 7) v -= 1;
@@ -52,7 +53,7 @@ void Balista::animGolpe(int) {
 void Balista::lanzarHabilidad() {
   Enemigo::lanzarHabilidad();
   if (tile) tile->animar({8, 9, 10, 11, 11, 11, 11, 11, 11, 12, 12, 12, 0}, ParametrosAnimacion::unaVez(0.1));
-  Lanza::lanzarDesde(x + 34.5, y + 34.5, velocidadVirote());
+  Lanza::lanzarDesde(centro().x, centro().y, velocidadVirote());
   delayHabilidad(Utils::aleatorio(12, 24));
 }
 
@@ -65,7 +66,7 @@ void Balista::descongelar() {
 
 void Balista::eliminarObjeto(int impacto) {
   auto keep = propio();
-  Animaciones::crearEscombros(x + 34.5, y + 34.5, kEscombrosMadera);
+  Animaciones::crearEscombros(centro().x, centro().y, kEscombrosMadera);
   Enemigo::eliminarObjeto(impacto);
   std::erase_if(game.balistas_array, [this](const auto& o) { return o.get() == this; });
 }

@@ -24,7 +24,7 @@ void Barricada::objetoImpactado(int impacto, uint32_t cara) { Objeto::objetoImpa
 
 void Barricada::animGolpe(int) {
   parado();
-  Animaciones::crearEscombros(x + 34.5, y + 34.5, kFilaEscombros, 70, Utils::aleatorio(2, 4));
+  Animaciones::crearEscombros(centro().x, centro().y, kFilaEscombros, 70, Utils::aleatorio(2, 4));
 }
 
 void Barricada::parado() {
@@ -35,7 +35,7 @@ void Barricada::parado() {
 
 void Barricada::eliminarObjeto(int impacto) {
   auto keep = propio();
-  Animaciones::crearEscombros(x + 34.5, y + 34.5, kFilaEscombros);
+  Animaciones::crearEscombros(centro().x, centro().y, kFilaEscombros);
   Objeto::eliminarObjeto(impacto);
   std::erase_if(game.barricadas_array, [this](const auto& b) { return b.get() == this; });
 }

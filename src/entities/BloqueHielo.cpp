@@ -39,7 +39,7 @@ void BloqueHielo::quemar(uint32_t cara) { objetoImpactado(EnumID::FUEGO_HECHIZO,
 
 void BloqueHielo::animGolpe(int) {
   parado();
-  Animaciones::crearEscombros(x + 34.5, y + 34.5, kFilaEscombros, 70, 4);
+  Animaciones::crearEscombros(centro().x, centro().y, kFilaEscombros, 70, 4);
 }
 
 void BloqueHielo::parado() {
@@ -51,7 +51,7 @@ void BloqueHielo::parado() {
 void BloqueHielo::eliminarObjeto(int impacto) {
   auto keep = propio();
   std::erase_if(game.bloquesHielo_array, [this](const auto& b) { return b.get() == this; });
-  Animaciones::crearEscombros(x + 34.5, y + 34.5, kFilaEscombros);
+  Animaciones::crearEscombros(centro().x, centro().y, kFilaEscombros);
   Objeto::eliminarObjeto(impacto);
 }
 

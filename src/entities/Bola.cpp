@@ -9,13 +9,13 @@
 #include "core/Fotograma.h"
 #include "core/Game.h"
 #include "core/Utils.h"
+#include "entities/Escenario.h"
 #include "entities/LanzadorBola.h"
 #include "entities/Animaciones.h"
 #include "entities/Mago.h"
 #include "entities/PuertoNivel.h"
 #include "entities/Tabla.h"
 #include "platform/headless/StateDump.h"
-#include "play/NivelGestion.h"
 
 namespace brakmoor {
 
@@ -71,8 +71,8 @@ Bola::~Bola() {
 }
 
 bool Bola::bolaLanzada() {
-  auto* nivel = PuertoNivel::gestion();
-  return nivel && nivel->bolaLanzada;
+  auto* nivel = PuertoNivel::actual();
+  return nivel && nivel->bolaLanzadaNivel();
 }
 
 std::shared_ptr<Bola> Bola::propia() {
@@ -191,7 +191,7 @@ void Bola::destello() {
 
 void Bola::sumarManaRebote() {
   ajustado = true;
-  if (auto* nivel = PuertoNivel::gestion())
+  if (auto* nivel = PuertoNivel::actual())
     nivel->mana(nivel->mana() + static_cast<int32_t>(manaPorRebote));
 }
 
@@ -265,10 +265,10 @@ void Bola::rebotarEnTabla() {
 
 void Bola::actualizarCapa() {
   auto& game = Game::instance();
-  const double filaReal = std::floor((y - game.AREA_Y1) / Game::ANCHO_CASILLA);
+  const double filaReal = std::floor((y - game.AREA_Y1) / Escenario::ANCHO_CASILLA);
   const auto fila = static_cast<uint32_t>(std::clamp(filaReal, 0.0, 8.0));
   if (fila == filaDepth) return;
-  if (auto* nivel = PuertoNivel::gestion()) nivel->setDepth(*this, static_cast<int>(fila));
+  if (auto* nivel = PuertoNivel::actual()) nivel->setDepth(*this, static_cast<int>(fila));
   filaDepth = fila;
 }
 
@@ -321,10 +321,10 @@ void Bola::lanzarBola(plat::Event*) {
   if (!enTabla || !lanzadorBola) return;
   auto keep = propia();
   suscribirFrame();
-  auto* gestion = PuertoNivel::gestion();
+  auto* gestion = PuertoNivel::actual();
   if (auto* nivel = PuertoNivel::actual(); nivel && gestion) {
     nivel->iniciarJuego();
-    const int hechizo = gestion->tutorial_id_hechizo;
+    const int hechizo = gestion->tutorialIdHechizo();
     if (nivel->tutorialInteractivoActivadoNivel() && hechizo != 0) {
       nivel->tutorialInteractivo();
     } else if (auto flecha = nivel->flechaInteractivaNivel()) {

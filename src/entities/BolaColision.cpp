@@ -10,7 +10,7 @@
 #include "entities/BossCasilla.h"
 #include "entities/EstructuraImpactado.h"
 #include "entities/Objeto.h"
-#include "play/NivelGestion.h"
+#include "entities/Escenario.h"
 
 namespace brakmoor {
 
@@ -28,8 +28,8 @@ std::vector<unsigned> Bola::getDireccionesValidas() const {
 
 void Bola::colisionObjetos() {
   std::vector<EstructuraImpactado> registros;
-  for (uint32_t i = 0; i < NivelGestion::NUM_CELDAS; ++i) {
-    auto o = NivelGestion::celda(i);
+  for (uint32_t i = 0; i < Escenario::NUM_CELDAS; ++i) {
+    auto o = Escenario::celda(i);
     if (!o || o->contactoConBola || EstructuraImpactado::esEtereo(o.get())) continue;
     if (!o->area->hitTestObject(*area)) continue;
     o->contactoBola();
@@ -128,7 +128,7 @@ void Bola::impactoMagico(Objeto& objeto, unsigned cara) {
       impactarObjeto(objeto, EnumID::RAYO_HECHIZO, cara);
       const int ox = static_cast<int>(objeto.x + 34), oy = static_cast<int>(objeto.y + 34);
       colocarRayo(x, y, ox, oy);
-      const auto candidatos = NivelGestion::getTodosVecinosVulnerablesRayo(pos);
+      const auto candidatos = Escenario::getTodosVecinosVulnerablesRayo(pos);
       if (!candidatos.empty()) {
         const auto& v =
             candidatos[size_t(Utils::aleatorio(0, static_cast<int32_t>(candidatos.size()) - 1))];
@@ -138,7 +138,7 @@ void Bola::impactoMagico(Objeto& objeto, unsigned cara) {
       break;
     }
     case EnumID::HIELO_HECHIZO:
-      for (auto& v : NivelGestion::getTodosVecinos(pos)) v->congelar();
+      for (auto& v : Escenario::getTodosVecinos(pos)) v->congelar();
       impactarObjeto(objeto, EnumID::HIELO_HECHIZO, cara);
       break;
     case EnumID::FUEGO_HECHIZO:

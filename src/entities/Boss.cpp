@@ -10,8 +10,9 @@
 #include "entities/BossCasilla.h"
 #include "entities/Mago.h"
 #include "entities/Proyectil.h"
+#include "entities/PuertoNivel.h"
+#include "entities/Tabla.h"
 #include "platform/tween/Tweener.h"
-#include "play/Nivel.h"
 
 namespace brakmoor {
 
@@ -72,11 +73,6 @@ uint32_t Boss::framesDe(double segundos) {
   return f <= 0 ? 0u : static_cast<uint32_t>(f);
 }
 
-Nivel* Boss::nivel() {
-  if (!Game::hasInstance()) return nullptr;
-  return Game::instance().nivel.get();
-}
-
 std::shared_ptr<Mago> Boss::magoAleatorio() {
   auto& magos = Game::instance().magos_array;
   if (magos.empty()) return nullptr;
@@ -129,8 +125,8 @@ void Boss::animarTrasRetraso(double retraso, const std::vector<int>& frames, dou
 }
 
 void Boss::lanzarProyectil(const std::shared_ptr<Proyectil>& p, bool encima) {
-  auto* n = nivel();
-  auto tabla = n ? n->tabla_mc : nullptr;
+  auto* n = PuertoNivel::actual();
+  auto tabla = n ? n->tablaNivel() : nullptr;
   if (!encima && game.MAIN && tabla && tabla->parent() == game.MAIN.get()) {
     game.MAIN->addChildAt(p, game.MAIN->getChildIndex(tabla.get()));
     game.proyectiles_array.push_back(p);
@@ -208,8 +204,8 @@ void Boss::quitarFlashRojo() {
 }
 
 void Boss::actualizarContadorVida() {
-  auto* n = nivel();
-  if (n && n->hud) n->hud->actualizarVidaBoss(vidaBoss, vidaBossInicial);
+  auto* n = PuertoNivel::actual();
+  if (n) n->actualizarVidaBoss(vidaBoss, vidaBossInicial);
 }
 
 // ---- Pause protocol -----------------------------------------------------------------------------
@@ -230,8 +226,8 @@ void Boss::pausar() {
 
 void Boss::reanudar() {
   if (tile) tile->reanudar();
-  auto* n = nivel();
-  if (n && n->bolaLanzada) {
+  auto* n = PuertoNivel::actual();
+  if (n && n->bolaLanzadaNivel()) {
     multiTimer.resumeAll();
     if (idBossActual == 1 && !multiTimer.exists("ataque")) iniciarVigilancia_Boss1();
   }

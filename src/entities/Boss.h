@@ -26,7 +26,6 @@ class Bola;
 class BossCasilla;
 class Game;
 class Mago;
-class Nivel;
 
 class Boss : public SpriteTile {
  public:
@@ -91,7 +90,6 @@ class Boss : public SpriteTile {
   Callback llamada(const std::string& op, std::function<void()> f);
   std::shared_ptr<Boss> propio();
   static uint32_t framesDe(double segundos);
-  static Nivel* nivel();
   // A random living wizard, or none.
   static std::shared_ptr<Mago> magoAleatorio();
 

@@ -7,7 +7,7 @@
 #include "entities/Boss.h"
 #include "entities/Mago.h"
 #include "entities/Piedra.h"
-#include "play/Nivel.h"
+#include "entities/PuertoNivel.h"
 
 namespace brakmoor {
 
@@ -75,10 +75,10 @@ void Boss::detenerVigilancia_Boss1() {
 
 void Boss::vigilarBola_Boss1() {
   if (!tile || tile->animando()) return;
-  auto* n = nivel();
+  auto* n = PuertoNivel::actual();
   if (!n) return;
   const double fondo = y + height();
-  for (auto& b : n->bolas) {
+  for (auto& b : n->listaBolas()) {
     if (!b || b->y - fondo >= 130) continue;
     tile->cambiarTile(b->x > x + width() / 2 ? 1 : 4);
     return;

@@ -7,7 +7,8 @@
 #include "entities/Boss.h"
 #include "entities/Maldicion.h"
 #include "entities/OrcoChaman.h"
-#include "play/Nivel.h"
+#include "entities/Escenario.h"
+#include "entities/PuertoNivel.h"
 
 namespace brakmoor {
 
@@ -70,14 +71,14 @@ void Boss::efectoEscudo() {
   spriteEscudoSuelo_Boss2->x = x + spriteEscudo_Boss2->x;
   spriteEscudoSuelo_Boss2->y = y + spriteEscudo_Boss2->y;
   if (game.MAIN) {
-    auto* n = nivel();
+    auto* n = PuertoNivel::actual();
     const int fondo = n ? n->indexBackground() : -1;
     game.MAIN->addChildAt(spriteEscudoSuelo_Boss2, fondo >= 0 ? fondo + 1 : 0);
   }
 
   animar({2, 1, 0}, 0.2);
   campoDeFuerzaActivado_Boss2 = true;
-  NivelGestion::changeAllBossCasilla(false, false);
+  Escenario::changeAllBossCasilla(false, false);
   armarDelay(habilidadDelay);
 }
 
@@ -136,7 +137,7 @@ void Boss::chamanCanalizadorEliminado() {
     if (!spriteEscudo_Boss2) quitarEfectoEscudo();
   }
   campoDeFuerzaActivado_Boss2 = false;
-  NivelGestion::changeAllBossCasilla(true, true);
+  Escenario::changeAllBossCasilla(true, true);
   if (spriteEscudo_Boss2) {
     spriteEscudo_Boss2->eliminarAnimacion();
     spriteEscudo_Boss2->alpha = 1;

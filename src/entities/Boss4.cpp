@@ -8,8 +8,9 @@
 #include "entities/Maldicion.h"
 #include "entities/OrcoFantasma.h"
 #include "entities/Proyectil.h"
+#include "entities/PuertoNivel.h"
 #include "entities/RayoMuerte.h"
-#include "play/Nivel.h"
+#include "entities/Escenario.h"
 
 namespace brakmoor {
 
@@ -36,12 +37,12 @@ void Boss::lanzarAtaque_Boss4() {
   if (!c) return;
   c->cargandoHabilidad = false;
   multiTimer.resume("habilidad");
-  const double ox = c->x + 34.5;
+  const double ox = c->centro().x;
   if (!rayoMuerte_Boss4) {
     animar({8, 8, 9, 10, 11, 20}, 0.1, false, [this] { animParado(); });
     auto orbe = std::make_shared<Maldicion>(3);
     orbe->x = ox;
-    orbe->y = c->y + 69 - orbe->height();
+    orbe->y = c->y + Escenario::ANCHO_CASILLA - orbe->height();
     lanzarProyectil(orbe);
     orbe->setDirigida();
     return;
@@ -55,7 +56,7 @@ void Boss::lanzarAtaque_Boss4() {
   for (auto& m : objetivos) {
     auto calavera = std::make_shared<RayoMuerte>();
     calavera->x = ox;
-    calavera->y = c->y + 69 - calavera->height();
+    calavera->y = c->y + Escenario::ANCHO_CASILLA - calavera->height();
     lanzarProyectil(calavera);
     calavera->setMagoObj(m);
   }
@@ -69,7 +70,7 @@ bool Boss::bossImpactado_Boss4(int impacto, uint32_t, Bola*) {
     return true;
   }
   if (pos >= 63) armarHabilidad_Boss4(true);
-  else if (NivelGestion::hayEnemigosDesdeLaLinea(5) == 0) armarHabilidad_Boss4(false);
+  else if (Escenario::hayEnemigosDesdeLaLinea(5) == 0) armarHabilidad_Boss4(false);
   return false;
 }
 
@@ -115,8 +116,8 @@ void Boss::desaparecerBoss() {
   std::vector<int> candidatas;
   for (int fila = 1; fila <= 8 && candidatas.empty(); ++fila)
     for (int col = 0; col < 9; ++col) {
-      const int i = col + 9 * fila;
-      if (!NivelGestion::celda(i) && Proyectil::magoEnColumna(col)) candidatas.push_back(i);
+      const int i = Escenario::indice(col, fila);
+      if (!Escenario::celda(i) && Escenario::buscarMagoByPos(col)) candidatas.push_back(i);
     }
   if (candidatas.empty()) {
     aparecerBoss();
@@ -127,13 +128,13 @@ void Boss::desaparecerBoss() {
   const int origen = c->myPos();
   c->visible = false;
   if (origen >= 0) {
-    NivelGestion::ponerEnCelda(static_cast<uint32_t>(origen), nullptr);
-    NivelGestion::setVecinosDesde(origen);
+    Escenario::ponerEnCelda(static_cast<uint32_t>(origen), nullptr);
+    Escenario::setVecinosDesde(origen);
   }
-  NivelGestion::ponerEnCelda(static_cast<uint32_t>(destino), c);
-  NivelGestion::setVecinosDesde(destino);
-  c->x = game.AREA_X1 + (destino % 9) * 69.0;
-  c->y = game.AREA_Y1 + (destino / 9) * 69.0;
+  Escenario::ponerEnCelda(static_cast<uint32_t>(destino), c);
+  Escenario::setVecinosDesde(destino);
+  c->x = Escenario::esquina(destino).x;
+  c->y = Escenario::esquina(destino).y;
   efectoHumo();
   c->multiTimer.addTimer(kFramesHumo, llamada("aparecerBoss", [this] { aparecerBoss(); }),
                          "aparecerBoss");
@@ -148,22 +149,22 @@ void Boss::aparecerBoss() {
 }
 
 bool Boss::convocarFantasmas() {
-  auto* n = nivel();
-  if (!n || n->hechizo_activo || !game.MAIN) return false;
+  auto* n = PuertoNivel::actual();
+  if (!n || n->hechizoActivo() || !game.MAIN) return false;
   animar({21, 22, 23, 23, 23, 24, 25}, 0.1, false, [this] { animParado(); });
   std::vector<int> vacias;
   for (int i = 9; i <= 62; ++i)
-    if (!NivelGestion::celda(i)) vacias.push_back(i);
+    if (!Escenario::celda(i)) vacias.push_back(i);
   const auto elegidas =
       Utils::shuffleAndPick(vacias, static_cast<uint32_t>(Utils::aleatorio(5, 10)));
   for (int i : elegidas) {
     auto f = std::make_shared<OrcoFantasma>();
     game.MAIN->addChild(f);
-    f->x = game.AREA_X1 + (i % 9) * 69.0;
-    f->y = game.AREA_Y1 + (i / 9) * 69.0;
-    NivelGestion::ponerEnCelda(static_cast<uint32_t>(i), f);
+    f->x = Escenario::esquina(i).x;
+    f->y = Escenario::esquina(i).y;
+    Escenario::ponerEnCelda(static_cast<uint32_t>(i), f);
     game.fantasmas_array.push_back(f);
-    NivelGestion::setVecinosDesde(i);
+    Escenario::setVecinosDesde(i);
     f->actualizarDepth();
     if (f->tile) {
       ParametrosAnimacion p;

@@ -7,7 +7,7 @@
 #include "entities/Maldicion.h"
 #include "entities/Mago.h"
 #include "entities/PicoHielo.h"
-#include "play/Nivel.h"
+#include "entities/Escenario.h"
 
 namespace brakmoor {
 
@@ -38,7 +38,7 @@ bool Boss::lanzarAtaque_Boss5() {
     multiTimer.addTimer(20, llamada("pico3", [this] { lanzarPico_Boss5(); }), "pico3");
   }
   for (int i : kCeldasHielo)
-    if (dynamic_cast<BloqueHielo*>(NivelGestion::celda(i).get())) return false;
+    if (dynamic_cast<BloqueHielo*>(Escenario::celda(i).get())) return false;
   multiTimer.removeTimer("ataque");
   multiTimer.removeTimer("delay");
   multiTimer.addTimer(framesDe(5), llamada("crearBloquesHielo", [this] { crearBloquesHielo(); }),
@@ -59,14 +59,14 @@ void Boss::lanzarPico_Boss5() {
 void Boss::crearBloquesHielo() {
   animar({10, 11, 12, 13, 13, 13, 14, 15, 16, 17, 0}, 0.1);
   for (int i : kCeldasHielo) {
-    if (NivelGestion::celda(i)) continue;
+    if (Escenario::celda(i)) continue;
     auto b = std::make_shared<BloqueHielo>(true);
     if (game.MAIN) game.MAIN->addChild(b);
-    b->x = game.AREA_X1 + (i % 9) * 69.0;
-    b->y = game.AREA_Y1 + (i / 9) * 69.0;
-    NivelGestion::ponerEnCelda(static_cast<uint32_t>(i), b);
+    b->x = Escenario::esquina(i).x;
+    b->y = Escenario::esquina(i).y;
+    Escenario::ponerEnCelda(static_cast<uint32_t>(i), b);
     game.bloquesHielo_array.push_back(b);
-    NivelGestion::setVecinosDesde(i);
+    Escenario::setVecinosDesde(i);
   }
   armarDelay(habilidadDelay);
   nAtaques = 1;

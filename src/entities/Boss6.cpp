@@ -5,7 +5,7 @@
 #include "entities/Animaciones.h"
 #include "entities/Bola.h"
 #include "entities/Boss.h"
-#include "play/Nivel.h"
+#include "entities/PuertoNivel.h"
 
 namespace brakmoor {
 
@@ -16,8 +16,8 @@ bool Boss::bossImpactado_Boss6(int impacto, uint32_t cara, Bola*) {
       seDebeLlamarANuevasTropas_Boss6 = true;
       // Bring the director's pending cycle to within one second of its start.
       const uint32_t unSegundo = framesDe(1);
-      if (auto* n = nivel())
-        if (auto t = n->multiTimer.getTimer("gestionarNivel");
+      if (auto* n = PuertoNivel::actual())
+        if (auto t = n->temporizadores().getTimer("gestionarNivel");
             t && !t->finished && t->getFramesLeft() > unSegundo)
           t->setFramesLeft(unSegundo);
     }

@@ -3,7 +3,7 @@
 #include "core/Game.h"
 #include "entities/Bola.h"
 #include "entities/Boss.h"
-#include "play/Nivel.h"
+#include "entities/PuertoNivel.h"
 
 namespace brakmoor {
 
@@ -63,10 +63,7 @@ void BossCasilla::impactoNoLetal(int impacto) { crearChispasExplosion(impacto); 
 
 void BossCasilla::eliminarObjeto(int) {
   auto keep = propio();
-  if (auto* n = dynamic_cast<Nivel*>(nivel())) {
-    n->hasGanado = true;
-    n->transicionFinalNivel();
-  }
+  if (auto* n = PuertoNivel::actual()) n->ganarNivel();
 }
 
 void BossCasilla::ordenarAvance(int destino) {

@@ -3,7 +3,8 @@
 #include "core/Game.h"
 #include "core/Utils.h"
 #include "entities/BalaCanon.h"
-#include "play/Nivel.h"
+#include "entities/PuertoNivel.h"
+#include "levels/GestionObjetivos.h"
 
 namespace brakmoor {
 
@@ -47,8 +48,8 @@ void Canon::lanzarHabilidad() {
 
 double Canon::velocidadBala() const {
   double v = VELOCIDAD_BALA;
-  auto* n = nivel();
-  if (n && n->gobj->challenge_activado != 0) v -= 2;
+  auto* n = PuertoNivel::actual();
+  if (n && n->objetivos().challenge_activado != 0) v -= 2;
   if (game.system == "MOBILE") v -= 2;
   return v;
 }

@@ -6,7 +6,7 @@
 #include "core/Game.h"
 #include "entities/BloqueHielo.h"
 #include "entities/BossCasilla.h"
-#include "play/Nivel.h"
+#include "entities/Escenario.h"
 
 namespace brakmoor {
 
@@ -62,12 +62,12 @@ void Enemigo::ordenarAvance(int destino) {
     // Moving into a taken cell or off the grid would lose an object: internal misuse.
     if (pos < 0 || pos + 9 > 80 || (pos + 9 < static_cast<int>(grid.size()) && grid[pos + 9]))
       throw std::logic_error("Enemigo - ordenarAvance: no hay casilla libre debajo");
-    destino = static_cast<int>((std::floor(pos / 9.0) + 1) * Game::ANCHO_CASILLA + game.AREA_Y1);
+    destino = static_cast<int>(Escenario::yFila(Escenario::fila(pos) + 1));
     if (grid.size() < 81) grid.resize(81);
     grid[pos + 9] = grid[pos];
     grid[pos].reset();
-    NivelGestion::setVecinosDesde(pos);
-    NivelGestion::setVecinosDesde(pos + 9);
+    Escenario::setVecinosDesde(pos);
+    Escenario::setVecinosDesde(pos + 9);
   }
   detenerAvance();
   auto self = std::static_pointer_cast<plat::DisplayObject>(shared_from_this());

@@ -4,11 +4,11 @@
 
 #include "core/Game.h"
 #include "core/Sonido.h"
-#include "entities/EnlaceNivel.h"
 #include "entities/Mago.h"
 #include "entities/Tabla.h"
 #include "platform/tween/Tweener.h"
-#include "play/Nivel.h"
+#include "entities/PuertoNivel.h"
+#include "levels/GestionObjetivos.h"
 
 namespace brakmoor {
 
@@ -53,7 +53,7 @@ int32_t Lanza::ajusteMovil() { return Game::instance().system == "MOBILE" ? -2 :
 void Lanza::impacto(const std::shared_ptr<plat::DisplayObject>& objeto) {
   auto keep = weak_from_this().lock();
   if (auto* tabla = dynamic_cast<Tabla*>(objeto.get())) {
-    if (auto* n = Objeto::nivel()) enlace::sumarLanzaRecogida(*n->gobj);
+    if (auto* n = PuertoNivel::actual()) n->objetivos().info_lanzasRecogidas += 1;
     clavarEscudo(*tabla);
   } else if (auto* mago = dynamic_cast<Mago*>(objeto.get())) {
     mago->matarMago();

@@ -8,6 +8,7 @@
 #include "core/Utils.h"
 #include "entities/Animaciones.h"
 #include "entities/Bola.h"
+#include "entities/Escenario.h"
 #include "entities/ProyectilMagico.h"
 #include "entities/PuertoNivel.h"
 
@@ -15,7 +16,7 @@ namespace brakmoor {
 
 Mago::Mago() {
   auto& game = Game::instance();
-  area = plat::Shape::rect(0, 0, Game::ANCHO_CASILLA, Game::ANCHO_CASILLA, 0xFF0000);
+  area = plat::Shape::rect(0, 0, Escenario::ANCHO_CASILLA, Escenario::ANCHO_CASILLA, 0xFF0000);
   area->visible = false;
   area->name = "area";
   addChild(area);
@@ -83,7 +84,7 @@ void Mago::matarMago(bool explosion) {
   if (auto* nivel = PuertoNivel::actual())
     for (auto& b : nivel->listaBolas())
       if (b) b->velocidad += game.INCREMENTO_VELOCIDAD_BOLA;
-  if (explosion) Animaciones::crearExplosionMagica(x + 34.5, y + 60);
+  if (explosion) Animaciones::crearExplosionMagica(x + Escenario::MITAD_CASILLA, y + 60);
   kill();
 }
 

@@ -10,8 +10,10 @@
 #include "core/Utils.h"
 #include "entities/Animaciones.h"
 #include "entities/BossCasilla.h"
-#include "play/InterfazHechizos.h"
-#include "play/Nivel.h"
+#include "entities/BloqueHielo.h"
+#include "entities/Escenario.h"
+#include "entities/PuertoNivel.h"
+#include "levels/GestionObjetivos.h"
 
 namespace brakmoor {
 
@@ -48,9 +50,38 @@ Objeto::~Objeto() {
     if (*t) (*t)->eliminarAnimacion();
 }
 
-NivelGestion* Objeto::nivel() {
-  if (!Game::hasInstance()) return nullptr;
-  return Game::instance().nivel.get();
+int Objeto::magicDamageAndOther(int IDImpacto, const Objeto& objeto) {
+  if (objeto.canalizandoEnergiaBoss2()) return 1;
+  const bool hielo = dynamic_cast<const BloqueHielo*>(&objeto) != nullptr;
+  switch (IDImpacto) {
+    case EnumID::PROYECTIL_MAGICO_HECHIZO:
+    case EnumID::RAYO_HECHIZO:
+    case EnumID::ELECTRICIDAD_ENVIADA:
+      return 1;
+    case EnumID::HIELO_HECHIZO:
+      return hielo ? 0 : 1;
+    case EnumID::FUEGO_HECHIZO:
+      return hielo ? 3 : 1;
+    case EnumID::METAL_HECHIZO:
+      return 2;
+    case EnumID::EXPLOSION:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+int Objeto::magicDamageAndOtherBoss(int IDImpacto) {
+  switch (IDImpacto) {
+    case EnumID::PROYECTIL_MAGICO_HECHIZO: return 1;
+    case EnumID::RAYO_HECHIZO: return 2;
+    case EnumID::HIELO_HECHIZO: return 1;
+    case EnumID::FUEGO_HECHIZO: return 3;
+    case EnumID::METAL_HECHIZO: return 3;
+    case EnumID::ELECTRICIDAD_ENVIADA: return 1;
+    case EnumID::EXPLOSION: return 4;
+    default: return 0;
+  }
 }
 
 uint32_t Objeto::framesDe(double segundos) {
@@ -88,7 +119,7 @@ void Objeto::detenerComprobacionContacto() {
 }
 
 void Objeto::comprobarContacto() {
-  if (auto* n = nivel())
+  if (auto* n = PuertoNivel::actual())
     for (const auto& a : n->areasBolas())
       if (a && a->hitTestObject(*area)) return;
   contactoConBola = false;
@@ -98,7 +129,7 @@ void Objeto::comprobarContacto() {
 // ---- Layers and pause protocol ----------------------------------------------------------------
 
 void Objeto::actualizarDepth() {
-  if (auto* n = nivel()) n->setDepth(*this, myPos() / 9);
+  if (auto* n = PuertoNivel::actual()) n->setDepth(*this, Escenario::fila(myPos()));
 }
 
 void Objeto::reanudar() {
@@ -108,8 +139,8 @@ void Objeto::reanudar() {
       if (*t) (*t)->reanudar();
     if (contactoConBola) iniciarComprobacionContacto();
   }
-  auto* n = nivel();
-  if (n && n->bolaLanzada) {
+  auto* n = PuertoNivel::actual();
+  if (n && n->bolaLanzadaNivel()) {
     multiTimer.resumeAll();
     if (congelado) multiTimer.pause("habilidad");
   }
@@ -161,6 +192,10 @@ void Objeto::lanzarHabilidad() {
 
 // ---- Grid -------------------------------------------------------------------------------------
 
+plat::Point Objeto::centro() const {
+  return {x + Escenario::MITAD_CASILLA, y + Escenario::MITAD_CASILLA};
+}
+
 int Objeto::myPos() const {
   const auto& grid = game.escenario_array;
   for (size_t i = 0; i < grid.size(); ++i)
@@ -177,16 +212,16 @@ void Objeto::setVecinos(int) {
 }
 
 Vecino Objeto::vecinoIzda() const {
-  return NivelGestion::getVecino(IZDA, static_cast<uint32_t>(myPos()));
+  return Escenario::getVecino(IZDA, static_cast<uint32_t>(myPos()));
 }
 Vecino Objeto::vecinoDcha() const {
-  return NivelGestion::getVecino(DCHA, static_cast<uint32_t>(myPos()));
+  return Escenario::getVecino(DCHA, static_cast<uint32_t>(myPos()));
 }
 Vecino Objeto::vecinoArriba() const {
-  return NivelGestion::getVecino(ARRIBA, static_cast<uint32_t>(myPos()));
+  return Escenario::getVecino(ARRIBA, static_cast<uint32_t>(myPos()));
 }
 Vecino Objeto::vecinoAbajo() const {
-  return NivelGestion::getVecino(ABAJO, static_cast<uint32_t>(myPos()));
+  return Escenario::getVecino(ABAJO, static_cast<uint32_t>(myPos()));
 }
 
 // ---- Hits -------------------------------------------------------------------------------------
@@ -204,9 +239,9 @@ void Objeto::objetoImpactado(int impacto, uint32_t) {
   int dano = 1;
   if (impacto != EnumID::GOLPE_FISICO) {
     if (auto* casilla = dynamic_cast<BossCasilla*>(this))
-      dano = casilla->esVulnerableALaMagia ? InterfazHechizos::magicDamageAndOtherBoss(impacto) : 1;
+      dano = casilla->esVulnerableALaMagia ? magicDamageAndOtherBoss(impacto) : 1;
     else
-      dano = InterfazHechizos::magicDamageAndOther(impacto, *this);
+      dano = magicDamageAndOther(impacto, *this);
   }
   if (dano == 0) {
     impactoNoLetal(impacto);
@@ -232,12 +267,12 @@ void Objeto::impactoNoLetal(int impacto) {
 
 void Objeto::crearChispasExplosion(int impacto, int nChispas) {
   if (nChispas == 0) {
-    int fila = myPos() / 9;
+    int fila = Escenario::fila(myPos());
     if (fila == 8) return;
     if (fila == 7) nChispas = 1;
     else if (fila == 6) nChispas = 3;
   }
-  Animaciones::crearExplosionChispas(x + 34.5, y + 34.5, Animaciones::chispaIndexByIDImpacto(impacto),
+  Animaciones::crearExplosionChispas(centro().x, centro().y, Animaciones::chispaIndexByIDImpacto(impacto),
                                      nChispas);
 }
 
@@ -424,10 +459,10 @@ void Objeto::kill() {
   matarTile(tileHabFront);
   matarTile(fuego);
   detenerComprobacionContacto();
-  if (auto* n = nivel()) {
-    const bool challenge = n->gobj->challenge_activado != 0;
+  if (auto* n = PuertoNivel::actual()) {
+    const bool challenge = n->objetivos().challenge_activado != 0;
     if (!challenge) n->mana(n->mana() + mana_asignado);
-    n->gobj->info_manaRecogidoEnemigosMuertos +=
+    n->objetivos().info_manaRecogidoEnemigosMuertos +=
         (challenge && mana_asignado == 0) ? 6 : mana_asignado;
   }
   SpriteTile::kill();

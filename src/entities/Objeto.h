@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/Callback.h"
+#include "core/Game.h"
 #include "core/MultiTimer.h"
 #include "core/SpriteTile.h"
 #include "platform/display/Shape.h"
@@ -15,7 +16,6 @@
 namespace brakmoor {
 
 class Game;
-class NivelGestion;
 class Objeto;
 
 // What lies next to a cell: an object, nothing, or one of the two failure answers.
@@ -40,7 +40,7 @@ class Objeto : public SpriteTile {
   uint32_t minSegundosDisparo = 1;
   uint32_t maxSegundosDisparo = 1;
   int32_t mana_asignado = 0;
-  const uint32_t anchoAlto = 69;
+  const uint32_t anchoAlto = Game::ANCHO_CASILLA;
   std::shared_ptr<plat::Shape> area;
   double tiempoHabilidad = 4;
   TilePtr tileHabBack;
@@ -72,6 +72,8 @@ class Objeto : public SpriteTile {
   virtual void lanzarHabilidad();
   virtual void setVecinos(int posicion = -1);
   virtual int myPos() const;
+  // The centre of the object's cell-sized box, in its parent's space.
+  plat::Point centro() const;
   void kill() override;
   virtual void impactoNoLetal(int impacto);
   virtual void objetoImpactado(int impacto, uint32_t cara = 0);
@@ -111,8 +113,10 @@ class Objeto : public SpriteTile {
   bool quemandose() const { return multiTimer.exists("quemado"); }
   bool muerto() const { return muerto_; }
 
-  // The running level, or none.
-  static NivelGestion* nivel();
+  // Damage of a hit that is not a plain ball hit on an ordinary grid object; 0 = no damage.
+  static int magicDamageAndOther(int IDImpacto, const Objeto& objeto);
+  // Damage of any such hit on a boss cell vulnerable to magic.
+  static int magicDamageAndOtherBoss(int IDImpacto);
   // frame rate x seconds, the fraction cut.
   static uint32_t framesDe(double segundos);
 

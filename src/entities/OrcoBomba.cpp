@@ -7,12 +7,11 @@
 #include "entities/EstadoOrcos.h"
 #include "core/Utils.h"
 #include "entities/Animaciones.h"
-#include "entities/EnlaceNivel.h"
 #include "entities/Mago.h"
 #include "platform/tween/Tweener.h"
-#include "play/Nivel.h"
-#include "play/Hud.h"
-#include "play/Pausa.h"
+#include "entities/Escenario.h"
+#include "entities/PuertoNivel.h"
+#include "levels/GestionObjetivos.h"
 
 namespace brakmoor {
 
@@ -21,8 +20,8 @@ constexpr int kFila = 12;
 constexpr int kFilaBomba = 14;
 
 bool pausaActiva() {
-  const auto& pausa = Game::instance().pausa;
-  return pausa && pausa->pausado;
+  auto* n = PuertoNivel::actual();
+  return n && n->pausado();
 }
 
 }  // namespace
@@ -40,7 +39,7 @@ bool OrcoBomba::estaElCaminoLibre() const {
   const int pos = myPos();
   if (pos < 0 || pos >= 72) return false;
   for (int i = pos + 9; i <= 80; i += 9)
-    if (NivelGestion::celda(i)) return false;
+    if (Escenario::celda(i)) return false;
   return true;
 }
 
@@ -56,8 +55,8 @@ void OrcoBomba::lanzarHabilidad() {
 
 void OrcoBomba::ordenarAvance(int destino) {
   if (kamikaze) {
-    auto* n = nivel();
-    if (pausaActiva() || inmovil() || avanzando() || !n || !n->bolaLanzada ||
+    auto* n = PuertoNivel::actual();
+    if (pausaActiva() || inmovil() || avanzando() || !n || !n->bolaLanzadaNivel() ||
         !estaElCaminoLibre())
       return;
   }
@@ -100,8 +99,8 @@ void OrcoBomba::avanceConcluido() {
   actualizarDepth();
   if (!kamikaze) Enemigo::avanceConcluido();
   avance.reset();
-  if (myPos() / 9 == 8) {
-    if (auto* n = nivel()) enlace::sumarLlegadaUltimaLinea(*n->gobj);
+  if (Escenario::fila(myPos()) == Escenario::NFILAS - 1) {
+    if (auto* n = PuertoNivel::actual()) n->objetivos().info_vecesQueLosEnemigosHanLlegadoALaUltimaLinea += 1;
     if (!pausaActiva()) animacionLanzamiento();
   } else if (kamikaze) {
     ordenarAvance();
@@ -110,7 +109,7 @@ void OrcoBomba::avanceConcluido() {
 }
 
 void OrcoBomba::continuarCamino() {
-  if (myPos() / 9 == 8) {
+  if (Escenario::fila(myPos()) == Escenario::NFILAS - 1) {
     animacionLanzamiento();
     return;
   }
@@ -139,7 +138,7 @@ void OrcoBomba::animacionLanzamiento() {
   kamikaze = false;
   puedeUsarHabilidad = false;
   if (!bombasPorLanzar) {
-    const int columna = myPos() % 9;
+    const int columna = Escenario::columna(myPos());
     bombasPorLanzar.emplace();
     if (columna > 0) bombasPorLanzar->push_back(columna - 1);
     if (columna < 8) bombasPorLanzar->push_back(columna + 1);
@@ -156,8 +155,9 @@ void OrcoBomba::animacionLanzamiento() {
 }
 
 double OrcoBomba::lineaMagos() const {
-  const double hud = game.nivel && game.nivel->hud ? game.nivel->hud->height() : 0;
-  return game.guiSize.h - game.bannerHeight - hud - 34.5;
+  auto* n = PuertoNivel::actual();
+  const double hud = n ? n->altoHud() : 0;
+  return game.guiSize.h - game.bannerHeight - hud - Escenario::MITAD_CASILLA;
 }
 
 void OrcoBomba::lanzarBomba(int columna) {
@@ -167,14 +167,14 @@ void OrcoBomba::lanzarBomba(int columna) {
     auto bomba = std::make_shared<SpriteTile>(game.spritesProyectilesParticulas, kFilaBomba);
     bomba->tile->x = -bomba->tile->width() / 2;
     bomba->tile->y = -bomba->tile->height() / 2;
-    bomba->x = x + 34.5;
-    bomba->y = y + 34.5;
+    bomba->x = centro().x;
+    bomba->y = centro().y;
     game.MAIN->addChild(bomba);
     Tile::efectos_array.push_back(bomba);
     // Not an effect animation: its end would remove the bomb before the tween lands it.
     bomba->tile->animar({0, 1, 2, 3, 4}, ParametrosAnimacion::unaVez(0.3));
     std::weak_ptr<SpriteTile> weak = bomba;
-    plat::Tweener::add(bomba, {.x = columna * 69.0 + game.AREA_X1 + 35, .y = lineaMagos()},
+    plat::Tweener::add(bomba, {.x = Escenario::xColumna(columna) + 35, .y = lineaMagos()},
                        SEGUNDOS_BOMBA, 0, plat::Transition::EaseOutQuad, [weak, columna] {
                          if (auto b = weak.lock()) matarMagos(b, columna);
                        });
@@ -201,13 +201,13 @@ void OrcoBomba::eliminarObjeto(int) {
   if (muerto()) return;
   auto keep = propio();
   const int pos = myPos();
-  Animaciones::crearExplosionGrande(x + 34.5, y + 34.5);
+  Animaciones::crearExplosionGrande(centro().x, centro().y);
   Enemigo::eliminarObjeto(EnumID::EXPLOSION);
   std::erase_if(game.orcosBomba_array, [this](const auto& o) { return o.get() == this; });
   if (pos < 0) return;
   // Each neighbour is read when its turn comes: a chain explosion may have emptied a cell.
   for (uint32_t dir : {DCHA, IZDA, ARRIBA, ABAJO})
-    if (auto v = NivelGestion::getVecino(dir, static_cast<uint32_t>(pos)); v.objeto)
+    if (auto v = Escenario::getVecino(dir, static_cast<uint32_t>(pos)); v.objeto)
       v.objeto->objetoImpactado(EnumID::EXPLOSION, 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/EnumID.h"
 #include "core/Game.h"
+#include "entities/Escenario.h"
 #include "entities/EstadoOrcos.h"
 #include "entities/Lanza.h"
 
@@ -21,7 +22,7 @@ OrcoEscudo::OrcoEscudo() : Enemigo(Game::instance().spritesObjetosHabilidad, kFi
 }
 
 int32_t OrcoEscudo::velocidadLanza() const {
-  return VELOCIDAD_LANZA + Lanza::ajustePorFila(myPos() / 9, true) + Lanza::ajusteMovil();
+  return VELOCIDAD_LANZA + Lanza::ajustePorFila(Escenario::fila(myPos()), true) + Lanza::ajusteMovil();
 }
 
 void OrcoEscudo::lanzarHabilidad() {

@@ -6,6 +6,7 @@
 #include "core/EnumID.h"
 #include "core/Fotograma.h"
 #include "core/Game.h"
+#include "entities/Escenario.h"
 #include "entities/EstadoOrcos.h"
 #include "core/Utils.h"
 #include "entities/Animaciones.h"
@@ -130,7 +131,7 @@ void OrcoFantasma::avanceConcluido() {
 // ---- The skull --------------------------------------------------------------------------------
 
 std::shared_ptr<Mago> OrcoFantasma::elegirObjetivo() const {
-  const int columna = myPos() % 9;
+  const int columna = Escenario::columna(myPos());
   std::shared_ptr<Mago> dcha, izda;
   for (auto& m : game.magos_array) {
     if (!m) continue;
@@ -152,7 +153,7 @@ void OrcoFantasma::lanzarHabilidad() {
   rayo->x = x + width() / 2;
   rayo->y = y + rayo->height() / 2;
   rayo->setMagoObj(mago);
-  if (myPos() / 9 <= 2) rayo->velocidad += 1;
+  if (Escenario::fila(myPos()) <= 2) rayo->velocidad += 1;
   Proyectil::lanzar(rayo);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Game.h"
+#include "entities/Escenario.h"
 #include "entities/EstadoOrcos.h"
 #include "entities/Lanza.h"
 
@@ -27,7 +28,7 @@ OrcoRaso::OrcoRaso(bool conArmadura_)
 }
 
 int32_t OrcoRaso::velocidadLanza() const {
-  int32_t v = VELOCIDAD_LANZA + Lanza::ajustePorFila(myPos() / 9, true) + Lanza::ajusteMovil();
+  int32_t v = VELOCIDAD_LANZA + Lanza::ajustePorFila(Escenario::fila(myPos()), true) + Lanza::ajusteMovil();
   if (game.magos_array.size() > 3) v -= 1;
   return v;
 }

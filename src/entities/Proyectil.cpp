@@ -10,7 +10,6 @@
 #include "entities/PuertoNivel.h"
 #include "entities/Tabla.h"
 #include "platform/headless/StateDump.h"
-#include "play/Nivel.h"
 
 namespace brakmoor {
 
@@ -35,12 +34,6 @@ Proyectil::Proyectil(int fila)
 Proyectil::~Proyectil() { detenerPaso(); }
 
 double Proyectil::pasoPorFrame(double v) { return v * 30 / frameRateJuego(); }
-
-std::shared_ptr<Mago> Proyectil::magoEnColumna(int columna) {
-  for (auto& m : Game::instance().magos_array)
-    if (m && m->posicion == columna) return m;
-  return nullptr;
-}
 
 plat::Point Proyectil::centroArea(const Mago& m) {
   return {m.x + m.area->x + m.area->width() / 2, m.y + m.area->y + m.area->height() / 2};
@@ -72,7 +65,7 @@ void Proyectil::detenerPaso() {
 }
 
 void Proyectil::accionesFrame() {
-  if (!Objeto::nivel()) {
+  if (!PuertoNivel::actual()) {
     kill();
     return;
   }

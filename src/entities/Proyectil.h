@@ -60,8 +60,6 @@ class Proyectil : public SpriteTile {
   static double pasoPorFrame(double velocidad);
   // The centre of a wizard's hit box, in its parent's space.
   static plat::Point centroArea(const Mago& m);
-  // The live wizard standing in a column, or none.
-  static std::shared_ptr<Mago> magoEnColumna(int columna);
 
   // The frame step is running.
   bool enVuelo() const { return pasoActivo_; }

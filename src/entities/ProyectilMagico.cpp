@@ -7,7 +7,7 @@
 #include "core/Utils.h"
 #include "entities/Animaciones.h"
 #include "entities/Objeto.h"
-#include "play/Nivel.h"
+#include "entities/PuertoNivel.h"
 
 namespace brakmoor {
 
@@ -83,7 +83,7 @@ void ProyectilMagico::kill() {
   ProyectilDirigido::kill();
   for (auto& p : game.proyectiles_array)
     if (dynamic_cast<ProyectilMagico*>(p.get())) return;
-  if (game.nivel) game.nivel->multiTimer.finish("finDeTiempoSinHechizos");
+  if (auto* n = PuertoNivel::actual()) n->temporizadores().finish("finDeTiempoSinHechizos");
 }
 
 nlohmann::json ProyectilMagico::estadoDump() const {

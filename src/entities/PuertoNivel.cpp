@@ -1,15 +1,11 @@
 #include "entities/PuertoNivel.h"
 
 #include "core/Game.h"
-#include "play/Nivel.h"
 
 namespace brakmoor {
 
-NivelGestion* PuertoNivel::gestion() {
-  if (!Game::hasInstance()) return nullptr;
-  return Game::instance().nivel.get();
+PuertoNivel* PuertoNivel::actual() {
+  return Game::hasInstance() ? Game::instance().puertoNivel() : nullptr;
 }
-
-PuertoNivel* PuertoNivel::actual() { return dynamic_cast<PuertoNivel*>(gestion()); }
 
 }  // namespace brakmoor

@@ -12,7 +12,6 @@
 #include "entities/Bola.h"
 #include "entities/Lanza.h"
 #include "entities/PuertoNivel.h"
-#include "play/NivelGestion.h"
 
 namespace brakmoor {
 
@@ -115,9 +114,9 @@ void Tabla::porteadoresParados() {
 
 void Tabla::toqueIniciado(plat::Event&) {
   auto* nivel = PuertoNivel::actual();
-  auto* gestion = PuertoNivel::gestion();
-  if (!nivel || !gestion || gestion->bolaLanzada) return;
-  if (nivel->tutorialInteractivoActivadoNivel() && gestion->tutorial_id_hechizo == 0) return;
+  auto* gestion = PuertoNivel::actual();
+  if (!nivel || !gestion || gestion->bolaLanzadaNivel()) return;
+  if (nivel->tutorialInteractivoActivadoNivel() && gestion->tutorialIdHechizo() == 0) return;
   for (auto& b : nivel->listaBolas()) {
     if (b && b->enTabla) {
       b->armarLanzamiento();

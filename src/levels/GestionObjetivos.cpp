@@ -6,24 +6,17 @@
 
 #include "core/Game.h"
 #include "core/Idioma.h"
-#include "play/Hud.h"
-#include "play/Nivel.h"
 #include "platform/display/TextField.h"
 
 namespace brakmoor {
 
 namespace {
 
-Nivel* nivelActual() {
-  return Game::hasInstance() ? Game::instance().nivel.get() : nullptr;
-}
-
-uint32_t segundosJugados() {
-  auto* n = nivelActual();
+uint32_t segundosJugados(const NivelObjetivos* n) {
   auto& g = Game::instance();
   const double r = g.STAGE ? g.STAGE->frameRate() : 0;
   if (!n || !(r > 0)) return 0;
-  return static_cast<uint32_t>(std::floor(n->relojFrames / r));
+  return static_cast<uint32_t>(std::floor(n->framesJugados() / r));
 }
 
 std::string reloj(int32_t segundos) {
@@ -65,19 +58,18 @@ bool GestionObjetivos::objetivoFijado(int orden) const {
 }
 
 bool GestionObjetivos::objetivoCumplido(int orden) const {
-  auto* n = nivelActual();
-  const int64_t vidas = n ? n->vidas : 0;
+  const int64_t vidas = nivel ? nivel->vidasRestantes() : 0;
   switch (orden) {
     case 1: return vidas >= estrella_por_numeroMinDeVidas;
     case 2: return static_cast<int64_t>(game.magos_array.size()) >= estrella_por_numeroMinDeMagos;
-    case 3: return int64_t{segundosJugados()} <= estrella_por_tiempoMenorOIgual;
+    case 3: return int64_t{segundosJugados(nivel)} <= estrella_por_tiempoMenorOIgual;
     case 4: return info_perderUnaVidaAntesDeTiempo == 0;
     case 5: return info_lanzasRecogidas >= estrella_por_numeroMinDeLanzasRecogidas;
     case 6: return info_balasRecogidas >= estrella_por_numeroMinDeBalasRecogidas;
     case 7: return info_maldicionesRecibidas <= estrella_por_numeroDeMaldicionesRecibidasMenorOIgual;
     case 8: return info_hechizosLanzados <= estrella_por_numeroDeHechizosLanzadosMenorOIgual;
     case 9: return info_vecesQueLosEnemigosHanLlegadoALaUltimaLinea == 0;
-    case 10: return !NivelGestion::hayObstaculosEnPantalla();
+    case 10: return !(nivel && nivel->obstaculosEnPantalla());
     default: return false;
   }
 }
@@ -135,7 +127,6 @@ std::string GestionObjetivos::textoEstrellas(int num) {
   if (num != 2 && num != 3) return "";
   const int o = primerObjetivoFijado();
   if (o == 0) return "";
-  auto* n = nivelActual();
   const std::string si = t("yes"), no = t("no");
   auto objetivo = [](const std::string& clave, int64_t valor) {
     return " (" + t(clave.c_str()) + ": " + std::to_string(valor) + ")";
@@ -143,7 +134,7 @@ std::string GestionObjetivos::textoEstrellas(int num) {
   std::string linea;
   switch (o) {
     case 1:
-      linea = t("star_numoflives") + ": " + std::to_string(n ? n->vidas : 0) +
+      linea = t("star_numoflives") + ": " + std::to_string(nivel ? nivel->vidasRestantes() : 0) +
               objetivo("star_aim", estrella_por_numeroMinDeVidas);
       break;
     case 2:
@@ -151,7 +142,7 @@ std::string GestionObjetivos::textoEstrellas(int num) {
               objetivo("star_aim", estrella_por_numeroMinDeMagos);
       break;
     case 3:
-      linea = t("star_numoftime") + ": " + game.formatearReloj(n ? n->relojFrames : 0) + " (" +
+      linea = t("star_numoftime") + ": " + game.formatearReloj(nivel ? nivel->framesJugados() : 0) + " (" +
               t("star_aimupto") + ": " + reloj(estrella_por_tiempoMenorOIgual) + ")";
       break;
     case 4:
@@ -179,7 +170,7 @@ std::string GestionObjetivos::textoEstrellas(int num) {
               (info_vecesQueLosEnemigosHanLlegadoALaUltimaLinea == 0 ? si : no);
       break;
     case 10:
-      linea = t("star_wallsdestroyed") + ": " + (NivelGestion::hayObstaculosEnPantalla() ? no : si);
+      linea = t("star_wallsdestroyed") + ": " + (nivel && nivel->obstaculosEnPantalla() ? no : si);
       break;
     default: break;
   }
@@ -223,15 +214,15 @@ std::string GestionObjetivos::nObjetivo(int num_objetivo) const {
     case 7: return actual + "/" + std::to_string(estrella_por_numeroDeMaldicionesRecibidasMenorOIgual);
     case 8: return actual + "/" + std::to_string(estrella_por_numeroDeHechizosLanzadosMenorOIgual);
     case 9: return info_vecesQueLosEnemigosHanLlegadoALaUltimaLinea == 0 ? "OK" : "";
-    case 10: return NivelGestion::hayObstaculosEnPantalla() ? "" : "OK";
+    case 10: return nivel && nivel->obstaculosEnPantalla() ? "" : "OK";
     default: return "";
   }
 }
 
 void GestionObjetivos::showObjetivo(int num_objetivo, int posX, int posY) {
-  auto* n = nivelActual();
-  if (!n || !n->hud) return;
-  auto& hud = *n->hud;
+  auto* hudNivel = nivel ? nivel->panelObjetivos() : nullptr;
+  if (!hudNivel) return;
+  auto& hud = *hudNivel;
   if (auto icono = nTileObjetivo(num_objetivo)) {
     icono->x = posX + 98 + 99 * (num_objetivo - 1);
     icono->y = posY - 1;
@@ -249,9 +240,9 @@ void GestionObjetivos::showObjetivo(int num_objetivo, int posX, int posY) {
 }
 
 void GestionObjetivos::actualizarObjetivo(int num_objetivo) {
-  auto* n = nivelActual();
-  if (!n || !n->hud) return;
-  auto hijo = n->hud->getChildByName("textoObjetivo" + std::to_string(num_objetivo));
+  auto* hud = nivel ? nivel->panelObjetivos() : nullptr;
+  if (!hud) return;
+  auto hijo = hud->getChildByName("textoObjetivo" + std::to_string(num_objetivo));
   auto* texto = dynamic_cast<plat::TextField*>(hijo.get());
   if (!texto) return;
   texto->setText(nObjetivo(num_objetivo));

@@ -9,10 +9,24 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/Tile.h"
+#include "platform/display/DisplayObjectContainer.h"
 
 namespace brakmoor {
 
 class Game;
+
+// What the aims read of the level that owns them; the level fills it in.
+class NivelObjetivos {
+ public:
+  virtual ~NivelObjetivos() = default;
+  // `vidas`, `relojFrames`.
+  virtual uint32_t vidasRestantes() const = 0;
+  virtual uint32_t framesJugados() const = 0;
+  // The board still holds a barricade or an ice block.
+  virtual bool obstaculosEnPantalla() const = 0;
+  // The HUD, where the two aim slots go; null without one.
+  virtual plat::DisplayObjectContainer* panelObjetivos() const = 0;
+};
 
 class GestionObjetivos {
  public:
@@ -46,6 +60,8 @@ class GestionObjetivos {
   int32_t info_manaRecogidoEnemigosMuertos = 0;
 
   Game& game;
+  // The level these aims judge; null while none owns them.
+  NivelObjetivos* nivel = nullptr;
 
   static constexpr int NUM_OBJETIVOS = 10;
 

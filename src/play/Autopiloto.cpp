@@ -1,3 +1,4 @@
+#include "entities/Escenario.h"
 #include "play/Autopiloto.h"
 
 #include <cmath>
@@ -42,10 +43,9 @@ double xDeLlegada(double x, double y, double dir, double yObjetivo, double izda,
 
 // The column of the lowest enemy, as the x its centre stands at; -1 with none.
 double xEnemigoMasBajo() {
-  auto& g = Game::instance();
   for (int i = 80; i >= 0; --i)
-    if (dynamic_cast<Enemigo*>(NivelGestion::celda(i).get()))
-      return g.AREA_X1 + (i % 9) * 69.0 + 34.5;
+    if (dynamic_cast<Enemigo*>(Escenario::celda(i).get()))
+      return Escenario::centro(i).x;
   return -1;
 }
 
@@ -91,7 +91,7 @@ int gCeldasOcupadas = -1;
 void vigilarEstancamiento() {
   int n = 0;
   for (uint32_t i = 0; i < 81; ++i)
-    if (NivelGestion::celda(i)) ++n;
+    if (Escenario::celda(i)) ++n;
   if (n != gCeldasOcupadas) gCeldasOcupadas = n, gFramesSinCambio = 0;
   else ++gFramesSinCambio;
 }

@@ -42,6 +42,11 @@ std::shared_ptr<plat::TextField> Hud::contador(double px, double py, const std::
 }
 
 Hud::Hud() : SpriteTile(Game::instance().spritesPausa, 0), game(Game::instance()) {
+  // The hub keeps the running level's HUD on top while its spells list is open.
+  Game& g = game;
+  game.capaSobreTodo = [&g]() -> plat::DisplayObject* {
+    return g.nivel && g.nivel->hud && g.nivel->hud->interfazH ? g.nivel->hud.get() : nullptr;
+  };
   const bool hechizos = conHechizos();
   refuerzos_txt = contador(342, 9, "");
   tiempo_txt = contador(399, 66, "");

@@ -14,6 +14,7 @@
 #include "entities/Bola.h"
 #include "entities/BossCasilla.h"
 #include "entities/Enemigo.h"
+#include "entities/Escenario.h"
 #include "entities/Mago.h"
 #include "entities/OrcoFantasma.h"
 #include "platform/display/TextField.h"
@@ -30,11 +31,6 @@ constexpr int kTamanoTexto = 25;
 constexpr uint32_t kColorCaro = 0xAF0303;
 constexpr uint32_t kColorAlcanzable = 0x000000;
 constexpr int kManaFlecha = 200;
-
-Nivel* nivelActual() {
-  if (!Game::hasInstance()) return nullptr;
-  return Game::instance().nivel.get();
-}
 
 std::shared_ptr<plat::TextField> texto(const std::string& t, uint32_t color) {
   auto f = std::make_shared<plat::TextField>();
@@ -79,50 +75,16 @@ InterfazHechizos::~InterfazHechizos() { quitarListeners(); }
 
 // ---- Damage tables ------------------------------------------------------------------------------
 
-int InterfazHechizos::magicDamageAndOther(int IDImpacto, const Objeto& objeto) {
-  if (objeto.canalizandoEnergiaBoss2()) return 1;
-  const bool hielo = dynamic_cast<const BloqueHielo*>(&objeto) != nullptr;
-  switch (IDImpacto) {
-    case EnumID::PROYECTIL_MAGICO_HECHIZO:
-    case EnumID::RAYO_HECHIZO:
-    case EnumID::ELECTRICIDAD_ENVIADA:
-      return 1;
-    case EnumID::HIELO_HECHIZO:
-      return hielo ? 0 : 1;
-    case EnumID::FUEGO_HECHIZO:
-      return hielo ? 3 : 1;
-    case EnumID::METAL_HECHIZO:
-      return 2;
-    case EnumID::EXPLOSION:
-      return 4;
-    default:
-      return 0;
-  }
-}
-
-int InterfazHechizos::magicDamageAndOtherBoss(int IDImpacto) {
-  switch (IDImpacto) {
-    case EnumID::PROYECTIL_MAGICO_HECHIZO: return 1;
-    case EnumID::RAYO_HECHIZO: return 2;
-    case EnumID::HIELO_HECHIZO: return 1;
-    case EnumID::FUEGO_HECHIZO: return 3;
-    case EnumID::METAL_HECHIZO: return 3;
-    case EnumID::ELECTRICIDAD_ENVIADA: return 1;
-    case EnumID::EXPLOSION: return 4;
-    default: return 0;
-  }
-}
-
 // ---- The list -----------------------------------------------------------------------------------
 
 bool InterfazHechizos::demoEnCurso() {
-  auto* n = nivelActual();
+  auto* n = Game::hasInstance() ? Game::instance().nivel.get() : nullptr;
   return n && Game::instance().EXTRASACTIVADOS && n->tutorialInteractivoActivado &&
          n->tutorial_id_hechizo != 0;
 }
 
 void InterfazHechizos::ponerIconoHechizos() {
-  auto* n = nivelActual();
+  auto* n = game.nivel.get();
   if (!n || !game.MAIN) return;
   if (n->hud) n->hud->frameBotonHechizos(Hud::FRAME_HECHIZOS_ABIERTO);
   if (n->contenedorHechizos) n->contenedorHechizos->removeFromParent();
@@ -238,7 +200,7 @@ void InterfazHechizos::quitarListeners() {
 
 void InterfazHechizos::despulsadoBotonHechizos(plat::Event*) {
   auto keep = shared_from_this();
-  auto* n = nivelActual();
+  auto* n = game.nivel.get();
   if (!n || !n->contenedorHechizos) return;
   if (demoEnCurso()) return;
   quitarListeners();
@@ -260,7 +222,7 @@ void InterfazHechizos::despulsadoBotonHechizos(plat::Event*) {
 
 void InterfazHechizos::pulsadoHechizo(Boton& sender) {
   auto keep = shared_from_this();
-  auto* n = nivelActual();
+  auto* n = game.nivel.get();
   if (!n || demoEnCurso()) return;
   const auto* h = hechizoDeBoton(sender.name);
   if (h && n->mana() >= static_cast<int32_t>(h->coste)) {
@@ -286,7 +248,7 @@ void InterfazHechizos::pulsadoHechizo(Boton& sender) {
 }
 
 void InterfazHechizos::finDeTiempoSinHechizos() {
-  auto* n = nivelActual();
+  auto* n = Game::hasInstance() ? Game::instance().nivel.get() : nullptr;
   if (!n || !n->hechizo_activo) return;
   n->hechizo_activo = false;
   if (n->hud) n->hud->frameBotonHechizos(Hud::FRAME_HECHIZOS_LISTO);
@@ -294,7 +256,7 @@ void InterfazHechizos::finDeTiempoSinHechizos() {
 }
 
 void InterfazHechizos::activarHechizo(int id_hechizo) {
-  auto* n = nivelActual();
+  auto* n = Game::hasInstance() ? Game::instance().nivel.get() : nullptr;
   if (!n) return;
   if (id_hechizo == EnumID::PROYECTIL_MAGICO_HECHIZO) {
     hechizoProyectilMagico();
@@ -307,8 +269,8 @@ void InterfazHechizos::activarHechizo(int id_hechizo) {
 }
 
 void InterfazHechizos::hechizoInvocarBola() {
-  auto* n = nivelActual();
   auto& game = Game::instance();
+  auto* n = game.nivel.get();
   if (!n || !n->tabla_mc || !game.MAIN) return;
   auto bola = std::make_shared<Bola>();
   bola->enTabla = false;
@@ -397,7 +359,7 @@ void InterfazHechizos::hechizoProyectilMagico() {
 // ---- Dump ---------------------------------------------------------------------------------------
 
 nlohmann::json InterfazHechizos::estadoHechizos() {
-  auto* n = nivelActual();
+  auto* n = Game::hasInstance() ? Game::instance().nivel.get() : nullptr;
   if (!n) return nlohmann::json();
   auto& game = Game::instance();
   nlohmann::json ganados = nlohmann::json::array();

@@ -57,11 +57,6 @@ class InterfazHechizos : public std::enable_shared_from_this<InterfazHechizos> {
   // The list's spell buttons, lowest slot last.
   std::vector<BotonPtr> botones;
 
-  // Damage of a hit that is not a plain ball hit on an ordinary grid object; 0 = no damage.
-  static int magicDamageAndOther(int IDImpacto, const Objeto& objeto);
-  // Damage of any such hit on a boss cell vulnerable to magic.
-  static int magicDamageAndOtherBoss(int IDImpacto);
-
   // Builds and shows the list (the display has dimmed the screen).
   void ponerIconoHechizos();
   // The cast, from a spell button.

@@ -10,8 +10,9 @@
 #include "entities/Boss.h"
 #include "entities/BossCasilla.h"
 #include "entities/Enemigo.h"
+#include "entities/Escenario.h"
 #include "entities/Mago.h"
-#include "levels/CodigosCelda.h"
+#include "entities/CodigosCelda.h"
 #include "play/InterfazHechizos.h"
 #include "play/Pausa.h"
 #include "platform/tween/Tweener.h"
@@ -21,6 +22,7 @@ namespace brakmoor {
 Nivel::Nivel() {
   game.pausa = std::make_shared<Pausa>();
   game.pausa->desactivarPausa();
+  gobj->nivel = this;
   if (game.system == "PC_DEBUG" || game.system == "PC_RELEASE") {
     if (auto s = Fotograma::stage())
       s->addEventListener(plat::EventType::KeyUp, {this, "teclaSoltada"},
@@ -30,6 +32,7 @@ Nivel::Nivel() {
 }
 
 Nivel::~Nivel() {
+  gobj->nivel = nullptr;
   if (auto s = Fotograma::stage()) {
     s->removeEventListenersOf(this);
     s->frames().unsubscribeAll(this);
@@ -216,15 +219,15 @@ void Nivel::crearHUD() {
 
 void Nivel::crearEnemigos() {
   auto& grid = game.escenario_array;
-  if (grid.size() < NUM_CELDAS) grid.resize(NUM_CELDAS);
-  for (int i = static_cast<int>(NUM_CELDAS) - 1; i >= 0; --i) {
+  if (grid.size() < Escenario::NUM_CELDAS) grid.resize(Escenario::NUM_CELDAS);
+  for (int i = static_cast<int>(Escenario::NUM_CELDAS) - 1; i >= 0; --i) {
     if (i >= static_cast<int>(formacionInicial_array.size())) {
-      ponerEnCelda(static_cast<uint32_t>(i), nullptr);
+      Escenario::ponerEnCelda(static_cast<uint32_t>(i), nullptr);
       continue;
     }
-    anadirObjeto(formacionInicial_array[static_cast<size_t>(i)], i % 9, i / 9);
+    anadirObjeto(formacionInicial_array[static_cast<size_t>(i)], Escenario::columna(i), Escenario::fila(i));
   }
-  calcularVecinos();
+  Escenario::calcularVecinos();
 }
 
 void Nivel::crearTabla() {
@@ -237,8 +240,8 @@ void Nivel::crearTabla() {
 void Nivel::crearMagos() {
   for (int i = 0; i < 9; ++i) {
     auto m = std::make_shared<Mago>();
-    m->x = game.AREA_X1 + 69.0 * i;
-    m->y = game.AREA_Y2 - 69.0;
+    m->x = Escenario::xColumna(i);
+    m->y = game.AREA_Y2 - Escenario::ANCHO_CASILLA;
     m->posicion = i;
     game.magos_array.push_back(m);
     if (game.MAIN) game.MAIN->addChild(m);
@@ -263,21 +266,21 @@ void Nivel::crearFlechaInteractiva() {
 
 ObjetoPtr Nivel::anadirObjeto(int id_Objeto, int posX, int posY, bool fueraPantalla) {
   if (id_Objeto == 0) return nullptr;
-  const int indice = posX + 9 * posY;
-  if (celda(indice))
+  const int indice = Escenario::indice(posX, posY);
+  if (Escenario::celda(indice))
     throw std::runtime_error("Nivel - anadirObjeto: No podemos anadir objeto la posición está ocupada");
   auto objeto = CodigosCelda::crearObjeto(id_Objeto);
   if (!objeto) return nullptr;
-  objeto->x = game.AREA_X1 + posX * 69.0;
+  objeto->x = Escenario::xColumna(posX);
   auto* enemigo = dynamic_cast<Enemigo*>(objeto.get());
   if (fueraPantalla && enemigo) {
     objeto->y = -objeto->height();
     enemigo->ordenarAvance(static_cast<int>(game.AREA_Y1));
     enemigo->avanzamosComoRefuerzos = true;
   } else {
-    objeto->y = game.AREA_Y1 + posY * 69.0;
+    objeto->y = Escenario::yFila(posY);
   }
-  ponerEnCelda(static_cast<uint32_t>(indice), objeto);
+  Escenario::ponerEnCelda(static_cast<uint32_t>(indice), objeto);
   if (auto* c = dynamic_cast<BossCasilla*>(objeto.get()); c && indice == 22)
     c->esObjetivoProyectilMagico = true;
   // A big boss's row-3 objects go just above the boss, which reaches down over them.
@@ -295,8 +298,8 @@ ObjetoPtr Nivel::anadirObjeto(int id_Objeto, int posX, int posY, bool fueraPanta
 void Nivel::addBoss(uint32_t id_Boss, int vida, int posX, int posY) {
   if (game.boss) return;
   game.boss = std::make_shared<Boss>(id_Boss, vida);
-  game.boss->x = game.AREA_X1 + posX * 69.0;
-  game.boss->y = game.AREA_Y1 + posY * 69.0;
+  game.boss->x = Escenario::xColumna(posX);
+  game.boss->y = Escenario::yFila(posY);
   if (game.MAIN) game.MAIN->addChild(game.boss);
 }
 
@@ -401,5 +404,20 @@ std::vector<plat::DisplayObjectPtr> Nivel::vistasBolas() const {
 }
 
 void Nivel::contarMaldicionRecibida() { gobj->info_maldicionesRecibidas += 1; }
+
+double Nivel::altoHud() const { return hud ? hud->height() : 0; }
+
+void Nivel::actualizarVidaBoss(double vida, double vidaInicial) {
+  if (hud) hud->actualizarVidaBoss(vida, vidaInicial);
+}
+
+bool Nivel::obstaculosEnPantalla() const { return Escenario::hayObstaculosEnPantalla(); }
+
+bool Nivel::pausado() const { return game.pausa && game.pausa->pausado; }
+
+void Nivel::ganarNivel() {
+  hasGanado = true;
+  transicionFinalNivel();
+}
 
 }  // namespace brakmoor

@@ -20,14 +20,16 @@
 #include "core/MultiTimer.h"
 #include "core/SpriteTile.h"
 #include "entities/Bola.h"
-#include "entities/PuertoNivel.h"
+#include "entities/Escenario.h"
 #include "entities/Tabla.h"
 #include "play/Hud.h"
 #include "play/NivelGestion.h"
 
 namespace brakmoor {
 
-class Nivel : public NivelGestion, public PuertoNivel, public std::enable_shared_from_this<Nivel> {
+class Nivel : public NivelGestion,
+              public NivelObjetivos,
+              public std::enable_shared_from_this<Nivel> {
  public:
   // Cycle kinds of the director.
   static constexpr int CICLO_NINGUNO = -1;
@@ -174,6 +176,17 @@ class Nivel : public NivelGestion, public PuertoNivel, public std::enable_shared
   void contarMaldicionRecibida() override;
   std::vector<plat::DisplayObjectPtr> vistasBolas() const override;
   plat::DisplayObjectPtr vistaTabla() const override { return tabla_mc; }
+  bool hechizoActivo() const override { return hechizo_activo; }
+  MultiTimer& temporizadores() override { return multiTimer; }
+  double altoHud() const override;
+  void actualizarVidaBoss(double vida, double vidaInicial) override;
+  bool pausado() const override;
+  void ganarNivel() override;
+  // What the aims read.
+  uint32_t vidasRestantes() const override { return vidas; }
+  uint32_t framesJugados() const override { return relojFrames; }
+  bool obstaculosEnPantalla() const override;
+  plat::DisplayObjectContainer* panelObjetivos() const override { return hud.get(); }
 
   nlohmann::json estadoDump() const;
   static void registrarEstado();

@@ -5,6 +5,7 @@
 
 #include "core/Utils.h"
 #include "entities/Boss.h"
+#include "entities/Escenario.h"
 #include "play/Nivel.h"
 #include "play/PuenteEntidades.h"
 
@@ -13,9 +14,9 @@ namespace brakmoor {
 Nivel::Instantanea Nivel::tomarInstantanea(int cicloAnterior) const {
   Instantanea s;
   const auto& bloques = situacionBloquesRefuerzos_array;
-  s.T = numEnemigosEnPantalla();
-  s.V = vidaEnemigosEnPantalla();
-  s.D = numTamboresEnPantalla();
+  s.T = Escenario::numEnemigosEnPantalla();
+  s.V = Escenario::vidaEnemigosEnPantalla();
+  s.D = Escenario::numTamboresEnPantalla();
   s.L = static_cast<uint32_t>(puente::numOrcosLanza());
   s.A = s.L + static_cast<uint32_t>(puente::numAtacantesExtra());
   s.U = static_cast<uint32_t>(puente::numNoConvencionales());
@@ -33,7 +34,7 @@ Nivel::Instantanea Nivel::tomarInstantanea(int cicloAnterior) const {
   s.hayBombas = !game.orcosBomba_array.empty();
   s.hayBoss = game.boss != nullptr;
   s.boss6 = game.boss != nullptr && Boss::idBossActual == 6;
-  s.profundidad = hayEnemigosDesdeLaLinea(7);
+  s.profundidad = Escenario::hayEnemigosDesdeLaLinea(7);
   s.challenge = gobj->challenge_activado;
   return s;
 }

@@ -7,8 +7,8 @@
 #include "core/Sonido.h"
 #include "entities/Animaciones.h"
 #include "entities/Boss.h"
+#include "entities/Escenario.h"
 #include "entities/Mago.h"
-#include "play/ArranqueNivel.h"
 #include "play/Nivel.h"
 #include "play/Pausa.h"
 #include "play/PuenteEntidades.h"
@@ -66,7 +66,7 @@ void Nivel::comprobacionesNivel() {
     vidaPerdida(false);
     return;
   }
-  if (refuerzos == 0 && !hayEnemigosEnPantalla() && game.bossCasilla_array.empty()) {
+  if (refuerzos == 0 && !Escenario::hayEnemigosEnPantalla() && game.bossCasilla_array.empty()) {
     hasGanado = true;
     transicionFinalNivel();
   }
@@ -317,8 +317,9 @@ void Nivel::resetVariablesNivel() {
 
 void Nivel::resetearElNivel() {
   resetVariablesNivel();
+  // Without a retry entry of its own, the level chosen at the start is run again.
   if (p_set_resetear_nivel) p_set_resetear_nivel();
-  else ArranqueNivel::definirNivel(*this, 0);
+  else if (game.nivelElegido) game.nivelElegido(*this);
   tutorial_ya_mostrado = true;
 }
 

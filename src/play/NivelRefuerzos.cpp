@@ -6,6 +6,7 @@
 #include "core/Sonido.h"
 #include "core/Utils.h"
 #include "entities/Enemigo.h"
+#include "entities/Escenario.h"
 #include "entities/Mago.h"
 #include "entities/Boss.h"
 #include "play/Nivel.h"
@@ -45,11 +46,11 @@ bool Nivel::gestionarRefuerzos() {
   bool libre = true;
   for (size_t c = 0; c < 9 && libre; ++c) {
     const int codigo = inicio + c < formacionRefuerzos_array.size() ? formacionRefuerzos_array[inicio + c] : 0;
-    if (codigo != 0 && celda(static_cast<int64_t>(c))) libre = false;
+    if (codigo != 0 && Escenario::celda(static_cast<int64_t>(c))) libre = false;
   }
   if (!libre) {
     const uint32_t ch = gobj->challenge_activado;
-    const bool boss6Tapado = game.boss && Boss::idBossActual == 6 && celda(4);
+    const bool boss6Tapado = game.boss && Boss::idBossActual == 6 && Escenario::celda(4);
     if (ch == 1 || ch == 3 || boss6Tapado) {
       avanzarEnemigos();
       return colocarRefuerzoForzadoAletorio();
@@ -58,7 +59,7 @@ bool Nivel::gestionarRefuerzos() {
   }
   // 6.
   colocarFilaRefuerzo();
-  calcularVecinos();
+  Escenario::calcularVecinos();
   // 7.
   if (!bloques.empty()) {
     bloques.front() -= 1;
@@ -88,10 +89,10 @@ bool Nivel::puedeAvanzarBloque() {
     if (!m || !m->parent()) continue;
     const int pos = m->myPos();
     // A member on the last line has nowhere to go: the whole block stays.
-    if (pos < 0 || pos + 9 >= static_cast<int>(NUM_CELDAS)) return false;
+    if (pos < 0 || pos + 9 >= static_cast<int>(Escenario::NUM_CELDAS)) return false;
     m->setVecinos(pos);
     if (!m->abajoLibre) {
-      auto abajo = celda(pos + 9);
+      auto abajo = Escenario::celda(pos + 9);
       if (abajo && std::find(miembros.begin(), miembros.end(), abajo.get()) == miembros.end())
         return false;
     }
@@ -122,10 +123,10 @@ bool Nivel::colocarRefuerzoForzadoAletorio() {
   const bool ch3 = gobj->challenge_activado == 3;
   bool alguno = false;
   for (int c = 0; c < 9; ++c) {
-    if (celda(c)) continue;
+    if (Escenario::celda(c)) continue;
     if (anadirObjeto(sorteoTropa(1, ch3 ? 5 : 4), c, 0, true)) alguno = true;
   }
-  calcularVecinos();
+  Escenario::calcularVecinos();
   return alguno;
 }
 
@@ -139,20 +140,20 @@ bool Nivel::avanzarEnemigos(int columna) {
   for (int c = 0; c < 9; ++c) {
     if (columna >= 0 && c != columna) continue;
     for (int f = 8; f >= 0; --f) {
-      const int pos = c + 9 * f;
-      auto o = celda(pos);
+      const int pos = Escenario::indice(c, f);
+      auto o = Escenario::celda(pos);
       auto* e = dynamic_cast<Enemigo*>(o.get());
       if (!e || e->inmovil() || e->avanzamosComoRefuerzos || !e->abajoLibre) continue;
       if (pos >= 72 || puente::esBombaEnCamino(*e)) continue;
-      if (celda(pos + 9)) continue;  // a stale free-face flag must not move onto an object
+      if (Escenario::celda(pos + 9)) continue;  // a stale free-face flag must not move onto an object
       e->ordenarAvance();
       avanzo = true;
     }
   }
   if (avanzo) {
-    calcularVecinos();
+    Escenario::calcularVecinos();
     for (int i = 72; i <= 80; ++i)
-      if (dynamic_cast<Enemigo*>(celda(i).get())) {
+      if (dynamic_cast<Enemigo*>(Escenario::celda(i).get())) {
         gobj->info_vecesQueLosEnemigosHanLlegadoALaUltimaLinea += 1;
         break;
       }
@@ -164,13 +165,13 @@ bool Nivel::gestionarOrdenDisparo() {
   auto keep = shared_from_this();
   const auto lanzadores = puente::lanzadoresDisponibles();
   const auto n = static_cast<int64_t>(lanzadores.size());
-  const int64_t D = numTamboresEnPantalla();
+  const int64_t D = Escenario::numTamboresEnPantalla();
   const auto bombas = puente::bombasDisponibles();
   if (D == 0 || (lanzadores.empty() && bombas.empty())) return false;
 
   std::vector<ObjetoPtr> sobreMago;
   for (auto& l : lanzadores)
-    if (hayMagoEnColumna(l->myPos() % 9)) sobreMago.push_back(l);
+    if (hayMagoEnColumna(Escenario::columna(l->myPos()))) sobreMago.push_back(l);
 
   const int64_t k = n + D > 7 ? static_cast<int64_t>(std::ceil((n + D - 7) / 18.0)) : 0;
   int64_t minimo = k + 2 + static_cast<int64_t>(std::floor(0.5 * D));
@@ -188,7 +189,7 @@ bool Nivel::gestionarOrdenDisparo() {
   bool algunoSobreMago = false;
   for (auto& l : elegidos) {
     l->delayHabilidad(Utils::aleatorio(4, 28) / 4.0);
-    if (hayMagoEnColumna(l->myPos() % 9)) algunoSobreMago = true;
+    if (hayMagoEnColumna(Escenario::columna(l->myPos()))) algunoSobreMago = true;
   }
   if (!algunoSobreMago && !sobreMago.empty())
     Utils::shuffleAndPick(sobreMago, 1).front()->delayHabilidad(Utils::aleatorio(4, 32) / 4.0);

@@ -31,7 +31,13 @@ std::shared_ptr<plat::TextField> textoCentrado(const std::string& s, double y, d
 
 }  // namespace
 
-Pausa::Pausa() : game(Game::instance()) {}
+Pausa::Pausa() : game(Game::instance()) {
+  // The hub pauses through this on focus loss; it reads whichever panel the hub holds then.
+  Game& g = game;
+  game.alPerderFocoEnJuego = [&g] {
+    if (g.pausa && g.pausa->activada) g.pausa->pausar();
+  };
+}
 
 Pausa::~Pausa() {
   if (contenedor) contenedor->removeFromParent();

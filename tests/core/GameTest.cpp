@@ -455,7 +455,7 @@ TEST(GameOverlays, TheHeadsUpDisplayRisesOnlyWhileItsSpellsListIsOpen) {
   cfg.version = "v0.9";
   Juego j(cfg);
   j.g->inicio();
-  j.g->nivel = std::make_shared<Nivel>();
+  j.g->ponerNivel(std::make_shared<Nivel>());
   auto hud = std::make_shared<Hud>();
   j.g->nivel->hud = hud;
   j.main->addChild(hud);

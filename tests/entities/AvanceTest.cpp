@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EscenaObjetos.h"
+#include "entities/Escenario.h"
 
 using namespace brakmoor;
 using prueba::EscenaObjetos;
@@ -14,11 +15,11 @@ TEST(Avance, OneRowDownMovesTheCellAtOnceAndTheTweenOverOneSecond) {
   EscenaObjetos e;
   auto orco = e.poner(std::make_shared<OrcoPrueba>(), 4, 2);
   auto vecino = e.codigo(3, 5, 3);
-  NivelGestion::calcularVecinos();
+  Escenario::calcularVecinos();
   EXPECT_TRUE(vecino->izdaLibre);
   orco->ordenarAvance();
-  EXPECT_EQ(NivelGestion::celda(22), nullptr);
-  EXPECT_EQ(NivelGestion::celda(31), orco);
+  EXPECT_EQ(Escenario::celda(22), nullptr);
+  EXPECT_EQ(Escenario::celda(31), orco);
   EXPECT_FALSE(vecino->izdaLibre);
   EXPECT_TRUE(orco->avanzando());
   EXPECT_EQ(orco->y, 12 + 2 * 69);
@@ -76,12 +77,12 @@ TEST(Avance, AReinforcementSlidesInWithoutTouchingTheGrid) {
   orco->y = -orco->height();
   orco->ordenarAvance(static_cast<int>(e.game->AREA_Y1));
   orco->avanzamosComoRefuerzos = true;
-  NivelGestion::ponerEnCelda(4, orco);
+  Escenario::ponerEnCelda(4, orco);
   e.frames(20);
   EXPECT_DOUBLE_EQ(orco->y, 12);
   EXPECT_FALSE(orco->avanzamosComoRefuerzos);
-  EXPECT_EQ(NivelGestion::celda(4), orco);
-  EXPECT_EQ(NivelGestion::celda(13), nullptr);
+  EXPECT_EQ(Escenario::celda(4), orco);
+  EXPECT_EQ(Escenario::celda(13), nullptr);
 }
 
 TEST(Avance, AKilledObjectsLateAvanceConcluidoDoesNothing) {
@@ -107,7 +108,7 @@ TEST(Avance, AnObjectDroppedMidMoveLeavesNothingBehind) {
     orco->ordenarAvance();
     e.frames(3);
     orco->kill();
-    NivelGestion::ponerEnCelda(31, nullptr);
+    Escenario::ponerEnCelda(31, nullptr);
   }
   e.frames(40);
   EXPECT_EQ(plat::SimpleTween::liveCount(), 0u);
@@ -120,7 +121,7 @@ TEST(Avance, MovingIntoATakenCellIsRefused) {
   EXPECT_THROW(orco->ordenarAvance(), std::logic_error);
   auto abajo = e.poner(std::make_shared<OrcoPrueba>(), 0, 8);
   EXPECT_THROW(abajo->ordenarAvance(), std::logic_error);
-  EXPECT_EQ(NivelGestion::celda(22), orco);
+  EXPECT_EQ(Escenario::celda(22), orco);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/EnumID.h"
 #include "entities/BalaCanon.h"
 #include "entities/BloqueHielo.h"
+#include "entities/Escenario.h"
 #include "entities/Maldicion.h"
 #include "entities/Mago.h"
 #include "entities/OrcoChaman.h"
@@ -327,8 +328,8 @@ TEST(Boss4, APlainBallInRowSevenTeleportsItToTheHighestFreeRowWithALivingWizard)
   auto b = p.boss();
   auto c = b->casillaBoss4();
   p.frames(70);
-  NivelGestion::ponerEnCelda(uint32_t(c->myPos()), nullptr);
-  NivelGestion::ponerEnCelda(67, c);
+  Escenario::ponerEnCelda(uint32_t(c->myPos()), nullptr);
+  Escenario::ponerEnCelda(67, c);
   c->y = p.game->AREA_Y1 + 7 * 69.0;
   // Row 1 full except column 2, whose wizard is dead; column 6 free and alive.
   for (int col = 0; col < 9; ++col)
@@ -386,8 +387,8 @@ TEST(Boss5, ImmuneToIceAndItsIceBlocksComeBackFiveSecondsAfterTheFirstAttack) {
   EXPECT_EQ(p.hastaQue([&] { return b->multiTimer.exists("bloquesHielo"); }, 600), 480);
   EXPECT_FALSE(b->multiTimer.exists("delay"));
   EXPECT_GT(p.cuantos<Maldicion>() + p.cuantos<PicoHielo>(), 0);
-  EXPECT_EQ(p.hastaQue([&] { return NivelGestion::celda(31) != nullptr; }, 400), 300);
-  for (int i : {30, 31, 32}) EXPECT_TRUE(dynamic_cast<BloqueHielo*>(NivelGestion::celda(i).get()));
+  EXPECT_EQ(p.hastaQue([&] { return Escenario::celda(31) != nullptr; }, 400), 300);
+  for (int i : {30, 31, 32}) EXPECT_TRUE(dynamic_cast<BloqueHielo*>(Escenario::celda(i).get()));
   EXPECT_EQ(p.game->bloquesHielo_array.size(), 3u);
   EXPECT_TRUE(b->multiTimer.exists("delay"));
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "EscenaBola.h"
+#include "entities/Escenario.h"
 #include "entities/EstructuraImpactado.h"
 
 using namespace brakmoor;
@@ -137,7 +138,7 @@ TEST(Colision, ObjetoDestruidoTambienRefleja) {
   auto b = bola24(e, 283, 290, 60);
   b->colisionObjetos();
   EXPECT_EQ(o->golpes(), 0);
-  EXPECT_FALSE(NivelGestion::celda(40));
+  EXPECT_FALSE(Escenario::celda(40));
   EXPECT_DOUBLE_EQ(b->direccion(), 300);
 }
 

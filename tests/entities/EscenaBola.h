@@ -12,6 +12,7 @@
 #include "core/Game.h"
 #include "core/Soporte.h"
 #include "entities/Bola.h"
+#include "entities/Escenario.h"
 #include "entities/LanzadorBola.h"
 #include "entities/Mago.h"
 #include "entities/Objeto.h"
@@ -100,7 +101,7 @@ class EscenaBola : public EscenaRejilla<NivelPruebaBola> {
   template <class T, class... A>
   std::shared_ptr<T> ponerObjeto(int columna, int fila, A&&... args) {
     auto o = ponerEnCelda(std::make_shared<T>(std::forward<A>(args)...), columna, fila);
-    NivelGestion::calcularVecinos();
+    Escenario::calcularVecinos();
     return o;
   }
 };

@@ -10,7 +10,7 @@
 #include "core/Game.h"
 #include "core/Tile.h"
 #include "entities/Enemigo.h"
-#include "levels/CodigosCelda.h"
+#include "entities/CodigosCelda.h"
 #include "platform/display/Shape.h"
 #include "play/Nivel.h"
 

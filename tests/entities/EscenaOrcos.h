@@ -10,10 +10,11 @@
 #include "core/Game.h"
 #include "core/Utils.h"
 #include "entities/Enemigo.h"
+#include "entities/Escenario.h"
 #include "entities/Mago.h"
 #include "entities/Proyectil.h"
 #include "entities/Tabla.h"
-#include "levels/CodigosCelda.h"
+#include "entities/CodigosCelda.h"
 #include "play/Nivel.h"
 
 namespace brakmoor::prueba {
@@ -46,7 +47,7 @@ class EscenaOrcos : public EscenaRejilla<Nivel> {
   template <class T>
   std::shared_ptr<T> poner(std::shared_ptr<T> o, int columna, int fila) {
     ponerEnCelda(o, columna, fila);
-    NivelGestion::calcularVecinos();
+    Escenario::calcularVecinos();
     return o;
   }
   template <class T, class... A>
@@ -76,7 +77,7 @@ class EscenaOrcos : public EscenaRejilla<Nivel> {
       if (auto t = std::dynamic_pointer_cast<T>(p)) r.push_back(t);
     return r;
   }
-  std::shared_ptr<Mago> mago(int columna) const { return Proyectil::magoEnColumna(columna); }
+  std::shared_ptr<Mago> mago(int columna) const { return Escenario::buscarMagoByPos(columna); }
   int magosVivos() const { return static_cast<int>(game->magos_array.size()); }
 
   TablaPtr tabla;

@@ -8,6 +8,7 @@
 #include "EscenaOrcos.h"
 #include "core/EnumID.h"
 #include "entities/BloqueHielo.h"
+#include "entities/Escenario.h"
 #include "entities/OrcoBomba.h"
 #include "entities/OrcoFantasma.h"
 #include "entities/RayoMuerte.h"
@@ -25,7 +26,7 @@ TEST(Fantasma, ALoneGhostKilledByAPlainHitVanishesAtOnceAndPaysOnce) {
   auto g = e.codigo<OrcoFantasma>(8, 4, 3);
   g->objetoImpactado(EnumID::GOLPE_FISICO);
   EXPECT_EQ(g->parent(), nullptr);
-  EXPECT_EQ(NivelGestion::celda(4 + 27), nullptr);
+  EXPECT_EQ(Escenario::celda(4 + 27), nullptr);
   EXPECT_TRUE(e.game->fantasmas_array.empty());
   EXPECT_EQ(e.nivel->gobj->info_manaRecogidoEnemigosMuertos, 4);
 }
@@ -37,7 +38,7 @@ TEST(Fantasma, TwoAdjacentGhostsTheFirstBecomesASpiritTheSecondTakesItAlong) {
   a->objetoImpactado(EnumID::GOLPE_FISICO);
   EXPECT_TRUE(a->esEtereo);
   EXPECT_NE(a->parent(), nullptr);
-  EXPECT_EQ(NivelGestion::celda(4 + 27), a);
+  EXPECT_EQ(Escenario::celda(4 + 27), a);
   EXPECT_EQ(e.game->fantasmas_array.size(), 2u);
   EXPECT_FALSE(a->puedeUsarHabilidad);
   EXPECT_EQ(e.nivel->gobj->info_manaRecogidoEnemigosMuertos, 0);
@@ -183,10 +184,10 @@ TEST(Bomba, ChargesWalksDownItsColumnAndBombsTheWizards) {
     EXPECT_EQ(e.framesHasta([&] { return b->kamikaze; }), e.f(4));
     EXPECT_FALSE(b->puedeUsarHabilidad);
     EXPECT_FALSE(b->cargandoHabilidad);
-    EXPECT_EQ(NivelGestion::celda(c.columna + 54), b);  // one row down at once
+    EXPECT_EQ(Escenario::celda(c.columna + 54), b);  // one row down at once
     EXPECT_DOUBLE_EQ(b->SEGUNDOS_AVANCE, 1.5);
     // Three rows of 1.5 s each.
-    const int llegada = e.framesHasta([&] { return NivelGestion::celda(c.columna + 72) == b &&
+    const int llegada = e.framesHasta([&] { return Escenario::celda(c.columna + 72) == b &&
                                                    !b->avanzando(); });
     EXPECT_NEAR(llegada, 3 * 1.5 * c.fps, 2);
     EXPECT_FALSE(b->kamikaze);
@@ -218,21 +219,21 @@ TEST(Bomba, AWalkingBombOrcWhoseColumnGetsBlockedWaitsUntilResumedOrThawed) {
   ASSERT_TRUE(b->kamikaze);
   auto obst = e.codigo<Objeto>(3, 4, 6);
   e.frames(e.f(5));
-  EXPECT_EQ(NivelGestion::celda(4 + 36), b);  // a blocked column: it stays in row 4
+  EXPECT_EQ(Escenario::celda(4 + 36), b);  // a blocked column: it stays in row 4
   EXPECT_FALSE(b->avanzando());
   EXPECT_EQ(b->tile->columna, 12);
   obst->objetoImpactado(EnumID::EXPLOSION);
   e.frames(e.f(3));
-  EXPECT_EQ(NivelGestion::celda(4 + 36), b);  // a free path alone does not restart it
+  EXPECT_EQ(Escenario::celda(4 + 36), b);  // a free path alone does not restart it
   b->pausar();
   b->reanudar();
   EXPECT_TRUE(b->avanzando());
   e.frames(e.f(2));
-  EXPECT_EQ(NivelGestion::celda(4 + 54), b);
+  EXPECT_EQ(Escenario::celda(4 + 54), b);
   // Frozen on the way: it holds, the thaw carries on.
   b->congelar();
   e.frames(e.f(3));
-  EXPECT_EQ(NivelGestion::celda(4 + 54), b);  // the step under way ends, no new one
+  EXPECT_EQ(Escenario::celda(4 + 54), b);  // the step under way ends, no new one
   EXPECT_FALSE(b->avanzando());
   b->quemar(0);  // a fire hit thaws it
   EXPECT_FALSE(b->congelado);

@@ -7,7 +7,7 @@
 #include "entities/Mago.h"
 #include "entities/OrcoChaman.h"
 #include "entities/OrcoRaso.h"
-#include "levels/CodigosCelda.h"
+#include "entities/CodigosCelda.h"
 #include "play/Pausa.h"
 
 #include <map>
@@ -40,13 +40,13 @@ TEST(TablasDano, ByImpactForObjectsIceBlocksAndMagicVulnerableBossCells) {
   BloqueHielo bloque;
   OrcoChaman chaman;
   for (const auto& d : kDanos) {
-    EXPECT_EQ(InterfazHechizos::magicDamageAndOther(d.impacto, orco), d.objeto) << d.impacto;
-    EXPECT_EQ(InterfazHechizos::magicDamageAndOther(d.impacto, bloque), d.bloqueHielo) << d.impacto;
-    EXPECT_EQ(InterfazHechizos::magicDamageAndOtherBoss(d.impacto), d.boss) << d.impacto;
+    EXPECT_EQ(Objeto::magicDamageAndOther(d.impacto, orco), d.objeto) << d.impacto;
+    EXPECT_EQ(Objeto::magicDamageAndOther(d.impacto, bloque), d.bloqueHielo) << d.impacto;
+    EXPECT_EQ(Objeto::magicDamageAndOtherBoss(d.impacto), d.boss) << d.impacto;
   }
   chaman.enviandoEnergia_Boss2 = true;
   for (const auto& d : kDanos)
-    EXPECT_EQ(InterfazHechizos::magicDamageAndOther(d.impacto, chaman), 1) << d.impacto;
+    EXPECT_EQ(Objeto::magicDamageAndOther(d.impacto, chaman), 1) << d.impacto;
 }
 
 TEST(TablasDano, TheCostsOfTheFiveSpellsAndMetal) {

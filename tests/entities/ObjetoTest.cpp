@@ -10,6 +10,7 @@
 #include "entities/Barricada.h"
 #include "entities/BloqueHielo.h"
 #include "entities/Canon.h"
+#include "entities/Escenario.h"
 #include "entities/Roca.h"
 
 using namespace brakmoor;
@@ -37,7 +38,7 @@ TEST(Objeto, AnIndestructibleObjectKeepsItsHitsAndTheMetalImpactStillInterruptsI
   EXPECT_EQ(roca->golpes(), -1);
   EXPECT_FALSE(canon->congelado);
   EXPECT_FALSE(canon->quemandose());
-  EXPECT_EQ(NivelGestion::celda(4 + 18), canon);
+  EXPECT_EQ(Escenario::celda(4 + 18), canon);
   EXPECT_EQ(chispas(e), 0);
   // Metal: the pending wait is dropped and the cannon re-arms with a fresh 10 to 15 s.
   const uint32_t antes = canon->multiTimer.getTimer("habilidad")->nFrames;
@@ -56,12 +57,12 @@ TEST(Objeto, ALethalHitLeavesZeroEmptiesTheCellHandsOverTheFacesAndPaysMana) {
   auto bloque = e.codigo(9, 4, 4);
   auto izda = e.codigo(3, 3, 4), arriba = e.codigo(3, 4, 3);
   auto orco = e.poner(std::make_shared<OrcoPrueba>(1, 4), 4, 5);
-  NivelGestion::calcularVecinos();
+  Escenario::calcularVecinos();
   bloque->objetoImpactado(EnumID::EXPLOSION);
   EXPECT_EQ(bloque->golpes(), 2);
   bloque->objetoImpactado(EnumID::EXPLOSION);  // 4 against 2 left
   EXPECT_EQ(bloque->golpes(), 0);
-  EXPECT_EQ(NivelGestion::celda(40), nullptr);
+  EXPECT_EQ(Escenario::celda(40), nullptr);
   EXPECT_EQ(bloque->parent(), nullptr);
   EXPECT_TRUE(e.game->bloquesHielo_array.empty());
   EXPECT_TRUE(izda->dchaLibre);
@@ -194,7 +195,7 @@ TEST(Objeto, FireThawsFirstThenBurnsEveryThreeSecondsUntilDeath) {
   EXPECT_EQ(orco->golpes(), 1);
   e.frames(60);
   EXPECT_EQ(orco->golpes(), 0);
-  EXPECT_EQ(NivelGestion::celda(4 + 18), nullptr);
+  EXPECT_EQ(Escenario::celda(4 + 18), nullptr);
   e.frames(200);  // no tick after death
   EXPECT_EQ(orco->golpes(), 0);
 }
@@ -310,7 +311,7 @@ TEST(Objeto, ShieldHoldByIceBlocks) {
   auto arriba = e.codigo(9, 4, 3);
   EXPECT_TRUE(orco->inmovil());
   arriba->kill();
-  NivelGestion::ponerEnCelda(31, nullptr);
+  Escenario::ponerEnCelda(31, nullptr);
   EXPECT_FALSE(orco->inmovil());
   e.codigo(9, 5, 4);
   EXPECT_TRUE(orco->inmovil());

@@ -9,6 +9,7 @@
 #include "entities/Barricada.h"
 #include "entities/BloqueHielo.h"
 #include "entities/Canon.h"
+#include "entities/Escenario.h"
 #include "entities/Roca.h"
 #include "platform/headless/StateDump.h"
 
@@ -46,7 +47,7 @@ TEST(Obstaculos, ABarricadeShowsItsDamageFramesAndLeavesItsRegistryOnDeath) {
   EXPECT_EQ(e.game->barricadas_array.size(), 1u);
   b->objetoImpactado(0);
   EXPECT_TRUE(e.game->barricadas_array.empty());
-  EXPECT_EQ(NivelGestion::celda(40), nullptr);
+  EXPECT_EQ(Escenario::celda(40), nullptr);
   EXPECT_GE(prueba::piezas(e.game->spritesProyectilesParticulas, 5), 6);
 }
 
@@ -117,7 +118,7 @@ TEST(Obstaculos, TheDumpShowsEveryCellAndTheLiveEffects) {
   auto orco = e.poner(std::make_shared<prueba::OrcoPrueba>(2), 8, 8);
   orco->congelar();
   e.codigo(70, 4, 4);
-  NivelGestion::calcularVecinos();
+  Escenario::calcularVecinos();
   Animaciones::crearExplosionChispas(10, 10, 1, 2);
   nlohmann::json d = plat::StateDump::collect()["escenario"];
   ASSERT_EQ(d["escenario_array"].size(), 81u);

@@ -9,6 +9,7 @@
 #include "entities/Bola.h"
 #include "entities/Boss.h"
 #include "entities/BossCasilla.h"
+#include "entities/Escenario.h"
 #include "entities/Proyectil.h"
 #include "play/Hud.h"
 #include "play/InterfazHechizos.h"
@@ -82,7 +83,7 @@ class Pelea : public Partida {
   }
   BossPtr boss() const { return game->boss; }
   std::shared_ptr<BossCasilla> casilla(int i) const {
-    return std::dynamic_pointer_cast<BossCasilla>(NivelGestion::celda(i));
+    return std::dynamic_pointer_cast<BossCasilla>(Escenario::celda(i));
   }
   int fps() const { return 60; }
   // Frames until a condition holds, at most `limite`; the frames it took, or -1.

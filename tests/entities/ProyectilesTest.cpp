@@ -9,7 +9,6 @@
 #include "EscenaOrcos.h"
 #include "core/EnumID.h"
 #include "entities/BalaCanon.h"
-#include "entities/EnlaceNivel.h"
 #include "entities/Lanza.h"
 #include "entities/Maldicion.h"
 #include "entities/OrcoRaso.h"
@@ -117,7 +116,7 @@ TEST(Proyectil, WithNoLevelAProjectileRemovesItself) {
   e.frames(1);
   EXPECT_TRUE(l->muerto());
   EXPECT_TRUE(e.game->proyectiles_array.empty());
-  e.game->nivel = nivel;
+  e.game->ponerNivel(nivel);
 }
 
 TEST(Proyectil, TheMoveIsSpeedTimesThirtyOverTheFrameRate) {
@@ -422,28 +421,6 @@ TEST(Proyectil, TheOrcsDumpShowsEachAbilityState) {
   EXPECT_EQ(d["myPos"], 21);
   EXPECT_EQ(d["puedeUsarHabilidad"], false);
   EXPECT_EQ(d["habilidad"]["framesRestantes"], 40);
-}
-
-// The aims' counters are reached only when the level's aims have them.
-struct SinContadores {};
-struct ConContadores {
-  int info_lanzasRecogidas = 0, info_balasRecogidas = 0,
-      info_vecesQueLosEnemigosHanLlegadoALaUltimaLinea = 0;
-};
-
-TEST(Proyectil, CounterLinksActOnlyWhereTheCounterExists) {
-  SinContadores s;
-  enlace::sumarLanzaRecogida(s);
-  enlace::sumarBalaRecogida(s);
-  enlace::sumarLlegadaUltimaLinea(s);
-  ConContadores c;
-  enlace::sumarLanzaRecogida(c);
-  enlace::sumarBalaRecogida(c);
-  enlace::sumarBalaRecogida(c);
-  enlace::sumarLlegadaUltimaLinea(c);
-  EXPECT_EQ(c.info_lanzasRecogidas, 1);
-  EXPECT_EQ(c.info_balasRecogidas, 2);
-  EXPECT_EQ(c.info_vecesQueLosEnemigosHanLlegadoALaUltimaLinea, 1);
 }
 
 }  // namespace

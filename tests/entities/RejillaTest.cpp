@@ -1,4 +1,4 @@
-// The level's grid queries: neighbours on the edges and with the unsigned position of an object
+// The grid's geometry and queries: neighbours on the edges and with the unsigned position of an object
 // off the grid, the free faces, the lightning neighbours, the boss cells' switch, the row
 // layers and the board counters.
 #include <gtest/gtest.h>
@@ -11,12 +11,35 @@
 #include "entities/BloqueHielo.h"
 #include "entities/BossCasilla.h"
 #include "entities/Canon.h"
+#include "entities/Escenario.h"
 #include "entities/Roca.h"
 
 using namespace brakmoor;
 using prueba::EscenaObjetos;
 
 namespace {
+
+TEST(Rejilla, CellGeometryFromIndexToRowColumnCornerAndCentre) {
+  Escena e;  // play area from (8, 12), cells 69 wide
+  struct Caso {
+    int indice, columna, fila;
+    double x, y;  // the corner on the stage
+  };
+  for (const auto& c : std::vector<Caso>{{0, 0, 0, 8, 12},
+                                         {8, 8, 0, 560, 12},
+                                         {9, 0, 1, 8, 81},
+                                         {40, 4, 4, 284, 288},
+                                         {80, 8, 8, 560, 564}}) {
+    SCOPED_TRACE(c.indice);
+    EXPECT_EQ(Escenario::columna(c.indice), c.columna);
+    EXPECT_EQ(Escenario::fila(c.indice), c.fila);
+    EXPECT_EQ(Escenario::indice(c.columna, c.fila), c.indice);
+    EXPECT_DOUBLE_EQ(Escenario::esquina(c.indice).x, c.x);
+    EXPECT_DOUBLE_EQ(Escenario::esquina(c.indice).y, c.y);
+    EXPECT_DOUBLE_EQ(Escenario::centro(c.indice).x, c.x + 34.5);
+    EXPECT_DOUBLE_EQ(Escenario::centro(c.indice).y, c.y + 34.5);
+  }
+}
 
 TEST(Rejilla, GetVecinoOnTheEdgesOfAnEmptyGrid) {
   EscenaObjetos e;
@@ -34,7 +57,7 @@ TEST(Rejilla, GetVecinoOnTheEdgesOfAnEmptyGrid) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(testing::Message() << "dir " << c.direccion << " pos " << c.posicion);
-    Vecino v = NivelGestion::getVecino(c.direccion, c.posicion);
+    Vecino v = Escenario::getVecino(c.direccion, c.posicion);
     EXPECT_EQ(v.objeto, nullptr);
     EXPECT_EQ(v.codigo, c.codigo);
   }
@@ -45,16 +68,16 @@ TEST(Rejilla, GetVecinoAndGetTodosVecinosFindTheNeighboursInDirectionOrder) {
   auto centro = e.codigo(3, 4, 4);
   auto izda = e.codigo(3, 3, 4), dcha = e.codigo(9, 5, 4);
   auto arriba = e.codigo(14, 4, 3), abajo = e.codigo(7, 4, 5);
-  EXPECT_EQ(NivelGestion::getVecino(1, 40).objeto, izda);
-  EXPECT_EQ(NivelGestion::getVecino(2, 40).objeto, dcha);
-  EXPECT_EQ(NivelGestion::getVecino(3, 40).objeto, arriba);
-  EXPECT_EQ(NivelGestion::getVecino(4, 40).objeto, abajo);
-  EXPECT_EQ(NivelGestion::getTodosVecinos(40), (std::vector<ObjetoPtr>{izda, dcha, arriba, abajo}));
+  EXPECT_EQ(Escenario::getVecino(1, 40).objeto, izda);
+  EXPECT_EQ(Escenario::getVecino(2, 40).objeto, dcha);
+  EXPECT_EQ(Escenario::getVecino(3, 40).objeto, arriba);
+  EXPECT_EQ(Escenario::getVecino(4, 40).objeto, abajo);
+  EXPECT_EQ(Escenario::getTodosVecinos(40), (std::vector<ObjetoPtr>{izda, dcha, arriba, abajo}));
   EXPECT_EQ(centro->vecinoIzda().objeto, izda);
-  EXPECT_EQ(NivelGestion::getTodosVecinos(0).size(), 0u);
+  EXPECT_EQ(Escenario::getTodosVecinos(0).size(), 0u);
   // A grid still shorter than 81 cells reads as empty cells.
   e.game->escenario_array.resize(10);
-  EXPECT_TRUE(NivelGestion::getVecino(4, 5).vacio());
+  EXPECT_TRUE(Escenario::getVecino(4, 5).vacio());
 }
 
 TEST(Rejilla, FaceFlagsAtTheGridEdgesAndBetweenNeighbours) {
@@ -62,7 +85,7 @@ TEST(Rejilla, FaceFlagsAtTheGridEdgesAndBetweenNeighbours) {
   auto esquina = e.codigo(3, 0, 0);  // top-left
   auto fondo = e.codigo(3, 8, 8);    // bottom-right, last line
   auto a = e.codigo(3, 3, 4), b = e.codigo(3, 4, 4), debajo = e.codigo(3, 3, 5);
-  NivelGestion::calcularVecinos();
+  Escenario::calcularVecinos();
   EXPECT_FALSE(esquina->izdaLibre);
   EXPECT_FALSE(esquina->arribaLibre);
   EXPECT_TRUE(esquina->dchaLibre);
@@ -75,13 +98,13 @@ TEST(Rejilla, FaceFlagsAtTheGridEdgesAndBetweenNeighbours) {
   EXPECT_FALSE(a->abajoLibre);
   EXPECT_FALSE(debajo->arribaLibre);
   // Emptying a cell and refreshing from it frees the faces that looked at it.
-  NivelGestion::ponerEnCelda(39, nullptr);
-  NivelGestion::setVecinosDesde(39);
+  Escenario::ponerEnCelda(39, nullptr);
+  Escenario::setVecinosDesde(39);
   EXPECT_TRUE(b->izdaLibre);
   EXPECT_TRUE(debajo->arribaLibre);
   // Filling it again covers them, and the new object refreshes its own flags.
-  NivelGestion::ponerEnCelda(39, a);
-  NivelGestion::setVecinosDesde(39);
+  Escenario::ponerEnCelda(39, a);
+  Escenario::setVecinosDesde(39);
   EXPECT_FALSE(b->izdaLibre);
   EXPECT_FALSE(a->dchaLibre);
   EXPECT_FALSE(a->abajoLibre);
@@ -94,16 +117,16 @@ TEST(Rejilla, LightningNeighboursLeaveOutWhatLightningCannotHurt) {
   e.codigo(14, 4, 3);                                 // rock, above
   auto orco = e.poner(std::make_shared<prueba::OrcoPrueba>(), 4, 5);  // below
   e.codigo(3, 4, 4);
-  EXPECT_EQ(NivelGestion::getTodosVecinosVulnerablesRayo(40), (std::vector<ObjetoPtr>{orco}));
+  EXPECT_EQ(Escenario::getTodosVecinosVulnerablesRayo(40), (std::vector<ObjetoPtr>{orco}));
 
   auto inmune = e.codigo(60, 1, 1);  // not vulnerable to magic
   auto vulnerable = e.codigo(70, 2, 1);
   auto barricada = e.codigo(3, 1, 2);
-  EXPECT_EQ(NivelGestion::getTodosVecinosVulnerablesRayo(1 + 9 * 1),
+  EXPECT_EQ(Escenario::getTodosVecinosVulnerablesRayo(1 + 9 * 1),
             (std::vector<ObjetoPtr>{}));  // from a boss cell: nothing
-  EXPECT_EQ(NivelGestion::getTodosVecinosVulnerablesRayo(0 + 9 * 1), (std::vector<ObjetoPtr>{}));
-  EXPECT_EQ(NivelGestion::getTodosVecinosVulnerablesRayo(1 + 9 * 0), (std::vector<ObjetoPtr>{}));
-  EXPECT_EQ(NivelGestion::getTodosVecinosVulnerablesRayo(2 + 9 * 2),
+  EXPECT_EQ(Escenario::getTodosVecinosVulnerablesRayo(0 + 9 * 1), (std::vector<ObjetoPtr>{}));
+  EXPECT_EQ(Escenario::getTodosVecinosVulnerablesRayo(1 + 9 * 0), (std::vector<ObjetoPtr>{}));
+  EXPECT_EQ(Escenario::getTodosVecinosVulnerablesRayo(2 + 9 * 2),
             (std::vector<ObjetoPtr>{barricada, vulnerable}));
   (void)inmune;
 }
@@ -112,13 +135,13 @@ TEST(Rejilla, ChangeAllBossCasillaRewritesBothFlagsOfEveryCell) {
   EscenaObjetos e;
   auto a = std::static_pointer_cast<BossCasilla>(e.codigo(40, 3, 1));
   auto b = std::static_pointer_cast<BossCasilla>(e.codigo(50, 4, 1));
-  NivelGestion::changeAllBossCasilla();
+  Escenario::changeAllBossCasilla();
   EXPECT_FALSE(a->esVulnerableFisico);
   EXPECT_FALSE(a->esVulnerableALaMagia);
-  NivelGestion::changeAllBossCasilla(true, true);
+  Escenario::changeAllBossCasilla(true, true);
   EXPECT_TRUE(b->esVulnerableFisico);
   EXPECT_TRUE(b->esVulnerableALaMagia);
-  NivelGestion::changeAllBossCasilla(false, true);
+  Escenario::changeAllBossCasilla(false, true);
   EXPECT_FALSE(a->esVulnerableFisico);
   EXPECT_TRUE(a->esVulnerableALaMagia);
 }
@@ -158,31 +181,31 @@ TEST(Rejilla, SetDepthKeepsLowerRowsDrawnOverUpperOnes) {
 
 TEST(Rejilla, CountersOfEnemiesDrummersLifeAndDepth) {
   EscenaObjetos e;
-  EXPECT_FALSE(NivelGestion::hayEnemigosEnPantalla());
-  EXPECT_FALSE(NivelGestion::hayObstaculosEnPantalla());
-  EXPECT_EQ(NivelGestion::hayEnemigosDesdeLaLinea(7), 0u);
+  EXPECT_FALSE(Escenario::hayEnemigosEnPantalla());
+  EXPECT_FALSE(Escenario::hayObstaculosEnPantalla());
+  EXPECT_EQ(Escenario::hayEnemigosDesdeLaLinea(7), 0u);
   // Boss cells and obstacles in the last rows.
   e.codigo(42, 0, 8);
   e.codigo(60, 1, 8);
   e.codigo(7, 2, 8);
   e.codigo(14, 3, 7);
   e.codigo(3, 4, 6);
-  EXPECT_EQ(NivelGestion::hayEnemigosDesdeLaLinea(7), 0u);
-  EXPECT_EQ(NivelGestion::numEnemigosEnPantalla(), 2u);  // boss cells count here
-  EXPECT_FALSE(NivelGestion::hayEnemigosEnPantalla());   // but not here
-  EXPECT_TRUE(NivelGestion::hayObstaculosEnPantalla());
-  EXPECT_EQ(NivelGestion::numTamboresEnPantalla(), 1u);  // the drummer boss cell
-  EXPECT_EQ(NivelGestion::vidaEnemigosEnPantalla(), 3u);  // the cannon's 3
+  EXPECT_EQ(Escenario::hayEnemigosDesdeLaLinea(7), 0u);
+  EXPECT_EQ(Escenario::numEnemigosEnPantalla(), 2u);  // boss cells count here
+  EXPECT_FALSE(Escenario::hayEnemigosEnPantalla());   // but not here
+  EXPECT_TRUE(Escenario::hayObstaculosEnPantalla());
+  EXPECT_EQ(Escenario::numTamboresEnPantalla(), 1u);  // the drummer boss cell
+  EXPECT_EQ(Escenario::vidaEnemigosEnPantalla(), 3u);  // the cannon's 3
 
   auto orco = e.poner(std::make_shared<prueba::OrcoPrueba>(2), 5, 6);
-  EXPECT_EQ(NivelGestion::vidaEnemigosEnPantalla(), 5u);
-  EXPECT_EQ(NivelGestion::hayEnemigosDesdeLaLinea(7), 1u);  // row 6 is line 7
-  EXPECT_EQ(NivelGestion::hayEnemigosDesdeLaLinea(0), 8u);
-  EXPECT_EQ(NivelGestion::hayEnemigosDesdeLaLinea(9), 0u);
+  EXPECT_EQ(Escenario::vidaEnemigosEnPantalla(), 5u);
+  EXPECT_EQ(Escenario::hayEnemigosDesdeLaLinea(7), 1u);  // row 6 is line 7
+  EXPECT_EQ(Escenario::hayEnemigosDesdeLaLinea(0), 8u);
+  EXPECT_EQ(Escenario::hayEnemigosDesdeLaLinea(9), 0u);
   e.poner(std::make_shared<prueba::OrcoPrueba>(), 8, 8);
-  EXPECT_EQ(NivelGestion::hayEnemigosDesdeLaLinea(7), 3u);
-  EXPECT_EQ(NivelGestion::hayEnemigosDesdeLaLinea(5), 5u);
-  EXPECT_EQ(NivelGestion::numEnemigosEnPantalla(), 4u);
+  EXPECT_EQ(Escenario::hayEnemigosDesdeLaLinea(7), 3u);
+  EXPECT_EQ(Escenario::hayEnemigosDesdeLaLinea(5), 5u);
+  EXPECT_EQ(Escenario::numEnemigosEnPantalla(), 4u);
   (void)orco;
 }
 

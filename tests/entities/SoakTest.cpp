@@ -7,6 +7,7 @@
 #include "core/MultiTimer.h"
 #include "core/SpriteTile.h"
 #include "entities/BalaCanon.h"
+#include "entities/Escenario.h"
 #include "entities/Lanza.h"
 #include "entities/Maldicion.h"
 #include "entities/PicoHielo.h"
@@ -24,7 +25,7 @@ const std::vector<int> kCodigos{1, 2, 4, 5, 6, 8, 10, 13};
 void ronda(EscenaOrcos& e, int n) {
   // A full grid of orcs, all abilities running.
   for (int i = 0; i < 63; ++i) {
-    if (NivelGestion::celda(i)) continue;
+    if (Escenario::celda(i)) continue;
     e.codigo<Enemigo>(kCodigos[size_t(Utils::aleatorio(0, int(kCodigos.size()) - 1))], i % 9,
                       i / 9);
   }
@@ -60,7 +61,7 @@ void ronda(EscenaOrcos& e, int n) {
       case 5: p = std::make_shared<BalaCanon>(); break;
       default: {
         auto q = std::make_shared<ProyectilMagico>();
-        q->setObj(NivelGestion::celda(Utils::aleatorio(0, 62)));
+        q->setObj(Escenario::celda(Utils::aleatorio(0, 62)));
         p = q;
       }
     }
@@ -69,7 +70,7 @@ void ronda(EscenaOrcos& e, int n) {
     Proyectil::lanzar(p);
     if (k % 5 == 0) e.frames(1);
     // Hits and deaths while the projectiles fly.
-    if (auto o = NivelGestion::celda(Utils::aleatorio(0, 80)))
+    if (auto o = Escenario::celda(Utils::aleatorio(0, 80)))
       o->objetoImpactado(k % 3 ? EnumID::GOLPE_FISICO : EnumID::EXPLOSION, uint32_t(k % 5));
     if (k % 97 == 0) {
       for (auto& q : std::vector(e.game->proyectiles_array)) q->pausar();

@@ -9,7 +9,7 @@
 #include "entities/BossCasilla.h"
 #include "entities/Objeto.h"
 #include "entities/Boss.h"
-#include "levels/CodigosCelda.h"
+#include "entities/CodigosCelda.h"
 #include "levels/NivelMapas.h"
 
 using namespace brakmoor;

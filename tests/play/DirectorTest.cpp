@@ -53,7 +53,7 @@ TEST_P(Director, Decides) {
   const Caso& c = GetParam();
   prueba::Partida p;
   auto n = std::make_shared<NivelDirigido>();
-  p.game->nivel = n;
+  p.game->ponerNivel(n);
   n->s.T = c.T, n->s.V = c.V, n->s.D = c.D, n->s.L = c.L, n->s.A = c.A, n->s.U = c.U;
   n->s.O = c.O, n->s.R = c.R, n->s.E = c.E;
   n->situacionBloquesRefuerzos_array = c.bloques;
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DirectorReglas, ChallengeWithLittleLifeSkipsTheFirstOrder) {
   prueba::Partida p;
   auto n = std::make_shared<NivelDirigido>();
-  p.game->nivel = n;
+  p.game->ponerNivel(n);
   n->gobj->challenge_activado = 1;
   n->s.T = 10, n->s.V = 10, n->s.D = 1, n->s.L = 10, n->s.A = 10, n->s.R = 5, n->s.X = 1;
   n->s.challenge = 1;

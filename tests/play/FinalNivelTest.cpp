@@ -14,10 +14,11 @@
 #include "core/Boton.h"
 #include "core/EnumID.h"
 #include "entities/BossCasilla.h"
+#include "entities/Escenario.h"
 #include "entities/Mago.h"
 #include "entities/Objeto.h"
 #include "levels/GestionObjetivos.h"
-#include "play/ArranqueNivel.h"
+#include "levels/campania/ArranqueNivel.h"
 #include "play/InterfazHechizos.h"
 #include "play/Pausa.h"
 #include "platform/display/TextField.h"
@@ -55,10 +56,10 @@ void vaciarRejilla(prueba::Partida& p) {
     return;
   }
   // A magic bolt is final even for a ghost in a chain; a few passes catch bomb chains.
-  for (int pasada = 0; pasada < 4 && n->hayEnemigosEnPantalla(); ++pasada)
+  for (int pasada = 0; pasada < 4 && brakmoor::Escenario::hayEnemigosEnPantalla(); ++pasada)
     for (auto& o : std::vector<brakmoor::ObjetoPtr>(p.game->escenario_array))
       if (o && !o->muerto()) o->eliminarObjeto(brakmoor::EnumID::PROYECTIL_MAGICO_HECHIZO);
-  ASSERT_FALSE(n->hayEnemigosEnPantalla());
+  ASSERT_FALSE(brakmoor::Escenario::hayEnemigosEnPantalla());
 }
 
 // Launches, clears the grid and waits for the end of the level: a win.
@@ -576,7 +577,7 @@ class NivelConCreditos : public Nivel {
 TEST(FinalNivel, TheLastLevelsNextButtonRunsTheCreditsInsteadOfALevel) {
   prueba::Partida p;
   auto n = std::make_shared<NivelConCreditos>();
-  p.game->nivel = n;
+  p.game->ponerNivel(n);
   std::weak_ptr<Nivel> weak = n;
   n->p_set_resetear_nivel = [weak] {
     if (auto l = weak.lock()) brakmoor::ArranqueNivel::definirNivel(*l, 615);

@@ -7,10 +7,11 @@
 #include "NivelFijo.h"
 #include "Soporte.h"
 #include "entities/Enemigo.h"
+#include "entities/Escenario.h"
 #include "entities/Mago.h"
 #include "entities/OrcoRaso.h"
 #include "levels/NivelMapas.h"
-#include "play/ArranqueNivel.h"
+#include "levels/campania/ArranqueNivel.h"
 #include "play/Pausa.h"
 
 namespace prueba = brakmoor::prueba;
@@ -102,7 +103,7 @@ TEST(Nivel, FactoryCodesOnFreeAndTakenCells) {
   EXPECT_THROW(n->anadirObjeto(11, 0, 0), std::runtime_error);
   EXPECT_EQ(n->anadirObjeto(11, 3, 3), nullptr);
   EXPECT_EQ(n->anadirObjeto(12, 3, 3), nullptr);
-  EXPECT_EQ(brakmoor::NivelGestion::celda(30), nullptr);
+  EXPECT_EQ(brakmoor::Escenario::celda(30), nullptr);
   auto o = n->anadirObjeto(1, 4, 5);
   ASSERT_TRUE(o);
   EXPECT_DOUBLE_EQ(o->x, 8 + 4 * 69.0);
@@ -125,7 +126,7 @@ TEST(Nivel, ReinforcementsEnterFromTheLastRowOfTheSequence) {
   const int esperadas[] = {2, 1, 0};
   for (int k = 0; k < 3; ++k) {
     ASSERT_TRUE(n->gestionarRefuerzos()) << k;
-    EXPECT_TRUE(brakmoor::NivelGestion::celda(esperadas[k])) << k;
+    EXPECT_TRUE(brakmoor::Escenario::celda(esperadas[k])) << k;
     EXPECT_EQ(n->refuerzos, 2u - k);
     EXPECT_EQ(n->hud->refuerzos_txt->text(), std::to_string(2 - k));
   }
@@ -149,15 +150,15 @@ TEST(Nivel, ABlockEntersThirtyOneFramesApartAndMovesDownTogether) {
   ASSERT_TRUE(n->gestionarRefuerzos());
   EXPECT_TRUE(n->bloque);
   EXPECT_EQ(n->situacionBloquesRefuerzos_array, std::vector<int>({2}));
-  auto primera = brakmoor::NivelGestion::celda(0);
+  auto primera = brakmoor::Escenario::celda(0);
   ASSERT_TRUE(primera);
   p.frames(30);
-  EXPECT_EQ(brakmoor::NivelGestion::celda(9), nullptr);
+  EXPECT_EQ(brakmoor::Escenario::celda(9), nullptr);
   p.frames(1);
-  EXPECT_EQ(brakmoor::NivelGestion::celda(9), primera);  // pushed down by the second row
-  EXPECT_TRUE(brakmoor::NivelGestion::celda(0));
+  EXPECT_EQ(brakmoor::Escenario::celda(9), primera);  // pushed down by the second row
+  EXPECT_TRUE(brakmoor::Escenario::celda(0));
   p.frames(31);
-  EXPECT_EQ(brakmoor::NivelGestion::celda(18), primera);
+  EXPECT_EQ(brakmoor::Escenario::celda(18), primera);
   EXPECT_FALSE(n->bloque);
   EXPECT_TRUE(n->situacionBloquesRefuerzos_array.empty());
   EXPECT_EQ(n->refuerzos, 0u);
@@ -171,12 +172,12 @@ TEST(Nivel, AnAdvanceMovesColumnsFromTheBottomAndCountsTheLastLine) {
   grid[63 + 4] = 1;           // one on row 7
   grid[3] = 3;                // a barricade stays
   auto n = definir(p, grid);
-  auto arriba = brakmoor::NivelGestion::celda(0), abajo = brakmoor::NivelGestion::celda(9);
+  auto arriba = brakmoor::Escenario::celda(0), abajo = brakmoor::Escenario::celda(9);
   ASSERT_TRUE(n->avanzarEnemigos());
-  EXPECT_EQ(brakmoor::NivelGestion::celda(9), arriba);
-  EXPECT_EQ(brakmoor::NivelGestion::celda(18), abajo);
-  EXPECT_TRUE(brakmoor::NivelGestion::celda(72 + 4));
-  EXPECT_TRUE(brakmoor::NivelGestion::celda(3));
+  EXPECT_EQ(brakmoor::Escenario::celda(9), arriba);
+  EXPECT_EQ(brakmoor::Escenario::celda(18), abajo);
+  EXPECT_TRUE(brakmoor::Escenario::celda(72 + 4));
+  EXPECT_TRUE(brakmoor::Escenario::celda(3));
   EXPECT_EQ(n->gobj->info_vecesQueLosEnemigosHanLlegadoALaUltimaLinea, 1);
   // The one on the last line does not move, but it is counted at every advance.
   ASSERT_TRUE(n->avanzarEnemigos());

@@ -123,7 +123,7 @@ class Partida {
   // A new level object as the hub's, without a definition run.
   std::shared_ptr<brakmoor::Nivel> nivelNuevo() {
     auto n = std::make_shared<brakmoor::Nivel>();
-    game->nivel = n;
+    game->ponerNivel(n);
     return n;
   }
 

@@ -14,8 +14,8 @@
 #include "levels/campania/Registro.h"
 #include "core/Game.h"
 #include "core/Utils.h"
-#include "levels/Campania.h"
-#include "levels/CodigosCelda.h"
+#include "levels/campania/Campania.h"
+#include "entities/CodigosCelda.h"
 
 using namespace brakmoor;
 using prueba::Registro;

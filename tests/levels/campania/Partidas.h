@@ -11,7 +11,7 @@
 
 #include "levels/campania/Registro.h"
 #include "core/Game.h"
-#include "levels/Campania.h"
+#include "levels/campania/Campania.h"
 #include "platform/storage/SharedObject.h"
 
 namespace brakmoor::prueba {

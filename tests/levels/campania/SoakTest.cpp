@@ -24,7 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include "levels/campania/Partidas.h"
-#include "levels/Campania.h"
+#include "levels/campania/Campania.h"
 
 namespace prueba = brakmoor::prueba;
 

@@ -1,4 +1,4 @@
-#include "levels/CodigosCelda.h"
+#include "entities/CodigosCelda.h"
 
 #include "core/Game.h"
 #include "entities/Barricada.h"

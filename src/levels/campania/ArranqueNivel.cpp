@@ -1,4 +1,4 @@
-#include "play/ArranqueNivel.h"
+#include "levels/campania/ArranqueNivel.h"
 
 #include <stdexcept>
 #include <string>
@@ -6,7 +6,7 @@
 #include "core/Arranque.h"
 #include "core/Game.h"
 #include "core/Sonido.h"
-#include "levels/Campania.h"
+#include "levels/campania/Campania.h"
 #include "play/Autopiloto.h"
 #include "play/Nivel.h"
 #include "platform/Runner.h"
@@ -26,7 +26,7 @@ void ArranqueNivel::startGame(Definicion definicion) {
   auto& game = Game::instance();
   if (game.system == "MOBILE") game.checkScreenSettings(false, false);
   auto nivel = std::make_shared<Nivel>();
-  game.nivel = nivel;
+  game.ponerNivel(nivel);
   game.nivelElegido = definicion;
   std::weak_ptr<Nivel> weak = nivel;
   nivel->p_set_resetear_nivel = [weak, definicion] {

@@ -1,4 +1,4 @@
-#include "levels/Campania.h"
+#include "levels/campania/Campania.h"
 
 namespace brakmoor {
 
