@@ -20,7 +20,7 @@ using prueba::EscenaObjetos;
 namespace {
 
 TEST(Rejilla, CellGeometryFromIndexToRowColumnCornerAndCentre) {
-  Escena e;  // play area from (8, 12), cells 69 wide
+  EscenaObjetos e;  // play area from (8, 12), cells 69 wide
   struct Caso {
     int indice, columna, fila;
     double x, y;  // the corner on the stage
