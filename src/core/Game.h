@@ -277,6 +277,8 @@ class Game : public Configuracion {
   bool esMovil() const { return isIOS || isAndroid; }
   // Expires with the hub: tween completions that call back into it check it first.
   std::shared_ptr<const bool> vivo_ = std::make_shared<const bool>(true);
+  // The hub's own listeners on the stage, MAIN and the version label.
+  std::vector<plat::Connection> conexiones_;
 };
 
 }  // namespace brakmoor

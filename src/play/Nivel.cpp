@@ -23,18 +23,13 @@ Nivel::Nivel() {
   game.pausa->desactivarPausa();
   if (game.system == "PC_DEBUG" || game.system == "PC_RELEASE") {
     if (auto s = Fotograma::stage())
-      s->addEventListener(plat::EventType::KeyUp, {this, "teclaSoltada"},
-                          [this](plat::Event& e) { teclaSoltada(e); });
+      teclas_ = s->addEventListener(plat::EventType::KeyUp, {this, "teclaSoltada"},
+                                    [this](plat::Event& e) { teclaSoltada(e); });
   }
   registrarEstado();
 }
 
-Nivel::~Nivel() {
-  if (auto s = Fotograma::stage()) {
-    s->removeEventListenersOf(this);
-    s->frames().unsubscribeAll(this);
-  }
-}
+Nivel::~Nivel() = default;
 
 // ---- Mana ---------------------------------------------------------------------------------------
 

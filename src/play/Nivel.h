@@ -184,6 +184,8 @@ class Nivel : public NivelGestion, public PuertoNivel, public std::enable_shared
   void mostrarCreditos() override;
 
  private:
+  // The level's frame step and its development keys.
+  plat::Connection pasoFrame_, teclas_;
   void crearHUD();
   void crearEnemigos();
   void crearTabla();
