@@ -361,10 +361,12 @@ TEST(Boss4, ABossGoneBeforeItsCellsTeleportTimerFiresIsNotCalled) {
   auto b = p.boss();
   c->objetoImpactadoBola(EnumID::GOLPE_FISICO, Bola::ARRIBA, *p.n->bolas.front());
   ASSERT_GE(p.hastaQue([&] { return c->multiTimer.exists("desaparecerBoss"); }, 400), 0);
-  std::weak_ptr<Boss> vivo = b;
-  b->kill();
-  b.reset();
-  ASSERT_TRUE(vivo.expired());
+  {
+    std::weak_ptr<Boss> vivo = b;
+    b->kill();
+    b.reset();
+    ASSERT_TRUE(vivo.expired());
+  }
   p.frames(30);
   EXPECT_EQ(c->myPos(), 67);
   EXPECT_TRUE(c->visible);
