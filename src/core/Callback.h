@@ -50,11 +50,12 @@ class Vigencia {
   // A callback of `owner` that runs `f` only while the object holding this Vigencia lives.
   template <class F>
   Callback llamada(const void* owner, std::string op, F f) const {
-    std::weak_ptr<const bool> vivo = vivo_;
-    return Callback(owner, std::move(op), [vivo, f = std::move(f)]() mutable {
+    return Callback(owner, std::move(op), [vivo = testigo(), f = std::move(f)]() mutable {
       if (!vivo.expired()) f();
     });
   }
+  // Expires when the object does, for callbacks that only guard part of what they do.
+  std::weak_ptr<const bool> testigo() const { return vivo_; }
 
  private:
   std::shared_ptr<const bool> vivo_ = std::make_shared<const bool>(true);

@@ -276,7 +276,7 @@ class Game : public Configuracion {
   void paso(const std::string& nombre);
   bool esMovil() const { return isIOS || isAndroid; }
   // Expires with the hub: tween completions that call back into it check it first.
-  std::shared_ptr<const bool> vivo_ = std::make_shared<const bool>(true);
+  Vigencia vigencia_;
   // The hub's own listeners on the stage, MAIN and the version label.
   std::vector<plat::Connection> conexiones_;
 };
