@@ -16,6 +16,7 @@ struct Scene {
   std::shared_ptr<Stage> stage = Stage::create(640, 1136, 60);
   std::shared_ptr<Sprite> main = std::make_shared<Sprite>();
   std::vector<std::shared_ptr<Sprite>> sprites;
+  std::vector<Connection> steps;
   std::shared_ptr<Image> sheet = Image::blank(23 * 8, 23);
 
   Scene() {
@@ -35,12 +36,12 @@ struct Scene {
       // Each sprite animates its cell and bobs, like the grid's orcs.
       Bitmap* t = tile.get();
       Sprite* sp = s.get();
-      stage->frames().subscribe({sp, "animar"}, [t, sp, i, this] {
+      steps.push_back(stage->frames().subscribe({sp, "animar"}, [t, sp, i, this] {
         int f = int((stage->frameCount() + i) / 6 % 8);
         t->setCell({f * 23, 0, 23, 23});
         sp->y += (stage->frameCount() % 2 ? 0.5 : -0.5);
         benchmark::DoNotOptimize(sp->width());
-      });
+      }));
     }
   }
 };

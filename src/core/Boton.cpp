@@ -39,10 +39,10 @@ Boton::Boton(EstructuraSpritesPtr sheet, uint32_t sheetIndex, Funcion _funcion,
 
 Boton::~Boton() = default;
 
-// The reactions live in the button's own listener list, so they go with it; each holds the
-// button for the duration of its run, since `funcion` may remove it from the screen.
+// Each reaction holds the button for the duration of its run, since `funcion` may remove it
+// from the screen.
 void Boton::conectar(plat::EventType tipo, const char* op, void (Boton::*paso)()) {
-  addEventListener(tipo, {this, op}, [this, paso](plat::Event&) {
+  conexiones_[op] = addEventListener(tipo, {this, op}, [this, paso](plat::Event&) {
     auto mantener = weak_from_this().lock();
     (this->*paso)();
   });
@@ -84,20 +84,18 @@ void Boton::setBaseIndex(uint32_t _baseIndex) {
 }
 
 void Boton::setOnlyMouseDown() {
-  removeEventListener(plat::EventType::MouseUp, {this, kDisparar});
-  removeEventListener(plat::EventType::RollOver, {this, kEncima});
-  removeEventListener(plat::EventType::RollOut, {this, kSalir});
+  for (const char* op : {kDisparar, kEncima, kSalir}) conexiones_.erase(op);
   conectar(plat::EventType::MouseDown, kDispararAlPulsar, &Boton::disparar);
 }
 
 void Boton::botonOverCambiarEstado(bool estado_on) {
   if (movil_) return;
   if (estado_on) conectar(plat::EventType::RollOver, kEncima, &Boton::encima);
-  else removeEventListener(plat::EventType::RollOver, {this, kEncima});
+  else conexiones_.erase(kEncima);
 }
 
 void Boton::kill() {
-  removeEventListenersOf(this);
+  conexiones_.clear();
   SpriteTile::kill();
 }
 

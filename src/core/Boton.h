@@ -8,6 +8,7 @@
 // without leaving it in between.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -54,6 +55,9 @@ class Boton : public SpriteTile {
   void encima();    // hover step
   void salir();     // leave step
   void conectar(plat::EventType tipo, const char* op, void (Boton::*paso)());
+
+  // The reactions, by operation; each op listens to one event type.
+  std::map<std::string, plat::Connection> conexiones_;
 
   bool movil_;
 };

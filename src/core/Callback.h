@@ -42,4 +42,23 @@ class Callback {
   std::shared_ptr<const std::function<void()>> fn_;
 };
 
+// Kept as a member of an object that hands out callbacks of itself to timer sets and animations
+// it does not own (another object's timers, a tile that may outlive it): once the object is
+// destroyed those callbacks do nothing, wherever they are held.
+class Vigencia {
+ public:
+  // A callback of `owner` that runs `f` only while the object holding this Vigencia lives.
+  template <class F>
+  Callback llamada(const void* owner, std::string op, F f) const {
+    return Callback(owner, std::move(op), [vivo = testigo(), f = std::move(f)]() mutable {
+      if (!vivo.expired()) f();
+    });
+  }
+  // Expires when the object does, for callbacks that only guard part of what they do.
+  std::weak_ptr<const bool> testigo() const { return vivo_; }
+
+ private:
+  std::shared_ptr<const bool> vivo_ = std::make_shared<const bool>(true);
+};
+
 }  // namespace brakmoor

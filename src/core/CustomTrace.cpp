@@ -38,15 +38,12 @@ void CustomTrace::init(const std::shared_ptr<plat::Sprite>& obj_toaddtarget, dou
   customTrace_display->x = x;
   customTrace_display->y = y;
   if (obj_toaddtarget) obj_toaddtarget->addChild(customTrace_display);
-  if (auto s = Fotograma::stage()) {
-    s->frames().subscribe({this, "showCustomTrace"}, [this] { showCustomTrace(); });
-    stage_ = s;
-  }
+  if (auto s = Fotograma::stage())
+    dibujo_ = s->frames().subscribe({this, "showCustomTrace"}, [this] { showCustomTrace(); });
 }
 
 void CustomTrace::destroy() {
-  if (auto s = stage_.lock()) s->frames().unsubscribe({this, "showCustomTrace"});
-  stage_.reset();
+  dibujo_.reset();
   customTrace_display.reset();
   customTrace_formato.reset();
 }

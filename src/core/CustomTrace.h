@@ -54,7 +54,7 @@ class CustomTrace {
   std::map<std::string, int> frames_;
   std::vector<std::string> orden_;
   std::map<std::string, std::shared_ptr<plat::TextField>> filas_;
-  std::weak_ptr<plat::Stage> stage_;  // where init subscribed the per-frame drawing
+  plat::Connection dibujo_;  // the per-frame drawing init subscribed
 };
 
 // Reads a text as an integer the way the trace does: optional sign and leading digits, else 0.

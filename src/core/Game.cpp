@@ -98,15 +98,8 @@ Game::Game(const AjustesJuego& ajustes) : Configuracion(ajustes.configuracion) {
 }
 
 Game::~Game() {
-  if (STAGE) {
-    STAGE->removeEventListenersOf(this);
-    STAGE->frames().unsubscribeAll(this);
-  }
-  if (MAIN) {
-    MAIN->removeEventListenersOf(this);
-    if (MAIN->version_txt) MAIN->version_txt->removeEventListenersOf(this);
-    if (MAIN->game == this) MAIN->game = nullptr;
-  }
+  conexiones_.clear();
+  if (MAIN && MAIN->game == this) MAIN->game = nullptr;
 }
 
 const EstructuraSpritesPtr& Game::hoja(hojas::IdHoja id) const {
@@ -130,10 +123,10 @@ void Game::inicio() {
 }
 
 void Game::setListenersActivos() {
-  STAGE->addEventListener(plat::EventType::Deactivate, {this, "focoPerdido"},
-                          [this](plat::Event& e) { focoPerdido(&e); });
-  STAGE->addEventListener(plat::EventType::Activate, {this, "focoGanado"},
-                          [this](plat::Event& e) { focoGanado(&e); });
+  conexiones_.push_back(STAGE->addEventListener(plat::EventType::Deactivate, {this, "focoPerdido"},
+                          [this](plat::Event& e) { focoPerdido(&e); }));
+  conexiones_.push_back(STAGE->addEventListener(plat::EventType::Activate, {this, "focoGanado"},
+                          [this](plat::Event& e) { focoGanado(&e); }));
 
   if (MASTER == 0 && system == "PC_DEBUG") {
     // Any frame-rate monitor serves: a label with the stage's rate.
@@ -170,7 +163,8 @@ void Game::setListenersActivos() {
       display->y = 210;
     }
     MAIN->addChild(display);
-    STAGE->frames().subscribe({this, "showCustomTrace"}, [this] { ctrace.showCustomTrace(); });
+    conexiones_.push_back(
+        STAGE->frames().subscribe({this, "showCustomTrace"}, [this] { ctrace.showCustomTrace(); }));
   }
 }
 
@@ -180,10 +174,10 @@ void Game::setVersion() {
   label->x = 452;
   label->y = 2;
   if (RELEASE_TO_MANUFACTURING == 0) {
-    label->addEventListener(plat::EventType::MouseUp, {this, "toggleCtraceDisplay"},
-                            [this](plat::Event& e) { toggleCtraceDisplay(&e); });
-    MAIN->addEventListener(plat::EventType::Added, {this, "handleAdded"},
-                           [this](plat::Event& e) { handleAdded(&e); }, true);
+    conexiones_.push_back(label->addEventListener(plat::EventType::MouseUp, {this, "toggleCtraceDisplay"},
+                            [this](plat::Event& e) { toggleCtraceDisplay(&e); }));
+    conexiones_.push_back(MAIN->addEventListener(plat::EventType::Added, {this, "handleAdded"},
+                           [this](plat::Event& e) { handleAdded(&e); }, true));
   }
   if (RELEASE_TO_MANUFACTURING == 1 || version.substr(0, 2) != "v0") label->visible = false;
 }
@@ -201,8 +195,8 @@ void Game::inicioMenuPrincipal() {
 
   paso("onResizeWindow");
   // The stage is top-left and never scales by itself; the game fits MAIN on every resize.
-  STAGE->addEventListener(plat::EventType::Resize, {this, "onResizeWindow"},
-                          [this](plat::Event& e) { onResizeWindow(&e); });
+  conexiones_.push_back(STAGE->addEventListener(plat::EventType::Resize, {this, "onResizeWindow"},
+                          [this](plat::Event& e) { onResizeWindow(&e); }));
 
   paso("checkScreenSettings");
   checkScreenSettings(true, true);

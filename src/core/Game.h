@@ -295,7 +295,9 @@ class Game : public Configuracion {
   void paso(const std::string& nombre);
   bool esMovil() const { return isIOS || isAndroid; }
   // Expires with the hub: tween completions that call back into it check it first.
-  std::shared_ptr<const bool> vivo_ = std::make_shared<const bool>(true);
+  Vigencia vigencia_;
+  // The hub's own listeners on the stage, MAIN and the version label.
+  std::vector<plat::Connection> conexiones_;
   PuertoNivel* puertoNivel_ = nullptr;
   // Whose port puertoNivel_ is: compared by owner with `nivel`, so a level set directly (or
   // gone) never hands out a stale port.

@@ -57,7 +57,7 @@ void Game::pantallaNegroOut(Callback listener, double animDelay, double tiempo) 
     eliminarContenedor();
     return;
   }
-  std::weak_ptr<const bool> vivo = vivo_;
+  std::weak_ptr<const bool> vivo = vigencia_.testigo();
   plat::Tweener::add(contenedor, {.alpha = 0}, tiempo, segundosEnteros(animDelay),
                      plat::Transition::Linear,
                      alTerminar(contenedor, [this, vivo, listener] {
@@ -119,7 +119,7 @@ void Game::ocultarCinta(Callback listener) {
   auto cinta = contenedor ? contenedor->getChildByName("backIn") : nullptr;
   if (!cinta) return;
   cinta->name = "backOut";
-  std::weak_ptr<const bool> vivo = vivo_;
+  std::weak_ptr<const bool> vivo = vigencia_.testigo();
   plat::Tweener::add(cinta, {.alpha = 0}, kTiempoEfecto, 0, plat::Transition::Linear,
                      alTerminar(cinta, [this, vivo, listener] {
                        if (listener) listener();
@@ -128,11 +128,9 @@ void Game::ocultarCinta(Callback listener) {
 }
 
 void Game::transicionCinta(const std::string& texto, Callback listener, uint32_t ID) {
-  std::weak_ptr<const bool> vivo = vivo_;
-  auto siguiente = [this, vivo, texto, listener, ID] {
-    return Callback(this, "transicionCinta", [this, vivo, texto, listener, ID] {
-      if (!vivo.expired()) transicionCinta(texto, listener, ID + 1);
-    });
+  auto siguiente = [this, texto, listener, ID] {
+    return vigencia_.llamada(this, "transicionCinta",
+                             [this, texto, listener, ID] { transicionCinta(texto, listener, ID + 1); });
   };
   switch (ID) {
     case 0: crearCinta(kAltoCinta, siguiente()); break;

@@ -45,6 +45,7 @@ int gVivos = 0;
 struct MultiTimer::Estado : std::enable_shared_from_this<Estado> {
   std::vector<FrameTimerPtr> timers;
   std::weak_ptr<plat::Stage> stage;  // where the set is subscribed; expired when it is not
+  plat::Connection conexion;
   bool suscrito = false;
 
   plat::ListenerId id() const { return {this, "MultiTimer"}; }
@@ -69,7 +70,7 @@ struct MultiTimer::Estado : std::enable_shared_from_this<Estado> {
     if (suscrito && stage.lock() == s) return;
     desuscribir();
     std::weak_ptr<Estado> weak = weak_from_this();
-    s->frames().subscribe(id(), [weak] {
+    conexion = s->frames().subscribe(id(), [weak] {
       if (auto e = weak.lock()) e->pasada();
     });
     stage = s;
@@ -78,7 +79,7 @@ struct MultiTimer::Estado : std::enable_shared_from_this<Estado> {
 
   void desuscribir() {
     if (!suscrito) return;
-    if (auto s = stage.lock()) s->frames().unsubscribe(id());
+    conexion.reset();
     stage.reset();
     suscrito = false;
   }

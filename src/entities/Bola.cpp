@@ -63,12 +63,7 @@ Bola::Bola() {
   registrarEstado();
 }
 
-Bola::~Bola() {
-  if (auto s = Fotograma::stage()) {
-    s->frames().unsubscribeAll(this);
-    s->removeEventListenersOf(this);
-  }
-}
+Bola::~Bola() = default;
 
 bool Bola::bolaLanzada() {
   auto* nivel = PuertoNivel::actual();
@@ -119,13 +114,13 @@ void Bola::suscribirFrame() {
   auto s = Fotograma::stage();
   if (!s) return;
   std::weak_ptr<Bola> weak = propia();
-  s->frames().subscribe({this, "accionesFrame"}, [weak] {
+  paso_ = s->frames().subscribe({this, "accionesFrame"}, [weak] {
     if (auto b = weak.lock()) b->accionesFrame();
   });
 }
 
 void Bola::desuscribirFrame() {
-  if (auto s = Fotograma::stage()) s->frames().unsubscribe({this, "accionesFrame"});
+  if (Fotograma::stage()) paso_.reset();
 }
 
 void Bola::accionesFrame() {
@@ -290,17 +285,20 @@ void Bola::iniciarLanzadorBola() {
 }
 
 bool Bola::lanzamientoArmado() const {
-  auto s = Fotograma::stage();
-  return s && s->hasEventListener(plat::EventType::MouseUp, {this, "lanzarBola"});
+  return Fotograma::stage() && lanzar_.connected();
 }
 
 void Bola::armarLanzamiento() {
   auto s = Fotograma::stage();
   if (!s || !enTabla) return;
   // While the resume latch waits, its release arms the launch; a press alone does not.
-  if (s->hasEventListener(plat::EventType::MouseUp, {this, "activarListenerMouseUp"})) return;
+  if (activar_) return;
+  armar(*s);
+}
+
+void Bola::armar(plat::Stage& s) {
   std::weak_ptr<Bola> weak = propia();
-  s->addEventListener(plat::EventType::MouseUp, {this, "lanzarBola"}, [weak](plat::Event& e) {
+  lanzar_ = s.addEventListener(plat::EventType::MouseUp, {this, "lanzarBola"}, [weak](plat::Event& e) {
     if (auto b = weak.lock()) b->lanzarBola(&e);
   });
 }
@@ -308,16 +306,12 @@ void Bola::armarLanzamiento() {
 void Bola::activarListenerMouseUp(plat::Event*) {
   auto s = Fotograma::stage();
   if (!s) return;
-  s->removeEventListener(plat::EventType::MouseUp, {this, "activarListenerMouseUp"});
-  std::weak_ptr<Bola> weak = propia();
-  s->addEventListener(plat::EventType::MouseUp, {this, "lanzarBola"}, [weak](plat::Event& e) {
-    if (auto b = weak.lock()) b->lanzarBola(&e);
-  });
+  activar_.reset();
+  armar(*s);
 }
 
 void Bola::lanzarBola(plat::Event*) {
-  auto s = Fotograma::stage();
-  if (s) s->removeEventListener(plat::EventType::MouseUp, {this, "lanzarBola"});
+  if (Fotograma::stage()) lanzar_.reset();
   if (!enTabla || !lanzadorBola) return;
   auto keep = propia();
   suscribirFrame();
@@ -398,9 +392,9 @@ void Bola::desconvocarBola() {
 void Bola::pausar() {
   desuscribirFrame();
   if (lanzadorBola && !bolaLanzada()) {
-    if (auto s = Fotograma::stage()) {
-      s->removeEventListener(plat::EventType::MouseUp, {this, "lanzarBola"});
-      s->removeEventListener(plat::EventType::MouseUp, {this, "activarListenerMouseUp"});
+    if (Fotograma::stage()) {
+      lanzar_.reset();
+      activar_.reset();
     }
     lanzadorBola->pausar();
   }
@@ -413,12 +407,12 @@ void Bola::reanudar() {
   if (lanzadorBola && !bolaLanzada()) {
     lanzadorBola->reanudar();
     if (auto s = Fotograma::stage()) {
-      s->removeEventListener(plat::EventType::MouseUp, {this, "lanzarBola"});
+      lanzar_.reset();
       std::weak_ptr<Bola> weak = propia();
-      s->addEventListener(plat::EventType::MouseUp, {this, "activarListenerMouseUp"},
-                          [weak](plat::Event& e) {
-                            if (auto b = weak.lock()) b->activarListenerMouseUp(&e);
-                          });
+      activar_ = s->addEventListener(plat::EventType::MouseUp, {this, "activarListenerMouseUp"},
+                                     [weak](plat::Event& e) {
+                                       if (auto b = weak.lock()) b->activarListenerMouseUp(&e);
+                                     });
     }
   }
   SpriteTile::reanudar();
@@ -438,7 +432,10 @@ void Bola::kill() {
                              [this](const BolaPtr& b) { return b.get() == this; }),
               bolas.end());
   desuscribirFrame();
-  if (auto s = Fotograma::stage()) s->removeEventListenersOf(this);
+  if (Fotograma::stage()) {
+    lanzar_.reset();
+    activar_.reset();
+  }
   multiTimer.removeAll();
   SpriteTile::kill();
 }

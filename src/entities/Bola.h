@@ -93,6 +93,10 @@ class Bola : public SpriteTile {
   static void registrarEstado();
 
  private:
+  // The frame step, the armed launch (a release launches) and the resume latch (a release arms
+  // the launch).
+  plat::Connection paso_, lanzar_, activar_;
+  void armar(plat::Stage& s);
   void suscribirFrame();
   void desuscribirFrame();
   void paredes();

@@ -48,15 +48,18 @@ Boss::Boss(uint32_t id, int vida) : SpriteTile(nullptr, 0), game(Game::instance(
   multiTimer.pause("delay");
 }
 
-Boss::~Boss() {
-  detenerVigilancia_Boss1();
+Boss::~Boss() { soltarSuscripciones(); }
+
+void Boss::soltarSuscripciones() {
+  vigilancia_.reset();
+  multiTimer.removeAll();
   if (tile) tile->eliminarAnimacion();
 }
 
 Callback Boss::llamada(const std::string& op, std::function<void()> f) {
-  // The timer sets and tile animations that call this are removed in kill and die with the
-  // boss, so `this` is alive whenever the call runs; the lock keeps it so through the call.
-  return Callback(this, op, [this, f = std::move(f)] {
+  // Boss 4's cell carries some of these timers: once the boss is gone they do nothing. The lock
+  // keeps the boss alive through the call.
+  return vigencia_.llamada(this, op, [this, f = std::move(f)] {
     auto keep = weak_from_this().lock();
     if (keep) f();
   });
@@ -283,11 +286,10 @@ void Boss::temblar(double dx) {
 
 void Boss::kill() {
   auto keep = propio();
-  detenerVigilancia_Boss1();
+  soltarSuscripciones();
   matarEscudo_Boss2();
   Sonido::stopChannel(sonido_channel_Boss2);
   sonido_channel_Boss2 = -1;
-  multiTimer.removeAll();
   plat::Tweener::removeAll(this);
   if (auto t = tileBoss()) {
     plat::Tweener::removeAll(t.get());

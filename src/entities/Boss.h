@@ -80,7 +80,7 @@ class Boss : public SpriteTile {
   std::shared_ptr<BossCasilla> casillaBoss4() const;
   uint32_t id() const { return idBossActual; }
   // Whether the boss 1 ball watch is running.
-  bool vigilando_Boss1() const { return vigilando_; }
+  bool vigilando_Boss1() const { return vigilancia_.connected(); }
 
   nlohmann::json estadoDump() const;
   static void registrarEstado();
@@ -143,7 +143,10 @@ class Boss : public SpriteTile {
   // Boss 6.
   bool bossImpactado_Boss6(int impacto, uint32_t cara, Bola* bola);
 
-  bool vigilando_ = false;
+  // Everything that could call back into this boss; kill and the destructor both drop it.
+  void soltarSuscripciones();
+  plat::Connection vigilancia_;  // boss 1's per-frame ball watch
+  Vigencia vigencia_;
   bool elevando_ = false;  // boss 2's shield is being raised
   std::weak_ptr<Mago> objetivoPicos_;
   double picoX_ = 0, picoY_ = 0;

@@ -58,20 +58,14 @@ void Boss::desviarBola_Boss1(Bola& bola, uint32_t cara) {
 
 void Boss::iniciarVigilancia_Boss1() {
   auto s = Fotograma::stage();
-  if (idBossActual != 1 || vigilando_ || !s) return;
-  // Unsubscribed in detenerVigilancia_Boss1, which kill and the destructor call.
-  s->frames().subscribe({this, "vigilarBola_Boss1"}, [this] {
+  if (idBossActual != 1 || vigilancia_ || !s) return;
+  vigilancia_ = s->frames().subscribe({this, "vigilarBola_Boss1"}, [this] {
     auto keep = weak_from_this().lock();
     if (keep) vigilarBola_Boss1();
   });
-  vigilando_ = true;
 }
 
-void Boss::detenerVigilancia_Boss1() {
-  if (!vigilando_) return;
-  if (auto s = Fotograma::stage()) s->frames().unsubscribe({this, "vigilarBola_Boss1"});
-  vigilando_ = false;
-}
+void Boss::detenerVigilancia_Boss1() { vigilancia_.reset(); }
 
 void Boss::vigilarBola_Boss1() {
   if (!tile || tile->animando()) return;

@@ -27,7 +27,7 @@ nlohmann::json Boss::estadoDump() const {
   switch (idBossActual) {
     case 1:
       j["modoDefensa_Boss1"] = modoDefensa_Boss1;
-      j["vigilando"] = vigilando_;
+      j["vigilando"] = vigilancia_.connected();
       break;
     case 2:
       j["campoDeFuerzaActivado_Boss2"] = campoDeFuerzaActivado_Boss2;

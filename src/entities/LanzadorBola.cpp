@@ -14,9 +14,7 @@ namespace brakmoor {
 
 LanzadorBola::LanzadorBola(const std::shared_ptr<Bola>& bola) : bola_(bola) {}
 
-LanzadorBola::~LanzadorBola() {
-  if (auto s = Fotograma::stage()) s->frames().unsubscribeAll(this);
-}
+LanzadorBola::~LanzadorBola() = default;
 
 void LanzadorBola::iniciar() {
   auto self = std::static_pointer_cast<LanzadorBola>(shared_from_this());
@@ -73,7 +71,7 @@ void LanzadorBola::quitarChispa(const SpriteTile* chispa) {
 void LanzadorBola::pausar() {
   if (tween) tween->stop();
   for (auto& c : chispas) c->pausar();
-  if (auto s = Fotograma::stage()) s->frames().unsubscribe({this, "accionesFrame"});
+  paso_.reset();
 }
 
 void LanzadorBola::reanudar() {
@@ -82,7 +80,7 @@ void LanzadorBola::reanudar() {
   auto s = Fotograma::stage();
   if (!s) return;
   std::weak_ptr<LanzadorBola> weak = std::static_pointer_cast<LanzadorBola>(shared_from_this());
-  s->frames().subscribe({this, "accionesFrame"}, [weak] {
+  paso_ = s->frames().subscribe({this, "accionesFrame"}, [weak] {
     if (auto l = weak.lock()) l->accionesFrame();
   });
 }
@@ -95,7 +93,7 @@ void LanzadorBola::kill() {
     tween->clearOnFinish();
     tween->stop();
   }
-  if (auto s = Fotograma::stage()) s->frames().unsubscribe({this, "accionesFrame"});
+  paso_.reset();
   removeFromParent();
 }
 

@@ -32,6 +32,7 @@ class LanzadorBola : public plat::Sprite {
   void accionesFrame();
 
  private:
+  plat::Connection paso_;  // the frame step while not paused
   void quitarChispa(const SpriteTile* chispa);
   std::weak_ptr<Bola> bola_;
 };

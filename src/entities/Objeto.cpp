@@ -43,11 +43,13 @@ Objeto::Objeto(EstructuraSpritesPtr sheet, int row)
   addChild(area);
 }
 
-Objeto::~Objeto() {
-  detenerComprobacionContacto();
-  // A tile that outlives its object must not call back into it.
-  for (auto* t : {&tile, &tileHabBack, &tileHabFront, &fuego})
-    if (*t) (*t)->eliminarAnimacion();
+Objeto::~Objeto() { soltarSuscripciones(); }
+
+void Objeto::soltarSuscripciones() {
+  contacto_.reset();
+  multiTimer.removeAll();
+  // A tile that outlives its object stops animating for it.
+  Objeto::eliminarAnimaciones();
 }
 
 int Objeto::magicDamageAndOther(int IDImpacto, const Objeto& objeto) {
@@ -104,19 +106,14 @@ void Objeto::contactoBola() {
 
 void Objeto::iniciarComprobacionContacto() {
   auto s = Fotograma::stage();
-  if (!s || comprobandoContacto_) return;
-  s->frames().subscribe({this, "comprobarContacto"}, [this] {
+  if (!s || contacto_) return;
+  contacto_ = s->frames().subscribe({this, "comprobarContacto"}, [this] {
     auto keep = weak_from_this().lock();
     comprobarContacto();
   });
-  comprobandoContacto_ = true;
 }
 
-void Objeto::detenerComprobacionContacto() {
-  if (!comprobandoContacto_) return;
-  if (auto s = Fotograma::stage()) s->frames().unsubscribe({this, "comprobarContacto"});
-  comprobandoContacto_ = false;
-}
+void Objeto::detenerComprobacionContacto() { contacto_.reset(); }
 
 void Objeto::comprobarContacto() {
   if (auto* n = PuertoNivel::actual())
@@ -454,11 +451,10 @@ void Objeto::kill() {
   muerto_ = true;
   auto keep = propio();
   eliminarAnimaciones();
-  multiTimer.removeAll();
+  soltarSuscripciones();
   matarTile(tileHabBack);
   matarTile(tileHabFront);
   matarTile(fuego);
-  detenerComprobacionContacto();
   if (auto* n = PuertoNivel::actual()) {
     const bool challenge = n->objetivos().challenge_activado != 0;
     if (!challenge) n->mana(n->mana() + mana_asignado);

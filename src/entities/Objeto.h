@@ -11,6 +11,7 @@
 #include "core/Game.h"
 #include "core/MultiTimer.h"
 #include "core/SpriteTile.h"
+#include "platform/Connection.h"
 #include "platform/display/Shape.h"
 
 namespace brakmoor {
@@ -121,11 +122,11 @@ class Objeto : public SpriteTile {
   static uint32_t framesDe(double segundos);
 
  protected:
-  // A callback of this object, safe across its death: the timer sets and tweens that call it
-  // are removed in kill, and the call keeps the object alive while it runs.
+  // A callback of this object: it does nothing once the object is destroyed, wherever it is
+  // held, and keeps the object alive while it runs.
   template <class F>
   Callback llamada(std::string op, F f) {
-    return Callback(this, std::move(op), [this, f]() mutable {
+    return vigencia_.llamada(this, std::move(op), [this, f]() mutable {
       auto keep = weak_from_this().lock();
       f();
     });
@@ -141,9 +142,12 @@ class Objeto : public SpriteTile {
   void comprobarContacto();
   void iniciarComprobacionContacto();
   void detenerComprobacionContacto();
+  // Everything that could call back into this object; kill and the destructor both drop it.
+  void soltarSuscripciones();
   int32_t golpes_ = 1;
-  bool comprobandoContacto_ = false;
   bool muerto_ = false;
+  plat::Connection contacto_;  // the per-frame contact check while the ball touches the area
+  Vigencia vigencia_;
 };
 
 using ObjetoPtr = std::shared_ptr<Objeto>;

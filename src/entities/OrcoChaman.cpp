@@ -29,7 +29,7 @@ OrcoChaman::OrcoChaman() : Enemigo(Game::instance().spritesObjetosHabilidad, kFi
   multiTimer.pause("habilidad");
 }
 
-OrcoChaman::~OrcoChaman() { detenerParticulas(); }
+OrcoChaman::~OrcoChaman() = default;
 
 void OrcoChaman::rearmar() { delayHabilidad(Utils::aleatorio(5, 20)); }
 
@@ -77,20 +77,14 @@ void OrcoChaman::enviarEnergia() {
 
 void OrcoChaman::iniciarParticulas() {
   auto s = Fotograma::stage();
-  if (!s || particulasActivas_ || !enviandoEnergia_Boss2) return;
-  // Unsubscribed in kill and in the destructor.
-  s->frames().subscribe({this, "particulas"}, [this] {
+  if (!s || particulas_ || !enviandoEnergia_Boss2) return;
+  particulas_ = s->frames().subscribe({this, "particulas"}, [this] {
     auto keep = weak_from_this().lock();
     if (keep) crearParticula();
   });
-  particulasActivas_ = true;
 }
 
-void OrcoChaman::detenerParticulas() {
-  if (!particulasActivas_) return;
-  if (auto s = Fotograma::stage()) s->frames().unsubscribe({this, "particulas"});
-  particulasActivas_ = false;
-}
+void OrcoChaman::detenerParticulas() { particulas_.reset(); }
 
 void OrcoChaman::crearParticula() {
   if (!game.MAIN || Utils::aleatorio(1, 2) != 1) return;

@@ -33,7 +33,7 @@ class OrcoChaman : public Enemigo {
   void iniciarParticulas();
   void detenerParticulas();
   void crearParticula();
-  bool particulasActivas_ = false;
+  plat::Connection particulas_;  // the per-frame particles while channelling
 };
 
 }  // namespace brakmoor

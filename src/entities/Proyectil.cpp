@@ -31,7 +31,7 @@ Proyectil::Proyectil(int fila)
   iniciarPaso();
 }
 
-Proyectil::~Proyectil() { detenerPaso(); }
+Proyectil::~Proyectil() = default;
 
 double Proyectil::pasoPorFrame(double v) { return v * 30 / frameRateJuego(); }
 
@@ -49,20 +49,14 @@ void Proyectil::lanzar(const std::shared_ptr<Proyectil>& p) {
 
 void Proyectil::iniciarPaso() {
   auto s = Fotograma::stage();
-  if (!s || pasoActivo_ || muerto_) return;
-  // The subscription is removed in kill and in the destructor, so `this` is never stale here.
-  s->frames().subscribe({this, "accionesFrame"}, [this] {
+  if (!s || paso_ || muerto_) return;
+  paso_ = s->frames().subscribe({this, "accionesFrame"}, [this] {
     auto keep = weak_from_this().lock();
     if (keep) accionesFrame();
   });
-  pasoActivo_ = true;
 }
 
-void Proyectil::detenerPaso() {
-  if (!pasoActivo_) return;
-  if (auto s = Fotograma::stage()) s->frames().unsubscribe({this, "accionesFrame"});
-  pasoActivo_ = false;
-}
+void Proyectil::detenerPaso() { paso_.reset(); }
 
 void Proyectil::accionesFrame() {
   if (!PuertoNivel::actual()) {

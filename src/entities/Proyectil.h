@@ -62,7 +62,7 @@ class Proyectil : public SpriteTile {
   static plat::Point centroArea(const Mago& m);
 
   // The frame step is running.
-  bool enVuelo() const { return pasoActivo_; }
+  bool enVuelo() const { return paso_.connected(); }
   bool muerto() const { return muerto_; }
 
   virtual std::string nombreClase() const { return "Proyectil"; }
@@ -84,7 +84,7 @@ class Proyectil : public SpriteTile {
   double imagenX_ = 0, imagenY_ = 0;
 
  private:
-  bool pasoActivo_ = false;
+  plat::Connection paso_;  // the frame step while in flight
   bool muerto_ = false;
 };
 

@@ -39,39 +39,32 @@ Tabla::Tabla() {
   addChild(spritePorteadores);
 }
 
-Tabla::~Tabla() {
-  if (auto s = Fotograma::stage()) {
-    s->frames().unsubscribeAll(this);
-    s->removeEventListenersOf(this);
-  }
-}
+Tabla::~Tabla() = default;
 
 std::shared_ptr<Tabla> Tabla::propia() {
   return std::static_pointer_cast<Tabla>(shared_from_this());
 }
 
 bool Tabla::despierta() const {
-  auto s = Fotograma::stage();
-  return s && s->frames().isSubscribed({this, "movimientoTabla"});
+  return movimiento_.connected();
 }
 
 // ---- Listening -------------------------------------------------------------------------------
 
 void Tabla::pararEscucha() {
-  auto s = Fotograma::stage();
-  if (!s) return;
-  s->frames().unsubscribe({this, "movimientoTabla"});
-  s->removeEventListener(plat::EventType::MouseDown, {this, "toqueIniciado"});
+  if (!Fotograma::stage()) return;
+  movimiento_.reset();
+  toque_.reset();
 }
 
 void Tabla::reanudar() {
   if (auto s = Fotograma::stage()) {
     std::weak_ptr<Tabla> weak = propia();
-    s->addEventListener(plat::EventType::MouseDown, {this, "toqueIniciado"},
-                        [weak](plat::Event& e) {
-                          if (auto t = weak.lock()) t->toqueIniciado(e);
-                        });
-    s->frames().subscribe({this, "movimientoTabla"}, [weak] {
+    toque_ = s->addEventListener(plat::EventType::MouseDown, {this, "toqueIniciado"},
+                                 [weak](plat::Event& e) {
+                                   if (auto t = weak.lock()) t->toqueIniciado(e);
+                                 });
+    movimiento_ = s->frames().subscribe({this, "movimientoTabla"}, [weak] {
       if (auto t = weak.lock()) t->movimientoTabla();
     });
   }

@@ -56,6 +56,8 @@ class Tabla : public plat::Sprite {
   nlohmann::json estadoDump() const;
 
  private:
+  // The touch and the per-frame movement while the board listens.
+  plat::Connection toque_, movimiento_;
   enum class Decision { SinCambio, Derecha, Izquierda, Parado };
   void pararEscucha();
   void aplicarDecision(Decision d);

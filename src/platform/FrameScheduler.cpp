@@ -6,66 +6,73 @@ namespace plat {
 
 namespace {
 template <class V>
-bool activeIn(const V& band, const ListenerId& id) {
-  return std::any_of(band.begin(), band.end(), [&](auto& e) { return e.active && e.id == id; });
+auto liveIn(V& band, const ListenerId& id) {
+  return std::find_if(band.begin(), band.end(), [&](auto& e) { return e.slot.live() && e.id == id; });
 }
 }  // namespace
 
-void FrameScheduler::add(std::vector<Entry>& band, const ListenerId& id, Step fn) {
-  if (activeIn(first_, id) || activeIn(normal_, id)) return;
-  band.push_back({id, std::make_shared<Step>(std::move(fn)), true});
+FrameScheduler::~FrameScheduler() {
+  for (auto* band : {&first_, &normal_})
+    for (auto& e : *band) e.slot.drop();
 }
 
-void FrameScheduler::subscribe(const ListenerId& id, Step fn) { add(normal_, id, std::move(fn)); }
+Connection FrameScheduler::add(std::vector<Entry>& band, const ListenerId& id, Step fn) {
+  for (auto* b : {&first_, &normal_})
+    if (auto it = liveIn(*b, id); it != b->end()) return it->slot.share();
+  auto [slot, handle] = ConnectionSlot::open();
+  band.push_back({id, std::make_shared<Step>(std::move(fn)), std::move(slot)});
+  return std::move(handle);
+}
 
-void FrameScheduler::subscribeFirst(const ListenerId& id, Step fn) {
-  add(first_, id, std::move(fn));
+Connection FrameScheduler::subscribe(const ListenerId& id, Step fn) {
+  return add(normal_, id, std::move(fn));
+}
+
+Connection FrameScheduler::subscribeFirst(const ListenerId& id, Step fn) {
+  return add(first_, id, std::move(fn));
+}
+
+template <class Pred>
+void FrameScheduler::drop(Pred pred) {
+  for (auto* band : {&first_, &normal_})
+    for (auto& e : *band)
+      if (pred(e)) e.slot.drop();
+  sweep();
+}
+
+void FrameScheduler::sweep() {
+  if (dispatching_) return;
+  std::erase_if(first_, [](const Entry& e) { return !e.slot.live(); });
+  std::erase_if(normal_, [](const Entry& e) { return !e.slot.live(); });
 }
 
 void FrameScheduler::unsubscribe(const ListenerId& id) {
-  for (auto* band : {&first_, &normal_})
-    for (auto& e : *band)
-      if (e.active && e.id == id) e.active = false;
-  if (!dispatching_) {
-    std::erase_if(first_, [](const Entry& e) { return !e.active; });
-    std::erase_if(normal_, [](const Entry& e) { return !e.active; });
-  }
+  drop([&](const Entry& e) { return e.id == id; });
 }
 
 void FrameScheduler::unsubscribeAll(const void* owner) {
-  for (auto* band : {&first_, &normal_})
-    for (auto& e : *band)
-      if (e.id.owner == owner) e.active = false;
-  if (!dispatching_) {
-    std::erase_if(first_, [](const Entry& e) { return !e.active; });
-    std::erase_if(normal_, [](const Entry& e) { return !e.active; });
-  }
+  drop([&](const Entry& e) { return e.id.owner == owner; });
 }
 
 bool FrameScheduler::isSubscribed(const ListenerId& id) const {
-  return activeIn(first_, id) || activeIn(normal_, id);
+  return liveIn(first_, id) != first_.end() || liveIn(normal_, id) != normal_.end();
 }
 
 size_t FrameScheduler::size() const {
   size_t n = 0;
   for (auto* band : {&first_, &normal_})
-    for (auto& e : *band) n += e.active;
+    for (auto& e : *band) n += e.slot.live();
   return n;
 }
 
 void FrameScheduler::clear() {
-  for (auto* band : {&first_, &normal_})
-    for (auto& e : *band) e.active = false;
-  if (!dispatching_) {
-    first_.clear();
-    normal_.clear();
-  }
+  drop([](const Entry&) { return true; });
 }
 
 void FrameScheduler::run(std::vector<Entry>& band) {
   size_t n = band.size();
   for (size_t i = 0; i < n && i < band.size(); ++i) {
-    if (!band[i].active) continue;
+    if (!band[i].slot.live()) continue;
     std::shared_ptr<Step> fn = band[i].fn;  // the entry may move while it runs
     (*fn)();
   }
@@ -76,10 +83,7 @@ void FrameScheduler::dispatch() {
   run(first_);
   run(normal_);
   --dispatching_;
-  if (!dispatching_) {
-    std::erase_if(first_, [](const Entry& e) { return !e.active; });
-    std::erase_if(normal_, [](const Entry& e) { return !e.active; });
-  }
+  sweep();
 }
 
 }  // namespace plat

@@ -1,11 +1,12 @@
 #pragma once
 // Per-frame subscribers. One that subscribes during a frame first runs in the next frame; one
 // that unsubscribes stops at once; re-subscribing moves it to the end. The "first" band runs
-// before everyone else (the level's own step).
+// before everyone else (the level's own step). A subscription lasts while its handle lives.
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/Connection.h"
 #include "platform/display/Event.h"
 
 namespace plat {
@@ -13,8 +14,15 @@ namespace plat {
 class FrameScheduler {
  public:
   using Step = std::function<void()>;
-  void subscribe(const ListenerId& id, Step fn);
-  void subscribeFirst(const ListenerId& id, Step fn);
+  FrameScheduler() = default;
+  FrameScheduler(const FrameScheduler&) = delete;
+  FrameScheduler& operator=(const FrameScheduler&) = delete;
+  ~FrameScheduler();
+
+  // A subscription of an identity already subscribed is not added again: the handle returned
+  // shares the existing one.
+  Connection subscribe(const ListenerId& id, Step fn);
+  Connection subscribeFirst(const ListenerId& id, Step fn);
   void unsubscribe(const ListenerId& id);
   void unsubscribeAll(const void* owner);
   bool isSubscribed(const ListenerId& id) const;
@@ -27,10 +35,13 @@ class FrameScheduler {
   struct Entry {
     ListenerId id;
     std::shared_ptr<Step> fn;
-    bool active = true;
+    ConnectionSlot slot;
   };
-  void add(std::vector<Entry>& band, const ListenerId& id, Step fn);
+  Connection add(std::vector<Entry>& band, const ListenerId& id, Step fn);
   void run(std::vector<Entry>& band);
+  void sweep();
+  template <class Pred>
+  void drop(Pred pred);
   std::vector<Entry> first_, normal_;
   int dispatching_ = 0;
 };

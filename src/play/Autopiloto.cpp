@@ -25,6 +25,8 @@ namespace {
 bool gEncendido = false;
 const char* const kOp = "autopiloto";
 const int kClave = 0;
+// The bot's frame step while it is on.
+plat::Connection gPaso;
 
 constexpr double kGrados = 3.14159265358979323846 / 180.0;
 
@@ -212,8 +214,8 @@ void Autopiloto::activar(bool encendido) {
   gManaEsperada = InterfazHechizos::COSTE_BOLA_HIELO;
   auto s = Fotograma::stage();
   if (!s) return;
-  if (encendido) s->frames().subscribe({&kClave, kOp}, [] { paso(); });
-  else s->frames().unsubscribe({&kClave, kOp});
+  if (encendido) gPaso = s->frames().subscribe({&kClave, kOp}, [] { paso(); });
+  else gPaso.reset();
 }
 
 bool Autopiloto::activo() { return gEncendido; }

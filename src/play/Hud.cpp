@@ -75,16 +75,15 @@ Hud::Hud() : SpriteTile(Game::instance().spritesPausa, 0), game(Game::instance()
     const bool teclas =
         game.system == "PC_DEBUG" || game.system == "PC_RELEASE" || game.isAndroid;
     if (s && teclas)
-      s->addEventListener(plat::EventType::KeyDown, {this, "pulsadoBotonHechizosKey"},
-                          [this](plat::Event& e) { pulsadoBotonHechizosKey(e); });
-    botonHechizos->addEventListener(plat::EventType::MouseDown, {this, "pulsadoBotonHechizos"},
-                                    [this](plat::Event& e) { pulsadoBotonHechizos(&e); });
+      tecla_ = s->addEventListener(plat::EventType::KeyDown, {this, "pulsadoBotonHechizosKey"},
+                                   [this](plat::Event& e) { pulsadoBotonHechizosKey(e); });
+    pulsacion_ = botonHechizos->addEventListener(
+        plat::EventType::MouseDown, {this, "pulsadoBotonHechizos"},
+        [this](plat::Event& e) { pulsadoBotonHechizos(&e); });
   }
 }
 
-Hud::~Hud() {
-  if (auto s = Fotograma::stage()) s->removeEventListenersOf(this);
-}
+Hud::~Hud() = default;
 
 int Hud::frameBotonHechizos() const {
   return botonHechizos && botonHechizos->tile ? botonHechizos->tile->columna : -1;
@@ -160,9 +159,8 @@ void Hud::actualizarVidaBoss(double vidaBoss, double vidaBossInicial) {
 
 void Hud::kill() {
   auto keep = shared_from_this();
-  if (auto s = Fotograma::stage()) s->removeEventListener(plat::EventType::KeyDown, {this, "pulsadoBotonHechizosKey"});
-  if (botonHechizos)
-    botonHechizos->removeEventListener(plat::EventType::MouseDown, {this, "pulsadoBotonHechizos"});
+  tecla_.reset();
+  pulsacion_.reset();
   interfazH.reset();
   if (botonPausa) botonPausa->kill();
   if (botonHechizos) botonHechizos->kill();

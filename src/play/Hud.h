@@ -62,6 +62,8 @@ class Hud : public SpriteTile {
   nlohmann::json estadoDump() const;
 
  private:
+  // The spells button's press and its key; kill and the destructor drop them.
+  plat::Connection pulsacion_, tecla_;
   std::shared_ptr<plat::TextField> contador(double x, double y, const std::string& texto);
 };
 

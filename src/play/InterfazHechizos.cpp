@@ -71,7 +71,7 @@ const InterfazHechizos::Hechizo* InterfazHechizos::hechizoDeBoton(const std::str
 
 InterfazHechizos::InterfazHechizos() : game(Game::instance()) {}
 
-InterfazHechizos::~InterfazHechizos() { quitarListeners(); }
+InterfazHechizos::~InterfazHechizos() = default;
 
 // ---- Damage tables ------------------------------------------------------------------------------
 
@@ -170,32 +170,24 @@ void InterfazHechizos::ponerIconoHechizos() {
     if (auto self = weak.lock()) self->despulsadoBotonHechizos(&e);
   };
   if (!game.opciones_smartmagicb_activado) {
-    s->addEventListener(plat::EventType::MouseUp, {this, "despulsadoBotonHechizos"}, cerrar);
+    cierre_ = s->addEventListener(plat::EventType::MouseUp, {this, "despulsadoBotonHechizos"}, cerrar);
   } else if (game.contenedor) {
-    game.contenedor->addEventListener(plat::EventType::MouseDown, {this, "despulsadoBotonHechizos"},
-                                      cerrar);
+    cierre_ = game.contenedor->addEventListener(plat::EventType::MouseDown,
+                                                {this, "despulsadoBotonHechizos"}, cerrar);
   }
   if (game.system == "PC_DEBUG" || game.system == "PC_RELEASE" || game.isAndroid) {
-    s->addEventListener(plat::EventType::KeyDown, {this, "teclaHechizos"}, [weak](plat::Event& e) {
+    tecla_ = s->addEventListener(plat::EventType::KeyDown, {this, "teclaHechizos"}, [weak](plat::Event& e) {
       auto self = weak.lock();
       if (!self) return;
       if (e.keyCode == plat::keys::SPACE || (self->game.isAndroid && e.keyCode == plat::keys::MENU))
         self->despulsadoBotonHechizos(&e);
     });
   }
-  escuchando_ = true;
 }
 
 void InterfazHechizos::quitarListeners() {
-  if (!escuchando_) return;
-  escuchando_ = false;
-  if (auto s = Fotograma::stage()) {
-    s->removeEventListener(plat::EventType::MouseUp, {this, "despulsadoBotonHechizos"});
-    s->removeEventListener(plat::EventType::KeyDown, {this, "teclaHechizos"});
-  }
-  if (Game::hasInstance())
-    if (auto& c = Game::instance().contenedor)
-      c->removeEventListener(plat::EventType::MouseDown, {this, "despulsadoBotonHechizos"});
+  cierre_.reset();
+  tecla_.reset();
 }
 
 void InterfazHechizos::despulsadoBotonHechizos(plat::Event*) {

@@ -83,7 +83,8 @@ class InterfazHechizos : public std::enable_shared_from_this<InterfazHechizos> {
 
  private:
   void quitarListeners();
-  bool escuchando_ = false;
+  // The close rules: the release (or, smart, a press on the playfield) and the key.
+  plat::Connection cierre_, tecla_;
 };
 
 }  // namespace brakmoor

@@ -25,19 +25,13 @@ Nivel::Nivel() {
   gobj->nivel = this;
   if (game.system == "PC_DEBUG" || game.system == "PC_RELEASE") {
     if (auto s = Fotograma::stage())
-      s->addEventListener(plat::EventType::KeyUp, {this, "teclaSoltada"},
-                          [this](plat::Event& e) { teclaSoltada(e); });
+      teclas_ = s->addEventListener(plat::EventType::KeyUp, {this, "teclaSoltada"},
+                                    [this](plat::Event& e) { teclaSoltada(e); });
   }
   registrarEstado();
 }
 
-Nivel::~Nivel() {
-  gobj->nivel = nullptr;
-  if (auto s = Fotograma::stage()) {
-    s->removeEventListenersOf(this);
-    s->frames().unsubscribeAll(this);
-  }
-}
+Nivel::~Nivel() { gobj->nivel = nullptr; }
 
 // ---- Mana ---------------------------------------------------------------------------------------
 

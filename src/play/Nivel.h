@@ -197,6 +197,8 @@ class Nivel : public NivelGestion,
   void mostrarCreditos() override;
 
  private:
+  // The level's frame step and its development keys.
+  plat::Connection pasoFrame_, teclas_;
   void crearHUD();
   void crearEnemigos();
   void crearTabla();

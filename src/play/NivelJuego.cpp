@@ -31,18 +31,17 @@ void Nivel::iniciarPasoFrame() {
   auto s = Fotograma::stage();
   if (!s) return;
   std::weak_ptr<Nivel> weak = weak_from_this();
-  s->frames().subscribeFirst({this, "accionesFrame"}, [weak] {
+  pasoFrame_ = s->frames().subscribeFirst({this, "accionesFrame"}, [weak] {
     if (auto n = weak.lock()) n->accionesFrame();
   });
 }
 
 void Nivel::detenerPasoFrame() {
-  if (auto s = Fotograma::stage()) s->frames().unsubscribe({this, "accionesFrame"});
+  pasoFrame_.reset();
 }
 
 bool Nivel::pasoFrameActivo() const {
-  auto s = Fotograma::stage();
-  return s && s->frames().isSubscribed({this, "accionesFrame"});
+  return pasoFrame_.connected();
 }
 
 void Nivel::accionesFrame() {

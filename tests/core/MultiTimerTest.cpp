@@ -315,3 +315,53 @@ TEST(FrameTimer, IsEqualComparesLengthIdentityAndID) {
 }
 
 }  // namespace
+
+namespace {
+
+// An object that hands a callback of itself (through a raw `this`) to a timer set it does not
+// own; a call after its death would be a use after free that AddressSanitizer reports.
+struct Ajeno {
+  explicit Ajeno(std::vector<std::string>& log) : log(log) {}
+  Callback llamada() {
+    return vigencia.llamada(this, "avisar", [this] { log.push_back("ajeno"); });
+  }
+  std::vector<std::string>& log;
+  Vigencia vigencia;
+};
+
+}  // namespace
+
+TEST(MultiTimer, CallbackOfADestroyedObjectHeldByAnotherSetDoesNothing) {
+  struct Momento {
+    const char* nombre;
+    bool enLaPasada;  // destroyed by an earlier timer of the same pass
+  };
+  for (const Momento m : {Momento{"destroyed between two passes", false},
+                          Momento{"destroyed by an earlier timer of the same pass", true}}) {
+    SCOPED_TRACE(m.nombre);
+    Banco b;
+    auto ajeno = std::make_unique<Ajeno>(b.log);
+    if (m.enLaPasada) b.mt.addTimer(2, b.cb("asesino", [&] { ajeno.reset(); }), "asesino");
+    b.mt.addTimer(2, ajeno->llamada(), "ajeno");
+    b.frames(1);
+    if (!m.enLaPasada) ajeno.reset();
+    b.frames(3);
+    EXPECT_EQ(b.log, m.enLaPasada ? std::vector<std::string>{"asesino@2"} : std::vector<std::string>{});
+    EXPECT_EQ(b.mt.nTimers(), 0u);
+  }
+}
+
+TEST(MultiTimer, CallbacksOfOneVigenciaKeepTheirIdentity) {
+  std::vector<std::string> log;
+  Ajeno a(log);
+  Banco b;
+  // An equal callback restarts the timer in place.
+  b.mt.addTimer(3, a.llamada(), "t");
+  b.frames(2);
+  b.mt.addTimer(3, a.llamada(), "t");
+  EXPECT_EQ(b.mt.nTimers(), 1u);
+  b.frames(2);
+  EXPECT_TRUE(log.empty());
+  b.frames(1);
+  EXPECT_EQ(log, std::vector<std::string>{"ajeno"});
+}

@@ -111,8 +111,8 @@ TEST(Pantalla, ResizeRefitsAtOnceWithTheSameResults) {
   for (const auto& c : kCasos) {
     SCOPED_TRACE(c.nombre);
     Hub h({.system = c.system, .fabricante = c.fabricante, .ancho = 640, .alto = 960});
-    h.stage->addEventListener(plat::EventType::Resize, {h.game, "onResizeWindow"},
-                              [g = h.game](plat::Event& e) { g->onResizeWindow(&e); });
+    auto refit = h.stage->addEventListener(plat::EventType::Resize, {h.game, "onResizeWindow"},
+                                           [g = h.game](plat::Event& e) { g->onResizeWindow(&e); });
     h.game->checkScreenSettings(true, true);
     h.stage->resize(c.ancho, c.alto);
     comprobarAjuste(h, c);

@@ -321,16 +321,23 @@ TEST(Boss4, AtFullLifeItAlwaysPreparesTheCurseAndThrowsItAtTheBoard) {
   EXPECT_EQ(orbe->tipoMaldicion, 3u);
 }
 
-TEST(Boss4, APlainBallInRowSevenTeleportsItToTheHighestFreeRowWithALivingWizard) {
-  Pelea p;
+// Boss 4's level in play with its cell moved down to row 7 (index 67), where a plain ball's hit
+// arms the teleport.
+std::shared_ptr<BossCasilla> casillaBoss4EnFilaSiete(Pelea& p) {
   p.construirBoss(4);
   p.lanzarSinDirector();
-  auto b = p.boss();
-  auto c = b->casillaBoss4();
+  auto c = p.boss()->casillaBoss4();
   p.frames(70);
   Escenario::ponerEnCelda(uint32_t(c->myPos()), nullptr);
   Escenario::ponerEnCelda(67, c);
   c->y = p.game->AREA_Y1 + 7 * 69.0;
+  return c;
+}
+
+TEST(Boss4, APlainBallInRowSevenTeleportsItToTheHighestFreeRowWithALivingWizard) {
+  Pelea p;
+  auto c = casillaBoss4EnFilaSiete(p);
+  auto b = p.boss();
   // Row 1 full except column 2, whose wizard is dead; column 6 free and alive.
   for (int col = 0; col < 9; ++col)
     if (col != 2 && col != 6) p.n->anadirObjeto(3, col, 1);
@@ -345,6 +352,26 @@ TEST(Boss4, APlainBallInRowSevenTeleportsItToTheHighestFreeRowWithALivingWizard)
   p.frames(7);
   EXPECT_TRUE(c->visible);
   EXPECT_FALSE(c->inmovil());
+}
+
+// The cell carries the teleport on its own timers: a boss gone before they fire is not called
+// (the call goes through the boss's `this`: AddressSanitizer would report it) and the cell stays.
+TEST(Boss4, ABossGoneBeforeItsCellsTeleportTimerFiresIsNotCalled) {
+  Pelea p;
+  auto c = casillaBoss4EnFilaSiete(p);
+  auto b = p.boss();
+  c->objetoImpactadoBola(EnumID::GOLPE_FISICO, Bola::ARRIBA, *p.n->bolas.front());
+  ASSERT_GE(p.hastaQue([&] { return c->multiTimer.exists("desaparecerBoss"); }, 400), 0);
+  {
+    std::weak_ptr<Boss> vivo = b;
+    b->kill();
+    b.reset();
+    ASSERT_TRUE(vivo.expired());
+  }
+  p.frames(30);
+  EXPECT_EQ(c->myPos(), 67);
+  EXPECT_TRUE(c->visible);
+  EXPECT_FALSE(c->multiTimer.exists("desaparecerBoss"));
 }
 
 TEST(Boss4, ASpellHitHighUpArmsSummonsThatTheSpellLockCancels) {

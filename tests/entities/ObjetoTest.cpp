@@ -320,3 +320,39 @@ TEST(Objeto, ShieldHoldByIceBlocks) {
 }
 
 }  // namespace
+
+// Neither its contact check nor its ability timer reaches an object once it is killed, or
+// destroyed without a kill (the calls go through a raw `this`: AddressSanitizer would report one
+// on a freed object).
+TEST(Objeto, AKilledOrDestroyedObjectIsNeverCalledAgainByItsContactCheckOrItsTimers) {
+  for (bool destruir : {false, true}) {
+    SCOPED_TRACE(destruir ? "destroyed" : "killed");
+    Escena e;
+    auto orco = e.poner(std::make_shared<OrcoPrueba>(), 4, 2);
+    auto bola = e.bola(orco->x + 10, orco->y + 10);
+    orco->contactoBola();
+    orco->delayHabilidad(1);
+    e.frames(2);
+    ASSERT_TRUE(orco->contactoConBola);
+    ASSERT_TRUE(orco->isTimerActive());
+    const Objeto* identidad = orco.get();
+    ASSERT_TRUE(e.stage->frames().isSubscribed({identidad, "comprobarContacto"}));
+    bola->x = 0;  // a check still running would clear the latch on the next frame
+    if (destruir) {
+      std::weak_ptr<Objeto> vivo = orco;
+      NivelGestion::ponerEnCelda(4 + 9 * 2, nullptr);
+      orco->removeFromParent();
+      orco.reset();
+      ASSERT_TRUE(vivo.expired());
+    } else {
+      orco->kill();
+    }
+    e.frames(6 * 20);  // past the wait and the charge of the ability
+    EXPECT_FALSE(e.stage->frames().isSubscribed({identidad, "comprobarContacto"}));
+    if (!destruir) {
+      EXPECT_TRUE(orco->contactoConBola);
+      EXPECT_EQ(orco->disparos, 0);
+      EXPECT_FALSE(orco->multiTimer.subscribed());
+    }
+  }
+}

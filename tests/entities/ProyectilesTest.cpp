@@ -119,6 +119,35 @@ TEST(Proyectil, WithNoLevelAProjectileRemovesItself) {
   e.game->ponerNivel(nivel);
 }
 
+// A projectile killed in flight, or destroyed without a kill, is never stepped again (the step
+// goes through a raw `this`: AddressSanitizer would report a step on a freed one).
+TEST(Proyectil, AProjectileKilledOrDestroyedInFlightIsNeverSteppedAgain) {
+  for (bool destruir : {false, true}) {
+    SCOPED_TRACE(destruir ? "destroyed" : "killed");
+    Escena e;
+    auto l = lanzar<Lanza>(100, 100);
+    e.frames(1);
+    ASSERT_TRUE(l->enVuelo());
+    const double y = l->y;
+    const Proyectil* identidad = l.get();
+    if (destruir) {
+      std::weak_ptr<Proyectil> vivo = l;
+      std::erase(e.game->proyectiles_array, l);
+      l->removeFromParent();
+      l.reset();
+      ASSERT_TRUE(vivo.expired());
+    } else {
+      l->kill();
+    }
+    e.frames(5);
+    EXPECT_FALSE(e.stage->frames().isSubscribed({identidad, "accionesFrame"}));
+    if (!destruir) {
+      EXPECT_EQ(l->y, y);
+      EXPECT_FALSE(l->enVuelo());
+    }
+  }
+}
+
 TEST(Proyectil, TheMoveIsSpeedTimesThirtyOverTheFrameRate) {
   for (double fps : {20.0, 30.0, 60.0}) {
     EscenaOrcos e({.fps = fps, .tabla = false, .magos = false});

@@ -23,6 +23,11 @@ struct Scene {
   EventDispatcher::Handler rec(const std::string& s) {
     return [this, s](Event&) { log.push_back(s); };
   }
+  // Adds a listener that lasts as long as the scene.
+  void listen(EventDispatcher& d, EventType type, ListenerId id, EventDispatcher::Handler fn) {
+    held.push_back(d.addEventListener(type, std::move(id), std::move(fn)));
+  }
+  std::vector<Connection> held;
 };
 
 }  // namespace
@@ -44,8 +49,8 @@ TEST(Picking, LabelIsTheTargetAndBubblesToItsButton) {
   Scene s;
   auto label = std::make_shared<TextField>();
   s.button->addChild(label);
-  s.button->addEventListener(EventType::MouseDown, {&s, "button"}, s.rec("button"));
-  s.stage->addEventListener(EventType::MouseDown, {&s, "stage"}, s.rec("stage"));
+  s.listen(*s.button, EventType::MouseDown, {&s, "button"}, s.rec("button"));
+  s.listen(*s.stage, EventType::MouseDown, {&s, "stage"}, s.rec("stage"));
   EXPECT_EQ(s.stage->hitTarget({110, 110}), label.get());
   s.stage->pointerDown(110, 110);
   EXPECT_EQ(s.log, (std::vector<std::string>{"button", "stage"}));
@@ -56,11 +61,11 @@ TEST(Dispatch, PathAndSnapshotRules) {
   ListenerId late{&s, "late"}, current{&s, "current"}, removed{&s, "removed"};
   // On press of the button: add a listener to the stage (later node: runs now), add one to the
   // button itself (current node: waits), remove one from the stage (later node: does not run).
-  s.stage->addEventListener(EventType::MouseUp, removed, s.rec("removed"));
-  s.button->addEventListener(EventType::MouseUp, {&s, "first"}, [&](Event&) {
+  s.listen(*s.stage, EventType::MouseUp, removed, s.rec("removed"));
+  s.listen(*s.button, EventType::MouseUp, {&s, "first"}, [&](Event&) {
     s.log.push_back("first");
-    s.stage->addEventListener(EventType::MouseUp, late, s.rec("late"));
-    s.button->addEventListener(EventType::MouseUp, current, s.rec("current"));
+    s.listen(*s.stage, EventType::MouseUp, late, s.rec("late"));
+    s.listen(*s.button, EventType::MouseUp, current, s.rec("current"));
     s.stage->removeEventListener(EventType::MouseUp, removed);
     s.button->removeFromParent();  // the path was fixed when the dispatch started
   });
@@ -71,12 +76,12 @@ TEST(Dispatch, PathAndSnapshotRules) {
 TEST(Dispatch, ListenerRemovedFromTheCurrentNodeStillRunsAndDuplicatesAreIgnored) {
   Scene s;
   ListenerId second{&s, "second"};
-  s.button->addEventListener(EventType::MouseDown, {&s, "first"}, [&](Event&) {
+  s.listen(*s.button, EventType::MouseDown, {&s, "first"}, [&](Event&) {
     s.log.push_back("first");
     s.button->removeEventListener(EventType::MouseDown, second);
   });
-  s.button->addEventListener(EventType::MouseDown, second, s.rec("second"));
-  s.button->addEventListener(EventType::MouseDown, second, s.rec("second again"));
+  s.listen(*s.button, EventType::MouseDown, second, s.rec("second"));
+  s.listen(*s.button, EventType::MouseDown, second, s.rec("second again"));
   s.stage->pointerDown(120, 120);
   EXPECT_EQ(s.log, (std::vector<std::string>{"first", "second"}));
 }
@@ -86,10 +91,10 @@ TEST(Hover, MovingBetweenChildrenFiresNoRollOutOnTheContainer) {
   auto label = std::make_shared<TextField>();
   label->x = 60;
   s.button->addChild(label);
-  s.button->addEventListener(EventType::RollOver, {&s, "o"}, s.rec("over"));
-  s.button->addEventListener(EventType::RollOut, {&s, "u"}, s.rec("out"));
-  label->addEventListener(EventType::RollOver, {&s, "lo"}, s.rec("label over"));
-  label->addEventListener(EventType::RollOut, {&s, "lu"}, s.rec("label out"));
+  s.listen(*s.button, EventType::RollOver, {&s, "o"}, s.rec("over"));
+  s.listen(*s.button, EventType::RollOut, {&s, "u"}, s.rec("out"));
+  s.listen(*label, EventType::RollOver, {&s, "lo"}, s.rec("label over"));
+  s.listen(*label, EventType::RollOut, {&s, "lu"}, s.rec("label out"));
   s.stage->pointerMove(110, 110);  // picture only
   s.stage->pointerMove(170, 110);  // label
   s.stage->pointerMove(110, 110);  // back to the picture
@@ -100,10 +105,10 @@ TEST(Hover, MovingBetweenChildrenFiresNoRollOutOnTheContainer) {
 TEST(Hover, TouchRollsOverAtTouchDownAndNothingOutAtLift) {
   Scene s;
   s.stage->setTouchMode(true);
-  s.button->addEventListener(EventType::RollOver, {&s, "o"}, s.rec("over"));
-  s.button->addEventListener(EventType::RollOut, {&s, "u"}, s.rec("out"));
-  s.button->addEventListener(EventType::MouseDown, {&s, "d"}, s.rec("down"));
-  s.button->addEventListener(EventType::MouseUp, {&s, "up"}, s.rec("up"));
+  s.listen(*s.button, EventType::RollOver, {&s, "o"}, s.rec("over"));
+  s.listen(*s.button, EventType::RollOut, {&s, "u"}, s.rec("out"));
+  s.listen(*s.button, EventType::MouseDown, {&s, "d"}, s.rec("down"));
+  s.listen(*s.button, EventType::MouseUp, {&s, "up"}, s.rec("up"));
   s.stage->pointerDown(120, 120);
   s.stage->pointerUp(120, 120);
   EXPECT_EQ(s.log, (std::vector<std::string>{"over", "down", "up"}));

@@ -20,39 +20,64 @@ const char* eventTypeName(EventType t) {
   return "?";
 }
 
-void EventDispatcher::addEventListener(EventType type, ListenerId id, Handler fn, bool useCapture) {
-  if (hasEventListener(type, id, useCapture)) return;
-  listeners_.push_back({type, std::move(id), useCapture, std::make_shared<Handler>(std::move(fn))});
+EventDispatcher::~EventDispatcher() {
+  for (auto& l : listeners_) l.slot.drop();
+}
+
+Connection EventDispatcher::addEventListener(EventType type, ListenerId id, Handler fn,
+                                             bool useCapture) {
+  std::erase_if(listeners_, [](const Entry& e) { return !e.slot.live(); });
+  for (const Entry& e : listeners_)
+    if (e.type == type && e.capture == useCapture && e.id == id) return e.slot.share();
+  auto [slot, handle] = ConnectionSlot::open();
+  listeners_.push_back(
+      {type, std::move(id), useCapture, std::make_shared<Handler>(std::move(fn)), std::move(slot)});
+  return std::move(handle);
+}
+
+template <class Pred>
+void EventDispatcher::drop(Pred pred) {
+  std::erase_if(listeners_, [&](Entry& e) {
+    if (!pred(e)) return false;
+    e.slot.drop();
+    return true;
+  });
 }
 
 void EventDispatcher::removeEventListener(EventType type, const ListenerId& id, bool useCapture) {
-  std::erase_if(listeners_, [&](const Entry& e) {
-    return e.type == type && e.capture == useCapture && e.id == id;
-  });
+  drop([&](const Entry& e) { return e.type == type && e.capture == useCapture && e.id == id; });
 }
 
 bool EventDispatcher::hasEventListener(EventType type) const {
   return std::any_of(listeners_.begin(), listeners_.end(),
-                     [&](const Entry& e) { return e.type == type; });
+                     [&](const Entry& e) { return e.type == type && e.slot.live(); });
 }
 
 bool EventDispatcher::hasEventListener(EventType type, const ListenerId& id, bool useCapture) const {
   return std::any_of(listeners_.begin(), listeners_.end(), [&](const Entry& e) {
-    return e.type == type && e.capture == useCapture && e.id == id;
+    return e.type == type && e.capture == useCapture && e.id == id && e.slot.live();
   });
 }
 
-void EventDispatcher::removeAllEventListeners() { listeners_.clear(); }
+void EventDispatcher::removeAllEventListeners() {
+  drop([](const Entry&) { return true; });
+}
 
 void EventDispatcher::removeEventListenersOf(const void* owner) {
-  std::erase_if(listeners_, [&](const Entry& e) { return e.id.owner == owner; });
+  drop([&](const Entry& e) { return e.id.owner == owner; });
 }
 
 void EventDispatcher::notify(Event& e, bool capturePhase) {
-  std::vector<std::shared_ptr<Handler>> snapshot;
+  struct Call {
+    std::shared_ptr<Handler> fn;
+    ConnectionSlot slot;
+  };
+  std::vector<Call> snapshot;
   for (const Entry& l : listeners_)
-    if (l.type == e.type && l.capture == capturePhase) snapshot.push_back(l.fn);
-  for (auto& fn : snapshot) (*fn)(e);
+    if (l.type == e.type && l.capture == capturePhase && l.slot.live())
+      snapshot.push_back({l.fn, l.slot});
+  for (auto& c : snapshot)
+    if (c.slot.held()) (*c.fn)(e);
 }
 
 }  // namespace plat

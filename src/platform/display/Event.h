@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Connection.h"
+
 namespace plat {
 
 class DisplayObject;
@@ -44,16 +46,24 @@ class EventDispatcher {
  public:
   using Handler = std::function<void(Event&)>;
 
-  void addEventListener(EventType type, ListenerId id, Handler fn, bool useCapture = false);
+  EventDispatcher() = default;
+  EventDispatcher(const EventDispatcher&) = delete;
+  EventDispatcher& operator=(const EventDispatcher&) = delete;
+  virtual ~EventDispatcher();
+
+  // The listener lasts while the returned handle lives. Adding an identity already listening is
+  // a no-op: the handle returned shares the existing one.
+  Connection addEventListener(EventType type, ListenerId id, Handler fn, bool useCapture = false);
   void removeEventListener(EventType type, const ListenerId& id, bool useCapture = false);
   bool hasEventListener(EventType type) const;
   bool hasEventListener(EventType type, const ListenerId& id, bool useCapture = false) const;
   void removeAllEventListeners();
-  // Removes every listener whose owner is `owner` (used by kill).
+  // Removes every listener whose owner is `owner`.
   void removeEventListenersOf(const void* owner);
 
   // Runs this node's listeners for the event. The list is copied first: a listener added now
-  // waits for the next event, one removed now still runs this time.
+  // waits for the next event, one removed now still runs this time, but one whose handle was
+  // destroyed (its owner is gone) does not.
   void notify(Event& e, bool capturePhase = false);
 
  private:
@@ -62,7 +72,10 @@ class EventDispatcher {
     ListenerId id;
     bool capture;
     std::shared_ptr<Handler> fn;
+    ConnectionSlot slot;
   };
+  template <class Pred>
+  void drop(Pred pred);
   std::vector<Entry> listeners_;
 };
 

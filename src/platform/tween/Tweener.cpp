@@ -31,9 +31,17 @@ struct Tween {
   double time = 0, delay = 0, clock = 0;
   Transition transition = Transition::Linear;
   bool started = false, paused = false, dead = false;
+  // Tweens made by connect() last only while their handle lives.
+  bool owned = false;
+  ConnectionSlot handle;
 
+  void end() {
+    dead = true;
+    handle.drop();
+  }
+  bool gone() const { return dead || target.expired() || (owned && !handle.held()); }
   bool hasProperties() const { return !channels.empty() || tint.has_value(); }
-  bool isOf(const DisplayObject* t) const { return !dead && key == t && !target.expired(); }
+  bool isOf(const DisplayObject* t) const { return !gone() && key == t; }
 };
 
 struct Registry {
@@ -46,8 +54,10 @@ struct Registry {
   void sweep() {
     std::vector<std::unique_ptr<Tween>> keep, dropped;
     keep.reserve(tweens.size());
-    for (auto& t : tweens)
-      (t->dead || t->target.expired() ? dropped : keep).push_back(std::move(t));
+    for (auto& t : tweens) {
+      if (t->gone()) t->handle.drop();  // a dead target ends it too
+      (t->gone() ? dropped : keep).push_back(std::move(t));
+    }
     tweens.swap(keep);
   }
 };
@@ -70,7 +80,7 @@ void overwrite(const Tween& starting) {
                          [&](const Channel& s) { return s.property == c.property; });
     });
     if (colour) o.tint.reset();
-    if (!o.hasProperties()) o.dead = true;
+    if (!o.hasProperties()) o.end();
   }
 }
 
@@ -79,7 +89,7 @@ void begin(Tween& tw, DisplayObject& target) {
   if (tw.onStart) {
     auto fn = std::move(tw.onStart);
     fn();
-    if (tw.dead) return;
+    if (tw.gone()) return;
   }
   tw.started = true;
   for (auto& c : tw.channels) c.start = propertyRef(target, c.property);
@@ -119,10 +129,8 @@ struct UpdateGuard {
   Registry& reg;
 };
 
-}  // namespace
-
-void Tweener::add(const DisplayObjectPtr& target, TweenProps props, double time, double delay,
-                  Transition transition, std::function<void()> onComplete) {
+Tween& makeTween(const DisplayObjectPtr& target, TweenProps props, double time, double delay,
+                 Transition transition, std::function<void()> onComplete) {
   if (!target) throw std::runtime_error("Tweener::add: no target");
   if (props.bezier && (props.x || props.y))
     throw std::runtime_error("Tweener::add: a Bezier path cannot be combined with x or y");
@@ -150,6 +158,24 @@ void Tweener::add(const DisplayObjectPtr& target, TweenProps props, double time,
   tw->delay = std::max(0.0, delay);
   tw->transition = transition;
   registry().tweens.push_back(std::move(tw));
+  return *registry().tweens.back();
+}
+
+}  // namespace
+
+void Tweener::add(const DisplayObjectPtr& target, TweenProps props, double time, double delay,
+                  Transition transition, std::function<void()> onComplete) {
+  makeTween(target, std::move(props), time, delay, transition, std::move(onComplete));
+}
+
+Connection Tweener::connect(const DisplayObjectPtr& target, TweenProps props, double time,
+                            double delay, Transition transition,
+                            std::function<void()> onComplete) {
+  Tween& tw = makeTween(target, std::move(props), time, delay, transition, std::move(onComplete));
+  auto [slot, handle] = ConnectionSlot::open();
+  tw.owned = true;
+  tw.handle = std::move(slot);
+  return std::move(handle);
 }
 
 void Tweener::advance(double seconds) {
@@ -164,24 +190,24 @@ void Tweener::advance(double seconds) {
   for (bool starting : {false, true}) {
     for (size_t i = 0; i < n; ++i) {
       Tween* tw = reg.tweens[i].get();
-      if (tw->dead || tw->paused || tw->started != !starting) continue;
+      if (tw->gone() || tw->paused || tw->started != !starting) continue;
       DisplayObjectPtr target = tw->target.lock();  // kept alive through the callbacks
       if (!target) {
-        tw->dead = true;
+        tw->end();
         continue;
       }
       tw->clock += seconds;
       if (starting) {
         if (tw->clock < tw->delay - kTweenTimeEpsilon) continue;
         begin(*tw, *target);
-        if (tw->dead || tw->paused) continue;
+        if (tw->gone() || tw->paused) continue;
       }
       double run = tw->clock - tw->delay;
       bool done = run >= tw->time - kTweenTimeEpsilon;
       double e = done ? 1.0 : ease(tw->transition, std::clamp(run / tw->time, 0.0, 1.0));
       write(*tw, *target, done, e);
       if (done) {
-        tw->dead = true;
+        tw->end();
         if (auto fn = std::move(tw->onComplete)) fn();
       }
     }
@@ -190,9 +216,8 @@ void Tweener::advance(double seconds) {
 
 void Tweener::reset() {
   Registry& reg = registry();
-  if (reg.updating) {
-    for (auto& t : reg.tweens) t->dead = true;
-  } else {
+  for (auto& t : reg.tweens) t->end();
+  if (!reg.updating) {
     auto dropped = std::move(reg.tweens);
     reg.tweens.clear();
   }
@@ -200,7 +225,7 @@ void Tweener::reset() {
 
 void Tweener::removeAll(const DisplayObject* target) {
   for (auto& t : registry().tweens)
-    if (t->key == target) t->dead = true;
+    if (t->key == target) t->end();
   if (!registry().updating) registry().sweep();
 }
 
@@ -225,7 +250,7 @@ bool Tweener::isTweening(const DisplayObject* target) { return count(target) > 0
 size_t Tweener::count() {
   const auto& ts = registry().tweens;
   return static_cast<size_t>(std::count_if(
-      ts.begin(), ts.end(), [](const auto& t) { return !t->dead && !t->target.expired(); }));
+      ts.begin(), ts.end(), [](const auto& t) { return !t->gone(); }));
 }
 
 }  // namespace plat

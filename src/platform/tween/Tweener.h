@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/Connection.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/TweenClock.h"
@@ -62,6 +63,12 @@ class Tweener {
   static void add(const DisplayObjectPtr& target, TweenProps props, double time, double delay = 0,
                   Transition transition = Transition::Linear,
                   std::function<void()> onComplete = {});
+  // The same tween, also owned by the returned handle: destroying the handle removes the tween
+  // at once, without its completion. For callbacks that reach an object other than the target
+  // (a tween of a plain add belongs to its target and dies with it).
+  static Connection connect(const DisplayObjectPtr& target, TweenProps props, double time,
+                            double delay, Transition transition,
+                            std::function<void()> onComplete);
 
   // Identity is the object's address; the functions accept `this` from inside the object.
   // Removes every tween of the target without calling completions.

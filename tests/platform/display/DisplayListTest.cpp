@@ -121,8 +121,8 @@ TEST(ChildOrder, AddedFiresInCaptureOnAncestorsButNotOnMoves) {
   auto mid = std::make_shared<Sprite>();
   root->addChild(mid);
   int added = 0;
-  root->addEventListener(EventType::Added, {root.get(), "handleAdded"},
-                         [&](Event&) { ++added; }, true);
+  auto listener = root->addEventListener(EventType::Added, {root.get(), "handleAdded"},
+                                         [&](Event&) { ++added; }, true);
   auto a = box(0, 0, 1, 1), b = box(0, 0, 1, 1);
   mid->addChild(a);
   mid->addChild(b);

@@ -399,7 +399,8 @@ TEST_F(TweenTest, StageFrameAdvancesTweensAfterItsSubscribers) {
   stage->addChild(s);
   std::vector<double> seenBySubscriber;
   int owner = 0;
-  stage->frames().subscribe({&owner, "watch"}, [&] { seenBySubscriber.push_back(s->x); });
+  auto watch =
+      stage->frames().subscribe({&owner, "watch"}, [&] { seenBySubscriber.push_back(s->x); });
   Tweener::add(s, {.x = 100}, 0.1, 0, Transition::Linear);
   stage->advanceFrame();
   stage->advanceFrame();
