@@ -327,7 +327,7 @@ TEST(Objeto, ShieldHoldByIceBlocks) {
 TEST(Objeto, AKilledOrDestroyedObjectIsNeverCalledAgainByItsContactCheckOrItsTimers) {
   for (bool destruir : {false, true}) {
     SCOPED_TRACE(destruir ? "destroyed" : "killed");
-    Escena e;
+    EscenaObjetos e;
     auto orco = e.poner(std::make_shared<OrcoPrueba>(), 4, 2);
     auto bola = e.bola(orco->x + 10, orco->y + 10);
     orco->contactoBola();
@@ -340,7 +340,7 @@ TEST(Objeto, AKilledOrDestroyedObjectIsNeverCalledAgainByItsContactCheckOrItsTim
     bola->x = 0;  // a check still running would clear the latch on the next frame
     if (destruir) {
       std::weak_ptr<Objeto> vivo = orco;
-      NivelGestion::ponerEnCelda(4 + 9 * 2, nullptr);
+      Escenario::ponerEnCelda(4 + 9 * 2, nullptr);
       orco->removeFromParent();
       orco.reset();
       ASSERT_TRUE(vivo.expired());

@@ -124,7 +124,7 @@ TEST(Proyectil, WithNoLevelAProjectileRemovesItself) {
 TEST(Proyectil, AProjectileKilledOrDestroyedInFlightIsNeverSteppedAgain) {
   for (bool destruir : {false, true}) {
     SCOPED_TRACE(destruir ? "destroyed" : "killed");
-    Escena e;
+    EscenaOrcos e;
     auto l = lanzar<Lanza>(100, 100);
     e.frames(1);
     ASSERT_TRUE(l->enVuelo());

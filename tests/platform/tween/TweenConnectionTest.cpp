@@ -10,7 +10,7 @@
 #include "platform/tween/Tweener.h"
 
 using namespace plat;
-using tweentest::TweenTest;
+using brakmoor::prueba::TweenTest;
 
 namespace {
 
