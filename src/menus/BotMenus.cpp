@@ -1,5 +1,6 @@
 #include "menus/BotMenus.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/Game.h"
@@ -16,15 +17,15 @@ bool zonaTerminada(const Game& g, int zona) {
   return ganado(g, 100 * zona + Menus::calculate_max_levels(zona));
 }
 
-// The first open zone not yet finished, else the last open one.
+// The furthest open zone not yet finished, else the furthest open one.
 int zonaElegida(const Menus& m) {
-  int ultima = 1;
-  for (int zona = 1; zona <= 6; ++zona) {
+  int abierta = 1;
+  for (int zona = 6; zona >= 1; --zona) {
     if (m.getIndexTileBoton("mundo_0" + std::to_string(zona)) != 0) continue;
     if (!zonaTerminada(*m.game, zona)) return zona;
-    ultima = zona;
+    abierta = std::max(abierta, zona);
   }
-  return ultima;
+  return abierta;
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ void BotMenus::registrar() { Autopiloto::enMenus(&BotMenus::siguientePulsacion);
 
 std::optional<std::string> BotMenus::botonElegido(const Menus& m) {
   const Game& g = *m.game;
-  if (!m.contenedor || g.contenedor || m.dialogoPedido) return std::nullopt;
+  if (!m.contenedor || g.contenedor || m.ventana) return std::nullopt;
   if (m.pantalla == "gotoMenuPrincipal") return "menu_select";
   if (m.pantalla == "gotoMenuWorldSelect") return "mundo_0" + std::to_string(zonaElegida(m));
   if (m.pantalla == "gotoMenuLevelSelect") {

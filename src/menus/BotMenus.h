@@ -1,8 +1,8 @@
 #pragma once
 // The bot's way through the menus between levels, as a player going through the campaign takes
-// it: from the main menu to the zones, into the first open zone not yet finished, and there onto
-// the furthest level button not yet won (the furthest drawn once the zone is finished); any other
-// screen goes back to the main menu.
+// it: from the main menu to the zones, into the furthest open zone not yet finished, and there
+// onto the furthest level button not yet won (the furthest drawn once the zone is finished); any
+// other screen goes back to the main menu.
 #include <optional>
 #include <string>
 

@@ -1,4 +1,5 @@
 #include "menus/Menus.h"
+#include "menus/TablasMenus.h"
 
 #include <array>
 #include <utility>
@@ -15,12 +16,12 @@ namespace brakmoor {
 
 namespace {
 
+using tablas_menus::empiezaPor;
+
 constexpr int kTamTexto = 25;
 
 // Where each star of a level button stands, from the button's x, by stars stored.
 const std::array<std::vector<int>, 4> kEstrellasX{{{}, {30}, {12, 48}, {30, -5, 65}}};
-
-bool empiezaPor(const std::string& s, const char* prefijo) { return s.rfind(prefijo, 0) == 0; }
 
 }  // namespace
 
@@ -85,6 +86,18 @@ BotonPtr Menus::crearBoton(const std::string& nombre, int posX, int posY, uint32
     if (especial == 2) b->x += separacion_b_opc_sonido;
     t->setText(textoBoton(nombre));
     const double ancho = b->tile ? b->tile->width() : 0, alto = b->tile ? b->tile->height() : 0;
+    // A label longer than its room wraps onto a second line rather than run over the picture
+    // or the toggles beside it (the small test button keeps its one word).
+    const double sitio = especial == 1 ? 336 : especial == 2 ? 288 : ancho - 30;
+    if (t->width() > sitio && sitio >= 100) {
+      if (!fila) {
+        f.align = plat::TextAlign::Center;
+        t->setTextFormat(f);
+      }
+      t->setWordWrap(true);
+      t->setMultiline(true);
+      t->setFieldWidth(sitio);
+    }
     t->x = especial == 1 ? -342 : especial == 2 ? -294 : (ancho - t->width()) / 2;
     t->y = (alto - t->height()) / 2;
     b->addChild(t);
@@ -162,6 +175,15 @@ void Menus::asegurarContenedor() {
   if (contenedor) return;
   contenedor = std::make_shared<plat::Sprite>();
   game->MAIN->addChild(contenedor);
+}
+
+void Menus::abrirPantalla(const std::string& nombre, const EstructuraSpritesPtr& hoja, int fila, int y) {
+  pantalla = nombre;
+  asegurarContenedor();
+  if (!hoja) return;
+  fondo_img = std::make_shared<SpriteTile>(hoja, fila);
+  fondo_img->y = y;
+  contenedor->addChildAt(fondo_img, 0);
 }
 
 // ---- Screen switch ------------------------------------------------------------------------------

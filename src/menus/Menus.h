@@ -144,6 +144,9 @@ class Menus : public PuertoMenus {
   void flechaAyuda(double x, double y);
   // Makes contenedor, on top of MAIN, when there is none.
   void asegurarContenedor();
+  // A builder's first step: the screen's name, contenedor, and the background of that sheet row
+  // (none without a sheet) beneath everything, its top at y.
+  void abrirPantalla(const std::string& nombre, const EstructuraSpritesPtr& hoja, int fila, int y = 0);
   // The three challenge starts.
   void empezarDesafio(int n);
   // A fade with a callback that does nothing once the menus are gone.

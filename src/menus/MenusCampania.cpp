@@ -128,16 +128,11 @@ void Menus::flechaAyuda(double x, double y) {
 // ---- Main menu ------------------------------------------------------------------------------
 
 void Menus::gotoMenuPrincipal() {
-  pantalla = "gotoMenuPrincipal";
   Game& g = *game;
-  asegurarContenedor();
   if (g.version.rfind("v0", 0) != 0) g.MAIN->version_txt->visible = false;
   musicaMenu();
-
   const int arriba = arribaFondo();
-  fondo_img = std::make_shared<SpriteTile>(g.spritesFondoMenu, 0);
-  fondo_img->y = arriba;
-  contenedor->addChildAt(fondo_img, 0);
+  abrirPantalla("gotoMenuPrincipal", g.spritesFondoMenu, 0, arriba);
 
   if (g.FORCE_NO_SOUND == 0) {
     crearBoton("opciones_musica_activada", 5, 5, 10, false);
@@ -163,11 +158,8 @@ void Menus::gotoMenuPrincipal() {
 // ---- Zone selection -------------------------------------------------------------------------
 
 void Menus::gotoMenuWorldSelect() {
-  pantalla = "gotoMenuWorldSelect";
   Game& g = *game;
-  asegurarContenedor();
-  fondo_img = std::make_shared<SpriteTile>(g.spritesFondoMenu, 1);
-  contenedor->addChildAt(fondo_img, 0);
+  abrirPantalla("gotoMenuWorldSelect", g.spritesFondoMenu, 1);
 
   for (size_t i = 0; i < kZonas.size(); ++i) {
     const auto& z = kZonas[i];
@@ -192,15 +184,11 @@ void Menus::gotoMenuWorldSelect() {
 // ---- Level selection ------------------------------------------------------------------------
 
 void Menus::gotoMenuLevelSelect() {
-  pantalla = "gotoMenuLevelSelect";
   Game& g = *game;
-  asegurarContenedor();
   musicaMenu();
   const int zona = int(mundo);
   const int arriba = arribaFondo();
-  fondo_img = std::make_shared<SpriteTile>(g.spritesFondoMundo, std::clamp(zona, 1, 6) - 1);
-  fondo_img->y = arriba;
-  contenedor->addChildAt(fondo_img, 0);
+  abrirPantalla("gotoMenuLevelSelect", g.spritesFondoMundo, std::clamp(zona, 1, 6) - 1, arriba);
 
   auto franja = std::make_shared<SpriteTile>(g.spritesFondoMundo, 6);
   franja->name = "franja";

@@ -6,36 +6,14 @@
 #include "core/Game.h"
 #include "core/Sonido.h"
 #include "menus/Menus.h"
+#include "menus/TablasMenus.h"
 
 namespace brakmoor {
 
+using tablas_menus::kDesafios;
+using tablas_menus::kIdiomas;
+
 namespace {
-
-// The language buttons in their order, with the switch that offers each.
-struct BotonIdioma {
-  const char* nombre;
-  int Configuracion::*interruptor;
-};
-constexpr std::array<BotonIdioma, 6> kIdiomas{{
-    {"~English", &Configuracion::LANGUAGE_ENGLISH_AVAILABLE},
-    {"~Deutsch", &Configuracion::LANGUAGE_GERMAN_AVAILABLE},
-    {"~Español", &Configuracion::LANGUAGE_SPANISH_AVAILABLE},
-    {"~中文", &Configuracion::LANGUAGE_CHINESE_AVAILABLE},
-    {"~한국어", &Configuracion::LANGUAGE_KOREAN_AVAILABLE},
-    {"~日本語", &Configuracion::LANGUAGE_JAPANESE_AVAILABLE},
-}};
-
-// The challenges: star threshold, hidden and always-open switches.
-struct Desafio {
-  int umbral;
-  int Configuracion::*oculto;
-  int Configuracion::*abierto;
-};
-constexpr std::array<Desafio, 3> kDesafios{{
-    {120, &Configuracion::CHALLENGE1_NOT_VISIBLE, &Configuracion::CHALLENGE1_ALWAYS_UNLOCKED},
-    {165, &Configuracion::CHALLENGE2_NOT_VISIBLE, &Configuracion::CHALLENGE2_ALWAYS_UNLOCKED},
-    {210, &Configuracion::CHALLENGE3_NOT_VISIBLE, &Configuracion::CHALLENGE3_ALWAYS_UNLOCKED},
-}};
 
 // A step is lit once the volume reaches it; volumes set by the steps carry rounding (0.2 * 3 is
 // a hair above 0.6), so the comparison allows for it.
@@ -58,18 +36,15 @@ void Menus::filaVolumen(const std::string& clave, int y) {
 // ---- Challenges -----------------------------------------------------------------------------
 
 void Menus::gotoMenuDesafios() {
-  pantalla = "gotoMenuDesafios";
   Game& g = *game;
-  asegurarContenedor();
+  abrirPantalla("gotoMenuDesafios", g.spritesFondoMenu, 1);
   musicaMenu();
-  fondo_img = std::make_shared<SpriteTile>(g.spritesFondoMenu, 1);
-  contenedor->addChildAt(fondo_img, 0);
 
   if (g.system == "PC_DEBUG" && g.version.rfind("v0", 0) == 0) crearBoton("~TEST", 299, 105, 14);
   for (size_t i = 0; i < kDesafios.size(); ++i) {
     const auto& d = kDesafios[i];
     if (g.*d.oculto == 1) continue;
-    const std::string nombre = "level_challenge" + std::to_string(i + 1);
+    const std::string nombre = d.nombre;
     crearBoton(nombre, 187, 180 + 100 * int(i + 1));
     const bool abierto = g.num_total_stars() >= d.umbral || g.system == "PC_DEBUG" || g.*d.abierto == 1;
     if (!abierto) asignarIndexBoton(nombre, 1);
@@ -81,11 +56,8 @@ void Menus::gotoMenuDesafios() {
 // ---- Options and language -------------------------------------------------------------------
 
 void Menus::gotoMenuOpciones() {
-  pantalla = "gotoMenuOpciones";
   Game& g = *game;
-  asegurarContenedor();
-  fondo_img = std::make_shared<SpriteTile>(g.spritesFondoMenu, 2);
-  contenedor->addChildAt(fondo_img, 0);
+  abrirPantalla("gotoMenuOpciones", g.spritesFondoMenu, 2);
   if (g.FORCE_UNIQUE_INITIAL_LANGUAGE.empty()) crearBoton("menu_opts_language", 187, 180);
   crearBoton("menu_opts_generalopts", 187, 280);
   crearBoton("menu_opts_visualopts", 187, 380);
@@ -94,11 +66,8 @@ void Menus::gotoMenuOpciones() {
 }
 
 void Menus::gotoMenuLanguage() {
-  pantalla = "gotoMenuLanguage";
   Game& g = *game;
-  asegurarContenedor();
-  fondo_img = std::make_shared<SpriteTile>(g.spritesFondoMenu, 2);
-  contenedor->addChildAt(fondo_img, 0);
+  abrirPantalla("gotoMenuLanguage", g.spritesFondoMenu, 2);
   int y = 180;
   for (const auto& l : kIdiomas)
     if (g.*l.interruptor == 1) {
@@ -110,11 +79,8 @@ void Menus::gotoMenuLanguage() {
 }
 
 void Menus::gotoMenuOpcionesVisuales() {
-  pantalla = "gotoMenuOpcionesVisuales";
   Game& g = *game;
-  asegurarContenedor();
-  fondo_img = std::make_shared<SpriteTile>(g.spritesFondoMenu, 2);
-  contenedor->addChildAt(fondo_img, 0);
+  abrirPantalla("gotoMenuOpcionesVisuales", g.spritesFondoMenu, 2);
   filaOpcion("menu_vopts_showbosslife", 180, g.opciones_showbosslife_activado);
   filaOpcion("menu_gopts_showtutinfo", 280, g.opciones_showtutinfo_activado);
   filaOpcion("menu_gopts_tutnorepeat", 380, g.opciones_tutnorepeat_activado);
@@ -127,11 +93,8 @@ void Menus::gotoMenuOpcionesVisuales() {
 }
 
 void Menus::gotoMenuOpcionesGenerales() {
-  pantalla = "gotoMenuOpcionesGenerales";
   Game& g = *game;
-  asegurarContenedor();
-  fondo_img = std::make_shared<SpriteTile>(g.spritesFondoMenu, 2);
-  contenedor->addChildAt(fondo_img, 0);
+  abrirPantalla("gotoMenuOpcionesGenerales", g.spritesFondoMenu, 2);
   if (g.FORCE_NO_SOUND == 0) {
     filaVolumen("menu_sopts_volmusic", 180);
     filaVolumen("menu_sopts_voleffects", 280);
@@ -161,9 +124,8 @@ void Menus::setMusicAndEffects() {
 // ---- The story-comic build ------------------------------------------------------------------
 
 void Menus::gotoComic(const std::string& id_comicStr) {
-  pantalla = "gotoComic";
   Game& g = *game;
-  asegurarContenedor();
+  abrirPantalla("gotoComic", nullptr, 0);
   int comic = 0;
   try {
     comic = std::stoi(id_comicStr);

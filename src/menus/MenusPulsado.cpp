@@ -8,12 +8,13 @@
 #include "core/Idioma.h"
 #include "core/Sonido.h"
 #include "menus/Menus.h"
+#include "menus/TablasMenus.h"
 
 namespace brakmoor {
 
 namespace {
 
-bool empiezaPor(const std::string& s, const char* prefijo) { return s.rfind(prefijo, 0) == 0; }
+using tablas_menus::empiezaPor;
 
 // "$" becomes a line break and the first "{0}" the value.
 std::string textoConValor(const std::string& clave, const std::string& valor) {
@@ -50,23 +51,6 @@ struct Volumen {
 constexpr std::array<Volumen, 2> kVolumenes{{
     {"menu_sopts_volmusic", &Game::opciones_volumen_musica, Game::MODIFICADORVOLUMENMUSICA_INICIAL},
     {"menu_sopts_voleffects", &Game::opciones_volumen_efectos, Game::MODIFICADORVOLUMENEFECTOS_INICIAL},
-}};
-
-// The language buttons and the languages they set.
-constexpr std::array<std::pair<const char*, const char*>, 6> kIdiomas{{
-    {"~English", "English"},
-    {"~Deutsch", "German"},
-    {"~Español", "Spanish"},
-    {"~中文", "Chinese"},
-    {"~한국어", "Korean"},
-    {"~日本語", "Japanese"},
-}};
-
-// The three challenges: button, star threshold.
-constexpr std::array<std::pair<const char*, int>, 3> kDesafios{{
-    {"level_challenge1", 120},
-    {"level_challenge2", 165},
-    {"level_challenge3", 210},
 }};
 
 }  // namespace
@@ -136,9 +120,9 @@ void Menus::pulsadoBoton(Boton& sender) {
   if (nombre == "menu_challenges") return fundidoA("gotoMenuDesafios", [this] { gotoMenuDesafios(); });
 
   // 12 to 17. A challenge: open, or locked with its threshold.
-  for (size_t i = 0; i < kDesafios.size(); ++i) {
-    const auto [clave, umbral] = kDesafios[i];
-    if (nombre != clave) continue;
+  for (size_t i = 0; i < tablas_menus::kDesafios.size(); ++i) {
+    const auto& d = tablas_menus::kDesafios[i];
+    if (nombre != d.nombre) continue;
     if (frame == 0) {
       static const std::array<void (Menus::*)(), 3> kInicio{
           &Menus::startGameChallenge1, &Menus::startGameChallenge2, &Menus::startGameChallenge3};
@@ -146,7 +130,7 @@ void Menus::pulsadoBoton(Boton& sender) {
       return fundidoA("startGameChallenge" + std::to_string(i + 1), [this, inicio] { (this->*inicio)(); });
     }
     if (frame == 1) {
-      const std::string texto = textoConValor("challenge_locked", std::to_string(umbral));
+      const std::string texto = textoConValor("challenge_locked", std::to_string(d.umbral));
       if (g.ADS_VIDEOREWARD_ACTIVE == 1) mensaje_selector_video_publicitario(int(i + 1), texto);
       else mensaje_confirmacion(texto);
       return;
@@ -158,9 +142,9 @@ void Menus::pulsadoBoton(Boton& sender) {
   if (nombre == "menu_opts_language") return fundidoA("gotoMenuLanguage", [this] { gotoMenuLanguage(); });
 
   // 20. A language: the options screen is built again in it.
-  for (const auto& [clave, idioma] : kIdiomas)
-    if (nombre == clave) {
-      Idioma::idioma = idioma;
+  for (const auto& l : tablas_menus::kIdiomas)
+    if (nombre == l.nombre) {
+      Idioma::idioma = l.idioma;
       Idioma::loadLanguageFile();
       g.saveGame();
       return fundidoA("gotoMenuOpciones", [this] { gotoMenuOpciones(); });
