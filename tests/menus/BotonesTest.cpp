@@ -192,3 +192,46 @@ TEST(Botones, ClearingLeavesNoScreenAndTheNextSwitchRunsTheBuilder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every label of every screen stays inside its button's picture (text buttons) or ends before
+// its toggle or volume buttons (rows), in each of the six languages.
+class EtiquetasCaben : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EtiquetasCaben, InsideTheirButtonsOnEveryScreen) {
+  using Constructor = void (brakmoor::Menus::*)();
+  const Constructor pantallas[] = {&brakmoor::Menus::gotoMenuPrincipal, &brakmoor::Menus::gotoMenuWorldSelect,
+                                   &brakmoor::Menus::gotoMenuDesafios, &brakmoor::Menus::gotoMenuOpciones,
+                                   &brakmoor::Menus::gotoMenuLanguage, &brakmoor::Menus::gotoMenuOpcionesVisuales,
+                                   &brakmoor::Menus::gotoMenuOpcionesGenerales};
+  Escena e({.idioma = GetParam()});
+  int vistas = 0;
+  for (auto pantalla : pantallas) {
+    e.menus->limpiar();
+    (e.menus->*pantalla)();
+    for (auto& h : e.menus->contenedor->children()) {
+      auto b = std::dynamic_pointer_cast<brakmoor::Boton>(h);
+      if (!b) continue;
+      auto t = etiqueta(*b);
+      if (!t) continue;
+      ++vistas;
+      const std::string quien = e.menus->pantalla + " " + b->name + " \"" + t->text() + "\"";
+      EXPECT_NE(t->text(), "N/D") << quien;
+      EXPECT_GE(t->y, 0) << quien;
+      EXPECT_LE(t->y + t->height(), b->tile->height()) << quien;
+      if (t->x < 0) {
+        EXPECT_LE(t->x + t->width(), 0) << quien;  // a row's label ends before its buttons
+      } else {
+        EXPECT_LE(t->x + t->width(), b->tile->width()) << quien;
+      }
+    }
+  }
+  EXPECT_GT(vistas, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, EtiquetasCaben,
+                         ::testing::Values("English", "German", "Spanish", "Chinese", "Korean", "Japanese"),
+                         [](const auto& i) { return std::string(i.param); });
+
+}  // namespace
