@@ -572,7 +572,7 @@ TEST(Opciones, PressingAnOptionsLabelTogglesItAsTheToggleDoes) {
   EXPECT_NE(e.game->opciones_expandedmode_activado, antes);
 }
 
-TEST(Comic, PlaysItsMusicOnlyWhenChannel1IsFreeAndShowsOnlyTheBackButton) {
+TEST(Comic, ShowsOnlyItsBackButtonWithoutABackground) {
   Escena e({.configurar = [](Configuracion& c) { c.VIDEOSACTIVADOS = true; }});
   e.menus->gotoComic("42");
   const std::vector<std::pair<std::string, double>> esperado{{"volver_comic", 10}};

@@ -183,4 +183,25 @@ TEST(Recorrido, ALockedZoneAndALockedChallengeDoNotOpen) {
   EXPECT_TRUE(c.en(fin)["nivel"].is_null());
 }
 
+TEST(Recorrido, TheMusicButtonPausesTheMenuMusicWhereItIsAndAStartWithMusicOffKeepsItPaused) {
+  const auto guardado = juego::carpetaNueva("musica");
+  auto canal0 = [](const juego::Corrida& c, int f) { return c.en(f)["sonido"]["channels"][0]; };
+  auto c = juego::correr(clic(5, 35, 35) + clic(40, 35, 35) + clic(80, 35, 35), {3, 10, 45, 90}, 1, "", guardado);
+  ASSERT_EQ(c.estado, 0);
+  EXPECT_EQ(canal0(c, 3)["sound"], "musica_menu");
+  EXPECT_FALSE(canal0(c, 3)["paused"]);
+  EXPECT_TRUE(canal0(c, 10)["paused"]);
+  EXPECT_EQ(boton(menus(c, 10), "opciones_musica_activada")["frame"], 0);
+  EXPECT_FALSE(canal0(c, 45)["paused"]);
+  EXPECT_EQ(canal0(c, 45)["sound"], "musica_menu");  // the same playback goes on
+  EXPECT_TRUE(canal0(c, 90)["paused"]);
+  EXPECT_FALSE(c.en(90)["save"]["opciones_musica_activada"]);
+
+  auto d = juego::correr("", {5}, 1, "", guardado);
+  ASSERT_EQ(d.estado, 0);
+  EXPECT_EQ(canal0(d, 5)["sound"], "musica_menu");
+  EXPECT_TRUE(canal0(d, 5)["paused"]);
+  EXPECT_EQ(boton(menus(d, 5), "opciones_musica_activada")["frame"], 0);
+}
+
 }  // namespace
