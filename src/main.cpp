@@ -6,6 +6,7 @@
 #include "platform/Runner.h"
 #include "core/Arranque.h"
 #include "levels/campania/ArranqueNivel.h"
+#include "menus/Menus.h"
 #include "platform/headless/Script.h"
 
 namespace {
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> shots, dumps;
   app.add_option("--screenshot", shots, "FRAME:FILE.png (repeatable)");
   app.add_option("--dump", dumps, "FRAME:FILE.json (repeatable)");
-  app.add_option("--level", o.level, "Start this level directly");
+  app.add_option("--level", o.level, "Start this level directly instead of the main menu");
   app.add_flag("--autoplay", o.autoplay, "Let the game play itself");
   app.add_flag("--autoplay-campaign", o.autoplayCampaign,
                "Let the game play itself from level to level: the next level after a win, a retry "
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
   }
 
   try {
+    brakmoor::Menus::registrar();
     return plat::runGame(o, brakmoor::ArranqueNivel::arrancarPartida);
   } catch (const plat::ScriptError& e) {
     std::cerr << "brakmoor: " << e.what() << "\n";

@@ -211,7 +211,7 @@ void Game::inicioMenuPrincipal() {
   Idioma::loadLanguageFile();
 
   paso("menus");
-  // MENUS: if (!menus) menus = std::make_shared<Menus>();
+  if (!menus && PuertoMenus::fabrica) menus = PuertoMenus::fabrica();
 
   paso("trazas");
   customTraceConsole("---isIOS=" + textoBool(isIOS));
@@ -221,7 +221,7 @@ void Game::inicioMenuPrincipal() {
   if (esMovil()) Extension_StartLoadingsAdsFromServer();
 
   paso("gotoMenuPrincipal");
-  // MENUS: menus->gotoMenuPrincipal();
+  if (menus) menus->gotoMenuPrincipal();
 }
 
 std::string Game::elegirIdioma(const std::string& guardado,

@@ -21,6 +21,7 @@
 #include "core/CustomTrace.h"
 #include "core/EstructuraSprites.h"
 #include "core/MainClip.h"
+#include "core/PuertoMenus.h"
 #include "core/MultiTimer.h"
 #include "platform/Stage.h"
 #include "platform/display/Geometry.h"
@@ -28,7 +29,6 @@
 
 namespace brakmoor {
 
-class Menus;
 class Nivel;
 class Pausa;
 class PuertoNivel;
@@ -110,7 +110,7 @@ class Game : public Configuracion {
   std::vector<std::shared_ptr<BossCasilla>> bossCasilla_array;
 
   // ---- References to the running game ---------------------------------------------------------
-  std::shared_ptr<Menus> menus;
+  std::shared_ptr<PuertoMenus> menus;  // the menus object (menus/Menus.h), made at start-up
   // The running level. Set it through ponerNivel, which also hands the entities its port.
   std::shared_ptr<Nivel> nivel;
   std::shared_ptr<Pausa> pausa;
@@ -118,8 +118,8 @@ class Game : public Configuracion {
   std::shared_ptr<plat::Sprite> contenedor;
   std::shared_ptr<MainClip> MAIN;
   std::shared_ptr<plat::Stage> STAGE;
-  // The definition of the level last started through the level entry: where "map" leads until
-  // the menus exist (the next-level chain does not change it).
+  // The definition of the level last started through the level entry: where "map" leads in a
+  // game without its menus (the next-level chain does not change it).
   std::function<void(Nivel&)> nivelElegido;
 
   // Makes `nivel` the running level (or none). N derives from PuertoNivel, which the hub keeps

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/Fotograma.h"
 #include "core/Game.h"
@@ -137,8 +138,9 @@ BotonPtr elegirHechizo(const InterfazHechizos& lista, int32_t& coste) {
   return nullptr;
 }
 
-// Whether the bot goes on from the end panel.
+// Whether the bot goes on from the end panel and through the menus.
 bool gSeguir = false;
+Autopiloto::PasoMenus gPasoMenus;
 
 // The end panel's live button of that name, or none (the overlay container holds the panel).
 BotonPtr botonPanel(const plat::DisplayObjectPtr& o, const std::string& nombre) {
@@ -222,6 +224,8 @@ bool Autopiloto::activo() { return gEncendido; }
 
 void Autopiloto::seguirCampania(bool seguir) { gSeguir = seguir; }
 
+void Autopiloto::enMenus(PasoMenus paso) { gPasoMenus = std::move(paso); }
+
 bool Autopiloto::objetivo(const Nivel& nivel, double& x) {
   if (!nivel.tabla_mc) return false;
   const double yTabla = nivel.tabla_mc->y;
@@ -273,6 +277,10 @@ void Autopiloto::paso() {
   }
   if (nivel && s && gSeguir && nivel->estado() == Nivel::EstadoJuego::Terminado) {
     seguirDesdePanel(*s);
+    return;
+  }
+  if (s && gSeguir && gPasoMenus && (!nivel || nivel->estado() == Nivel::EstadoJuego::Desmontado)) {
+    if (auto p = gPasoMenus()) pulsar(*s, *p);
     return;
   }
   if (!nivel || !s || !g.MAIN || !nivel->tabla_mc) return;

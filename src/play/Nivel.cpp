@@ -132,6 +132,7 @@ void Nivel::crearNivel() {
 
   // 2. The zone the map returns to.
   mundo = static_cast<uint32_t>(zona);
+  if (game.menus) game.menus->mundo = mundo;
 
   // 3. Music.
   for (int c = 0; c <= 2; ++c) Sonido::stopChannel(c);

@@ -94,8 +94,8 @@ class Nivel : public NivelGestion,
   bool hechizo_activo = false;
   plat::SpritePtr contenedorHechizos;
   uint32_t numSituacionBloquesRefuerzosInfinitos = 0;
-  // The current zone (level id / 100; 0 for the test level and the challenges), which the menus
-  // keep as their `mundo` once they exist.
+  // The current zone (level id / 100; 0 for the test level and the challenges), which the build
+  // also gives the menus as their `mundo`.
   uint32_t mundo = 0;
   MultiTimer multiTimer;
 

@@ -323,8 +323,15 @@ void Nivel::resetearElNivel() {
 }
 
 void Nivel::volverAlMapa() {
-  // Until the level selection exists the map is the level chosen at the start, which becomes
-  // the retry entry again after a next-level chain.
+  if (auto menus = game.menus) {
+    resetVariablesNivel();
+    if (menus->mundo != 0) menus->gotoMenuLevelSelect();
+    else menus->gotoMenuDesafios();
+    if (game.system == "MOBILE") game.checkScreenSettings(true, false);
+    return;
+  }
+  // A game without its menus: the map is the level chosen at the start, which becomes the retry
+  // entry again after a next-level chain.
   if (auto elegido = game.nivelElegido) {
     std::weak_ptr<Nivel> weak = weak_from_this();
     p_set_resetear_nivel = [weak, elegido] {

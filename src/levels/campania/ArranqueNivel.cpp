@@ -41,7 +41,11 @@ void ArranqueNivel::arrancar(int id) {
   if (!existeNivel(id))
     throw std::invalid_argument("no definition for level " + std::to_string(id));
   auto& game = Game::instance();
-  game.pantallaNegroIn(Callback(&game, "startGame", [id] { startGame(id); }));
+  game.pantallaNegroIn(Callback(&game, "startGame", [id] {
+    // The screen that start-up opened goes as a level button's press would clear it.
+    if (auto& menus = Game::instance().menus) menus->limpiar();
+    startGame(id);
+  }));
 }
 
 void ArranqueNivel::arrancarPartida(const std::shared_ptr<plat::Stage>& stage,
@@ -49,7 +53,7 @@ void ArranqueNivel::arrancarPartida(const std::shared_ptr<plat::Stage>& stage,
   arrancarJuego(stage, opciones);
   plat::setAutoplayHandler([](bool on) { Autopiloto::activar(on); });
   try {
-    if (opciones.level >= 0 || !opciones.headless) arrancar(opciones.level);
+    if (opciones.level >= 0) arrancar(opciones.level);
   } catch (const std::invalid_argument& e) {
     throw plat::RunError(e.what());
   }

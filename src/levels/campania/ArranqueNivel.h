@@ -1,7 +1,6 @@
 #pragma once
-// Starting a level without the menus: the entry the level buttons use (a new level object,
-// its definition kept as the retry entry and as the level chosen, the definition run) and the
-// run's first level.
+// Starting a level: the entry the level buttons use (a new level object, its definition kept as
+// the retry entry and as the level chosen, the definition run) and the run's first level.
 #include <functional>
 #include <memory>
 
@@ -28,9 +27,9 @@ class ArranqueNivel {
   // level 1-1 for -1. Throws std::invalid_argument for a level number that has no definition.
   static void arrancar(int nivel);
 
-  // A whole run's start: the game's entry, then, until the menus exist, its level directly (the
-  // one asked for, or level 1-1 in a desktop window; headless runs without --level stay at the
-  // bare start-up), and the bot when asked for. An unknown level is a plat::RunError.
+  // A whole run's start: the game's entry, which opens the main menu, then the level asked for
+  // directly (tests and development), and the bot when asked for. An unknown level is a
+  // plat::RunError.
   static void arrancarPartida(const std::shared_ptr<plat::Stage>& stage,
                               const plat::RunOptions& opciones);
 
