@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "Escena.h"
+#include "EscenaMenus.h"
 #include "platform/display/TextField.h"
 
 namespace {
 
-using menus_prueba::Escena;
+using Escena = brakmoor::prueba::EscenaMenus;
 
 std::shared_ptr<plat::TextField> etiqueta(const brakmoor::Boton& b) {
   return std::dynamic_pointer_cast<plat::TextField>(b.getChildByName("texto"));

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "Escena.h"
+#include "EscenaMenus.h"
 
 namespace {
 
 using brakmoor::Configuracion;
-using menus_prueba::Ajustes;
-using menus_prueba::Escena;
+using Ajustes = brakmoor::prueba::AjustesMenus;
+using Escena = brakmoor::prueba::EscenaMenus;
 
 // The names of the screen's buttons in order, with their y.
 std::vector<std::pair<std::string, double>> botones(const Escena& e) {

@@ -8,12 +8,12 @@
 #include <ostream>
 #include <string>
 
-#include "Escena.h"
+#include "EscenaMenus.h"
 #include "core/Sonido.h"
 
 namespace {
 
-using menus_prueba::Escena;
+using Escena = brakmoor::prueba::EscenaMenus;
 
 constexpr int kSinFotograma = -1;
 

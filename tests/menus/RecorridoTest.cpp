@@ -7,6 +7,8 @@
 
 #include "play/Soporte.h"
 
+namespace prueba = brakmoor::prueba;
+
 namespace {
 
 // A press and release at a point, from a frame on.
@@ -31,7 +33,7 @@ constexpr int kMapaPanel[] = {320, 611};     // the end panel's "menu"
 // A screen switch takes two fades of 0.3 s; presses come once the screen is up.
 constexpr int kPaso = 60;
 
-const nlohmann::json& menus(const juego::Corrida& c, int frame) { return c.en(frame).at("menus"); }
+const nlohmann::json& menus(const prueba::Corrida& c, int frame) { return c.en(frame).at("menus"); }
 
 nlohmann::json boton(const nlohmann::json& m, const std::string& nombre) {
   for (auto& b : m["botones"])
@@ -40,7 +42,7 @@ nlohmann::json boton(const nlohmann::json& m, const std::string& nombre) {
 }
 
 TEST(Recorrido, ANewPlayerStartsOnTheMainMenu) {
-  auto c = juego::correr("", {30}, 1, "");
+  auto c = prueba::correr("", {30}, 1, "");
   ASSERT_EQ(c.estado, 0);
   const auto& m = menus(c, 30);
   EXPECT_EQ(m["pantalla"], "gotoMenuPrincipal");
@@ -57,8 +59,8 @@ TEST(Recorrido, ANewPlayerPlaysLevel1_1FromTheMapAndComesBackToItsStars) {
   // First run: where the bot has won the level.
   std::vector<int> marcos{enZonas - 1, enMapa - 1};
   for (int f = 1000; f <= 30000; f += 500) marcos.push_back(f);
-  const auto guardado1 = juego::carpetaNueva("recorrido1");
-  auto c = juego::correr(ida, marcos, 3, "", guardado1);
+  const auto guardado1 = prueba::carpetaNueva("recorrido1");
+  auto c = prueba::correr(ida, marcos, 3, "", guardado1);
   ASSERT_EQ(c.estado, 0);
   EXPECT_EQ(menus(c, enZonas - 1)["pantalla"], "gotoMenuWorldSelect");
   const auto& mapa = menus(c, enMapa - 1);
@@ -77,8 +79,8 @@ TEST(Recorrido, ANewPlayerPlaysLevel1_1FromTheMapAndComesBackToItsStars) {
 
   // Second run, the same until then: the end panel's map leads back to zone 1.
   const int pulsado = fin + 400, vuelta = pulsado + 200;
-  auto d = juego::correr(ida + clic(pulsado, kMapaPanel[0], kMapaPanel[1]), {vuelta}, 3, "",
-                         juego::carpetaNueva("recorrido2"));
+  auto d = prueba::correr(ida + clic(pulsado, kMapaPanel[0], kMapaPanel[1]), {vuelta}, 3, "",
+                         prueba::carpetaNueva("recorrido2"));
   ASSERT_EQ(d.estado, 0);
   const auto& m = menus(d, vuelta);
   EXPECT_EQ(m["pantalla"], "gotoMenuLevelSelect");
@@ -116,7 +118,7 @@ TEST(Recorrido, EveryOptionToggleFlipsItsOptionAndSaves) {
   const int yGraficas[] = {180, 280, 380, 480};
   for (int y : yGraficas) g += clic(f += 10, 474, y + 48);
   const int fin = f + 10;
-  auto c = juego::correr(g, {generales - 1, despuesGenerales, fin}, 1, "");
+  auto c = prueba::correr(g, {generales - 1, despuesGenerales, fin}, 1, "");
   ASSERT_EQ(c.estado, 0);
   const auto& antes = c.en(generales - 1)["save"];
   EXPECT_EQ(menus(c, generales - 1)["pantalla"], "gotoMenuOpcionesGenerales");
@@ -142,11 +144,11 @@ TEST(Recorrido, EveryOptionToggleFlipsItsOptionAndSaves) {
 }
 
 TEST(Recorrido, ALanguageChoiceRebuildsTheOptionsInItAndSurvivesARestart) {
-  const auto guardado = juego::carpetaNueva("idioma");
+  const auto guardado = prueba::carpetaNueva("idioma");
   const int elegido = 5 + 2 * kPaso + 5;
   const std::string g = clic(5, kOpciones[0], kOpciones[1]) + clic(5 + kPaso, kFila1[0], kFila1[1]) +
                         clic(5 + 2 * kPaso, kFila2[0], kFila2[1]);  // ~Deutsch
-  auto c = juego::correr(g, {5 + 2 * kPaso - 1, elegido + kPaso}, 1, "", guardado);
+  auto c = prueba::correr(g, {5 + 2 * kPaso - 1, elegido + kPaso}, 1, "", guardado);
   ASSERT_EQ(c.estado, 0);
   const auto& lenguas = menus(c, 5 + 2 * kPaso - 1);
   EXPECT_EQ(lenguas["pantalla"], "gotoMenuLanguage");
@@ -158,7 +160,7 @@ TEST(Recorrido, ALanguageChoiceRebuildsTheOptionsInItAndSurvivesARestart) {
   EXPECT_NE(aleman, "N/D");
   EXPECT_EQ(c.en(elegido + kPaso)["save"]["language"], "German");
 
-  auto d = juego::correr("", {30}, 1, "", guardado);
+  auto d = prueba::correr("", {30}, 1, "", guardado);
   ASSERT_EQ(d.estado, 0);
   EXPECT_EQ(d.en(30)["save"]["language"], "German");
   EXPECT_NE(boton(menus(d, 30), "menu_select")["texto"], "Play");
@@ -170,7 +172,7 @@ TEST(Recorrido, ALockedZoneAndALockedChallengeDoNotOpen) {
                         clic(tras, kAtras[0], kAtras[1]) + clic(tras + kPaso, kDesafios[0], kDesafios[1]) +
                         clic(tras + 2 * kPaso, kFila2[0], kFila2[1]);  // level_challenge1
   const int fin = tras + 3 * kPaso;
-  auto c = juego::correr(g, {zonas + kPaso - 5, fin}, 1, "");
+  auto c = prueba::correr(g, {zonas + kPaso - 5, fin}, 1, "");
   ASSERT_EQ(c.estado, 0);
   const auto& z = menus(c, zonas + kPaso - 5);
   EXPECT_EQ(z["pantalla"], "gotoMenuWorldSelect");
@@ -184,9 +186,9 @@ TEST(Recorrido, ALockedZoneAndALockedChallengeDoNotOpen) {
 }
 
 TEST(Recorrido, TheMusicButtonPausesTheMenuMusicWhereItIsAndAStartWithMusicOffKeepsItPaused) {
-  const auto guardado = juego::carpetaNueva("musica");
-  auto canal0 = [](const juego::Corrida& c, int f) { return c.en(f)["sonido"]["channels"][0]; };
-  auto c = juego::correr(clic(5, 35, 35) + clic(40, 35, 35) + clic(80, 35, 35), {3, 10, 45, 90}, 1, "", guardado);
+  const auto guardado = prueba::carpetaNueva("musica");
+  auto canal0 = [](const prueba::Corrida& c, int f) { return c.en(f)["sonido"]["channels"][0]; };
+  auto c = prueba::correr(clic(5, 35, 35) + clic(40, 35, 35) + clic(80, 35, 35), {3, 10, 45, 90}, 1, "", guardado);
   ASSERT_EQ(c.estado, 0);
   EXPECT_EQ(canal0(c, 3)["sound"], "musica_menu");
   EXPECT_FALSE(canal0(c, 3)["paused"]);
@@ -197,7 +199,7 @@ TEST(Recorrido, TheMusicButtonPausesTheMenuMusicWhereItIsAndAStartWithMusicOffKe
   EXPECT_TRUE(canal0(c, 90)["paused"]);
   EXPECT_FALSE(c.en(90)["save"]["opciones_musica_activada"]);
 
-  auto d = juego::correr("", {5}, 1, "", guardado);
+  auto d = prueba::correr("", {5}, 1, "", guardado);
   ASSERT_EQ(d.estado, 0);
   EXPECT_EQ(canal0(d, 5)["sound"], "musica_menu");
   EXPECT_TRUE(canal0(d, 5)["paused"]);

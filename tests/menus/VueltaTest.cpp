@@ -5,13 +5,13 @@
 #include <ostream>
 #include <string>
 
-#include "Escena.h"
+#include "EscenaMenus.h"
 #include "play/Pausa.h"
 
 namespace {
 
 using Estado = brakmoor::Nivel::EstadoJuego;
-using menus_prueba::Escena;
+using Escena = brakmoor::prueba::EscenaMenus;
 
 bool hasta(Escena& e, Estado estado, int limite) {
   for (int i = 0; i < limite; ++i) {

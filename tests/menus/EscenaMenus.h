@@ -14,19 +14,19 @@
 #include "menus/Menus.h"
 #include "play/Soporte.h"
 
-namespace menus_prueba {
+namespace brakmoor::prueba {
 
-struct Ajustes {
+struct AjustesMenus {
   std::string system = "PC_RELEASE";
   int alto = 960;  // the logical screen's height
   std::string idioma = "English";
   std::function<void(brakmoor::Configuracion&)> configurar = nullptr;
 };
 
-class Escena {
+class EscenaMenus {
  public:
-  explicit Escena(const Ajustes& a = {}) {
-    guardado = juego::carpetaNueva("menus");
+  explicit EscenaMenus(const AjustesMenus& a = {}) {
+    guardado = prueba::carpetaNueva("menus");
     plat::SharedObject::setFolder(guardado);
     stage = plat::Stage::create(640, a.alto, 60);
     stage->setTouchMode(a.system == "MOBILE");
@@ -53,7 +53,7 @@ class Escena {
     menus = m.get();
     game->menus = m;
   }
-  ~Escena() {
+  ~EscenaMenus() {
     if (game->nivel && game->nivel->estado() != brakmoor::Nivel::EstadoJuego::Desmontado &&
         game->nivel->estado() != brakmoor::Nivel::EstadoJuego::Construido)
       game->nivel->terminarNivel();
@@ -67,8 +67,8 @@ class Escena {
     stage->frames().clear();
     brakmoor::Fotograma::setStage(nullptr);
   }
-  Escena(const Escena&) = delete;
-  Escena& operator=(const Escena&) = delete;
+  EscenaMenus(const EscenaMenus&) = delete;
+  EscenaMenus& operator=(const EscenaMenus&) = delete;
 
   void frames(int n) {
     for (int i = 0; i < n; ++i) stage->advanceFrame();
@@ -103,11 +103,11 @@ class Escena {
     return nullptr;
   }
 
-  juego::fs::path guardado;
+  prueba::fs::path guardado;
   std::shared_ptr<plat::Stage> stage;
   std::shared_ptr<brakmoor::MainClip> MAIN;
   brakmoor::Game* game = nullptr;
   brakmoor::Menus* menus = nullptr;
 };
 
-}  // namespace menus_prueba
+}  // namespace brakmoor::prueba
