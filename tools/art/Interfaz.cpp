@@ -16,10 +16,7 @@ void panelProvisional(Imagen& c, int frame, Color fondo, Color borde) {
     c.rect(px, py, n, n, P(BLANCO));
 }
 
-namespace {
-
-// A bevelled panel: light top edge, dark bottom edge, dark outline, rounded corners.
-void panel(Imagen& c, int x, int y, int w, int h, int relleno, int luz, int sombra, int radio = 2) {
+void panel(Imagen& c, int x, int y, int w, int h, int relleno, int luz, int sombra, int radio) {
     Imagen L(c.ancho(), c.alto());
     L.rect(x + radio, y, w - 2 * radio, h, P(relleno));
     L.rect(x, y + radio, w, h - 2 * radio, P(relleno));
@@ -43,6 +40,8 @@ void marcoNegro(Imagen& c, int x, int y, int w, int h) {
         for (int i = 0; i < c.ancho(); ++i)
             if (c.at(i, j).a == 0 && borde.at(i, j).a) c.set(i, j, borde.at(i, j));
 }
+
+namespace {
 
 // Wooden button; hover is lighter, disabled is grey stone.
 enum class Estado { normal, encima, apagado };
@@ -429,21 +428,9 @@ void pintarPausa(int fila, int frame, Imagen& c, Azar&) {
 
 // ---- placeholders for the sheets whose art comes with the menus ----
 
-void pintarProvisional(IdHoja hoja, int fila, int frame, Imagen& c, Azar&) {
+void pintarProvisional(IdHoja hoja, int fila, int, Imagen& c, Azar&) {
     const int w = c.ancho(), h = c.alto();
-    if (hoja == IdHoja::spritesFondoMundo && fila == 8) {
-        escribir(c, 3, 3, std::to_string(frame + 1), P(BLANCO), 4);
-        c.contorno(tinta());
-        return;
-    }
-    if (hoja == IdHoja::spritesFondoMundo && fila == 7) {
-        static const char* const PALABRA[5] = {"ZONA", "ZONE", "Q", "J", "K"};
-        escribir(c, 2, 4, PALABRA[frame], P(BLANCO), 2);
-        c.contorno(tinta());
-        return;
-    }
-    int fondo = hoja == IdHoja::spritesFondoMenu ? INDIGO : hoja == IdHoja::spritesFondoMundo ? OLIVA
-              : hoja == IdHoja::spritesTutorial ? CIRUELA : hoja == IdHoja::imgCredits ? PIZARRA : INDIGO;
+    int fondo = hoja == IdHoja::spritesTutorial ? CIRUELA : hoja == IdHoja::imgCredits ? PIZARRA : INDIGO;
     panel(c, 0, 0, w, h, fondo, fila % 2 ? AZUL : CIRUELA, NOCHE, std::min(4, std::min(w, h) / 4));
     c.marco(0, 0, w, h, tinta());
     if (w > 40 && h > 20) {
