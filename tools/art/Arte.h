@@ -74,6 +74,9 @@ int anchoTexto(const std::string& texto, int escala = 1);
 }  // namespace arte
 
 namespace arte {
+// The colours a zone map's path (1-6) is drawn in; nothing else on the map uses them.
+std::vector<Color> coloresCamino(const Fuentes& f, int zona);
+
 // Review mock-up of a menu screen at 640 x alto screen pixels, put together from the sheets at the
 // places the menus give them, with English labels: "main", "zones", "challenges", "options",
 // "language", "visual", "general", "map1" to "map6".

@@ -147,8 +147,8 @@ const Letra& letra(char ch) {
     return LETRAS[0];
 }
 
-// Gold lettering: bevelled fill, a dark rim, a plum outer rim and a drop shadow.
-void oro(Imagen& c, const Imagen& mascara, int sombra) {
+// Gold lettering: a dark rim and a drop shadow; thick letters also get a bevel and a plum outer rim.
+void oro(Imagen& c, const Imagen& mascara, int sombra, bool grueso = true) {
     const int W = mascara.ancho(), H = mascara.alto();
     int y0 = H, y1 = 0;
     for (int y = 0; y < H; ++y)
@@ -162,14 +162,16 @@ void oro(Imagen& c, const Imagen& mascara, int sombra) {
             Color col = rampa({BLANCO, AMARILLO, AMARILLO, NARANJA, ROJO}, 0.12f + t * 0.8f, x, y);
             bool arriba = !mascara.at(x, y - 1).a, izda = !mascara.at(x - 1, y).a;
             bool abajo = !mascara.at(x, y + 1).a, dcha = !mascara.at(x + 1, y).a;
-            if (abajo || dcha) col = P(t > 0.5f ? CAOBA : OCRE);
+            // Thick strokes get a bevel; thin ones a plain gradient, or they turn to mud.
+            if (!grueso) col = rampa({BLANCO, AMARILLO, AMARILLO, NARANJA}, t, x, y);
+            else if (abajo || dcha) col = P(t > 0.5f ? CAOBA : OCRE);
             else if (arriba || izda) col = P(t > 0.6f ? AMARILLO : BLANCO);
             L.set(x, y, col);
         }
     Imagen borde = L;
     borde.contorno(tinta(), true);
     Imagen exterior = borde;
-    exterior.contorno(P(CIRUELA));
+    if (grueso) exterior.contorno(P(CIRUELA));
     if (sombra > 0) {
         Imagen s = exterior;
         for (auto y = 0; y < H; ++y)
@@ -236,8 +238,26 @@ void menuPrincipal(Imagen& c, Azar& az) {
             bool junta = (y - 236) % 6 == 0 || (x + off) % 11 == 0;
             c.set(x, y, junta ? P(NOCHE) : rampa({PIZARRA, PIEDRA}, ruido(x, y, 6, 21) * 0.8f, x, y));
         }
+    // Orc campfires on the far hills: the enemy is coming.
+    for (int i = 0; i < 7; ++i) {
+        float fx = 50 + i * 19 + az.real(-5, 5), fy = az.real(222, 232);
+        c.elipse(fx, fy, 3, 2, P(NARANJA, 60));
+        c.set(static_cast<int>(fx), static_cast<int>(fy), P(AMARILLO));
+        c.set(static_cast<int>(fx), static_cast<int>(fy) - 1, P(NARANJA, 200));
+    }
     torre(c, 12, 128, 30, 164, ROJO, AMARILLO);
     torre(c, 171, 128, 30, 164, ROJO, CELESTE);
+    // Long banners down the towers' inner faces.
+    for (int x : {33, 172}) {
+        Imagen b(ANCHO, ALTO);
+        b.rect(x - 1, 180, 10, 2, P(MARRON));
+        b.poligono({{x + 0.f, 182}, {x + 8.f, 182}, {x + 8.f, 222}, {x + 4.f, 217}, {x + 0.f, 222}}, P(VIOLETA));
+        b.rect(x + 1, 183, 1, 34, P(MAGENTA));
+        b.elipse(x + 4.f, 195, 2.5f, 2.5f, P(AMARILLO));
+        b.set(x + 4, 195, P(BLANCO));
+        b.contorno(tinta());
+        c.componer(b, 0, 0);
+    }
     muralla(c, 292, GRIS_OSC, GRIS);
     for (int x : {8, 62, 148, 202}) antorcha(c, x, 284);
     // Three wizards keep watch on the wall.
@@ -249,54 +269,100 @@ void menuPrincipal(Imagen& c, Azar& az) {
 
 // The six lands in a row along the bottom, left to right zone 1 to 6, under a calm night sky.
 void seleccionZona(Imagen& c, Azar& az) {
-    cielo(c, 240, az, {NOCHE, NOCHE, NOCHE, INDIGO, AZUL_MAR});
+    cielo(c, ALTO, az, {NOCHE, NOCHE, NOCHE, INDIGO, AZUL_MAR, AZUL_MAR});
     luna(c, 180, 26, 7);
+    cordillera(c, 250, 26, 22, 8, INDIGO, AZUL_MAR, ALTO);
     const float seg = ANCHO / 6.f;
-    for (int x = 0; x < ANCHO; ++x) {
-        float fx = static_cast<float>(x);
-        int z = std::clamp(static_cast<int>((fx + (ruido(fx, 0, 6, 31) - 0.5f) * 8) / seg), 0, 5);
-        float local = fx - z * seg;
-        float h = 262 - 8 * ruido(fx, 0, 14, 41);
+    auto centro = [&](int z) { return seg * (z + 0.5f); };
+    auto pico = [](float x, float cx, float ancho) { return std::max(0.f, 1 - std::fabs(x - cx) / ancho); };
+    auto perfil = [&](int z, float x) {
+        float cx = centro(z);
         switch (z) {
-            case 2: h = 258 - 34 * std::max(0.f, 1 - std::fabs(local - seg / 2) / (seg / 2)) - 6 * ruido(fx, 0, 5, 2); break;
-            case 4: h = 262 - 22 * std::max(0.f, 1 - std::fabs(local - seg * 0.4f) / (seg * 0.35f)); break;
-            case 5: h = 258 - 28 * std::max(0.f, 1 - std::fabs(local - seg / 2) / (seg / 2.2f)); if (std::fabs(local - seg / 2) < 3) h += 4; break;
-            default: break;
+            case 0: return 262 - 7 * std::sin((x - cx) / 7.f) - 4 * ruido(x, 0, 6, 41);
+            case 1: return 270.f - 2 * ruido(x, 0, 4, 42);
+            case 2: return 264 - 46 * pico(x, cx + 2, seg * 0.6f) - 3 * ruido(x, 0, 3, 43);
+            case 3: return 266.f - 2 * ruido(x, 0, 5, 44);
+            case 4: return 264 - 32 * pico(x, cx - 5, seg * 0.42f) - 20 * pico(x, cx + 10, seg * 0.35f);
+            default: return std::max(226.f, 264 - 44 * pico(x, cx, seg * 0.62f));
         }
+    };
+    std::vector<int> dominante(ANCHO), cima(ANCHO);
+    for (int x = 0; x < ANCHO; ++x) {
+        float fx = static_cast<float>(x), suma = 0, h = 0, mejor = -1;
+        for (int z = 0; z < 6; ++z) {
+            float d = (fx - centro(z)) / (seg * 0.42f), w = std::exp(-d * d * d * d);
+            suma += w, h += w * perfil(z, fx);
+            // The lands meet in a dithered seam rather than a straight line.
+            float voto = w + (bayer(x, x / 3) - 0.5f) * 0.35f;
+            if (voto > mejor) mejor = voto, dominante[static_cast<std::size_t>(x)] = z;
+        }
+        cima[static_cast<std::size_t>(x)] = static_cast<int>(h / suma);
+    }
+    for (int x = 0; x < ANCHO; ++x) {
+        int z = dominante[static_cast<std::size_t>(x)], h = cima[static_cast<std::size_t>(x)];
         const Zona zn = zona(z);
-        for (int y = static_cast<int>(h); y < ALTO; ++y) {
-            float v = fractal(fx, y, 10, 100 + z) * 0.7f + static_cast<float>(y - h) / 140.f;
-            Color col = rampa(zn.suelo, 1 - std::min(v, 0.95f), x, y);
-            if (z == 2 && y < h + 4 && h < 240) col = P(BLANCO);   // snowy peak
-            if (z == 4 && y < h + 2) col = P(BLANCO);
+        for (int y = h; y < ALTO; ++y) {
+            float v = 0.75f - fractal(x, y, 10, 100 + z) * 0.45f - static_cast<float>(y - h) / 160.f;
+            Color col = rampa(zn.suelo, v, x, y);
+            if (z == 2 && y < 240 && y < h + 7) col = P(y < h + 2 ? BLANCO : HIELO);
+            if (z == 4 && y < h + 3) col = P(BLANCO);
+            if (z == 4 && y >= h + 3 && (x + y) % 9 == 0 && y < 262) col = P(CELESTE);
+            // Below their skyline the lands sink into one dark foreground.
+            float hondo = std::clamp((y - std::max(h, 250) - 8 - ruido(x, y, 8, 47) * 14) / 18.f, 0.f, 1.f);
+            if (hondo > bayer(x, y)) col = rampa({NOCHE, NOCHE, PIZARRA}, fractal(x, y, 14, 48), x, y);
             c.set(x, y, col);
         }
-        c.set(x, static_cast<int>(h), P(z == 5 ? NARANJA : z == 4 ? BLANCO : GRIS_AZUL, 160));
+        static const int luz[6] = {LIMA, CAQUI, GRIS_AZUL, VIOLETA, BLANCO, NARANJA};
+        c.set(x, h, P(luz[z]));
     }
-    // Details that name each land.
-    for (int i = 0; i < 5; ++i) {  // zone 1: round trees
-        float tx = 4 + i * 6.5f + az.real(-1, 1), ty = 262 - 8 * ruido(tx, 0, 14, 41);
-        c.rect(static_cast<int>(tx), static_cast<int>(ty - 4), 1, 4, P(CAOBA));
-        c.elipse(tx + 0.5f, ty - 7, 3.5f, 3.5f, P(VERDE));
-        c.elipse(tx - 0.5f, ty - 8, 1.5f, 1.5f, P(LIMA));
+    // Zone 1: round trees on the hills.
+    for (int i = 0; i < 6; ++i) {
+        float tx = 3 + i * 5.5f + az.real(-1, 1);
+        int ty = cima[static_cast<std::size_t>(std::clamp(static_cast<int>(tx), 0, ANCHO - 1))];
+        Imagen L(ANCHO, ALTO);
+        L.rect(static_cast<int>(tx), ty - 4, 1, 5, P(CAOBA));
+        L.elipse(tx + 0.5f, ty - 7.f, 3.5f, 3.5f, P(ESMERALDA));
+        L.elipse(tx - 0.5f, ty - 8.f, 2, 2, P(VERDE));
+        L.contorno(tinta());
+        c.componer(L, 0, 0);
     }
-    c.elipse(seg * 1.5f, 270, 12, 3, P(AZUL_MAR));  // zone 2: a black pool
-    c.elipse(seg * 1.5f - 3, 269, 4, 1, P(GRIS_AZUL, 160));
-    for (int i = 0; i < 4; ++i) c.linea(seg + 4 + i * 8, 266, seg + 4 + i * 8, 259, P(CAQUI));
-    for (int i = 0; i < 3; ++i) {  // zone 4: graves and a ghost light
-        int gx = static_cast<int>(seg * 3 + 6 + i * 10), gy = 258;
-        c.rect(gx, gy, 5, 7, P(GRIS_OSC)), c.rect(gx, gy, 5, 1, P(GRIS)), c.rect(gx + 2, gy + 1, 1, 4, P(NOCHE));
+    // Zone 2: a black pool with reeds and a dead tree.
+    c.elipse(centro(1), 276, 13, 3.5f, P(AZUL_MAR));
+    c.elipse(centro(1) - 4, 275, 5, 1, P(GRIS_AZUL, 160));
+    for (int i = 0; i < 5; ++i) c.linea(seg + 3 + i * 7, 272, seg + 3 + i * 7, 265 + (i % 2) * 2, P(CAQUI)), c.set(static_cast<int>(seg) + 3 + i * 7, 264 + (i % 2) * 2, P(CAOBA));
+    c.linea(centro(1) + 8, 270, centro(1) + 8, 256, P(CAOBA), 2);
+    c.linea(centro(1) + 8, 261, centro(1) + 3, 256, P(CAOBA));
+    c.linea(centro(1) + 9, 259, centro(1) + 13, 254, P(CAOBA));
+    // Zone 4: a broken tower, graves and a ghost light.
+    {
+        Imagen L(ANCHO, ALTO);
+        int tx = static_cast<int>(centro(3)) - 8;
+        L.rect(tx, 240, 9, 26, P(GRIS_OSC));
+        L.poligono({{tx - 0.f, 240}, {tx + 3.f, 236}, {tx + 5.f, 239}, {tx + 9.f, 234}, {tx + 9.f, 240}}, P(GRIS_OSC));
+        L.rect(tx + 3, 246, 3, 5, P(NOCHE));
+        L.rect(tx + 3, 256, 3, 10, P(NOCHE));
+        for (int k = 0; k < 3; ++k) {
+            int gx = tx + 13 + k * 6;
+            L.rect(gx, 261, 4, 5, P(GRIS_OSC)), L.rect(gx + 1, 262, 1, 3, P(NOCHE)), L.rect(gx, 263, 3, 1, P(NOCHE));
+        }
+        L.contorno(tinta());
+        c.componer(L, 0, 0);
+        c.elipse(centro(3) + 10, 248, 2, 2, P(LIMA, 220));
+        c.elipse(centro(3) + 10, 248, 5, 5, P(LIMA, 50));
     }
-    c.elipse(seg * 3.6f, 246, 2, 2, P(LIMA, 200));
-    c.elipse(seg * 3.6f, 246, 4, 4, P(LIMA, 50));
-    for (int i = 0; i < 8; ++i)  // zone 6: the crater glows and spits embers
-        c.set(static_cast<int>(seg * 5.5f + az.real(-6, 6)), static_cast<int>(az.real(212, 228)), P(i % 2 ? AMARILLO : NARANJA));
-    c.elipse(seg * 5.5f, 232, 5, 3, P(NARANJA, 120));
-    c.linea(seg * 5.5f, 233, seg * 5.5f - 3, 262, P(ROJO), 2);
-    c.linea(seg * 5.5f - 3, 262, seg * 5.5f + 2, 290, P(NARANJA), 1);
-    // A dark foreground so the 960 layout's cut falls on ground.
-    for (int y = 300; y < ALTO; ++y)
-        for (int x = 0; x < ANCHO; ++x) c.pintar(x, y, P(NOCHE, std::min(255, (y - 300) * 8)));
+    // Zone 6: the crater glows and a lava stream runs down.
+    c.elipse(centro(5), 226, 9, 4, P(NARANJA, 90));
+    c.rect(static_cast<int>(centro(5)) - 5, 226, 11, 2, P(ROJO));
+    c.rect(static_cast<int>(centro(5)) - 3, 226, 7, 1, P(AMARILLO));
+    c.linea(centro(5) - 1, 228, centro(5) - 5, 246, P(NARANJA), 2);
+    c.linea(centro(5) - 5, 246, centro(5) + 1, 266, P(ROJO), 2);
+    c.linea(centro(5) - 1, 229, centro(5) - 4, 244, P(AMARILLO));
+    for (int i = 0; i < 10; ++i)
+        c.set(static_cast<int>(centro(5) + az.real(-7, 7)), static_cast<int>(az.real(206, 222)), P(i % 2 ? AMARILLO : NARANJA));
+    for (int i = 0; i < 3; ++i) c.elipse(centro(5) + 3 + i * 3, 218.f - i * 7, 3.f + i, 2.5f + i * 0.5f, P(GRIS_OSC, 120));
+    // Ground darkens toward the bottom so the 960 layout's cut falls on quiet ground.
+    for (int y = 290; y < ALTO; ++y)
+        for (int x = 0; x < ANCHO; ++x) c.pintar(x, y, P(NOCHE, std::min(230, (y - 290) * 6)));
 }
 
 // A dark slate panel for the option rows, framed in wood, under a rune emblem.
@@ -305,7 +371,7 @@ void opciones(Imagen& c, Azar& az) {
         for (int x = 0; x < ANCHO; ++x) {
             int fila = y / 9, off = fila % 2 * 8;
             bool junta = y % 9 == 0 || (x + off) % 16 == 0;
-            c.set(x, y, junta ? P(NOCHE) : rampa({NOCHE, PIZARRA, PIEDRA}, ruido(x, y, 7, 55) * 0.7f, x, y));
+            c.set(x, y, junta ? P(NOCHE) : rampa({PIZARRA, PIEDRA}, 0.2f + ruido(x, y, 7, 55) * 0.6f, x, y));
         }
     // Panel.
     const int px = 8, py = 56, pw = ANCHO - 16, ph = 246;
@@ -369,10 +435,10 @@ struct EstiloMapa {
 EstiloMapa estiloMapa(int z) {
     switch (z) {
         case 0: return {{MUSGO, OLIVA, VERDE}, {OCRE, ARENA, PIEL}, CAOBA, MARRON};
-        case 1: return {{NOCHE, PIZARRA, MUSGO, OLIVA}, {CAOBA, MARRON, ARENA}, NOCHE, CAOBA};
+        case 1: return {{NOCHE, PIZARRA, MUSGO, OLIVA}, {MARRON, ARENA, PIEL}, NOCHE, CAOBA};
         case 2: return {{PIZARRA, GRIS_OSC, PIEDRA, GRIS}, {OCRE, ARENA}, NOCHE, CAOBA};
         case 3: return {{NOCHE, CIRUELA, INDIGO}, {PIEDRA, GRIS, GRIS_AZUL}, NOCHE, PIZARRA};
-        case 4: return {{GRIS_AZUL, HIELO, BLANCO}, {AZUL, CELESTE}, AZUL_MAR, HIELO};
+        case 4: return {{GRIS_AZUL, HIELO, BLANCO}, {AZUL, AZUL_MAR}, INDIGO, HIELO};
         default: return {{NOCHE, CIRUELA, CAOBA}, {PIEDRA, GRIS_OSC, GRIS}, NOCHE, NARANJA};
     }
 }
@@ -385,7 +451,7 @@ std::vector<Punto> trazado(int z) {
     for (PosBoton b : botones) ctl.push_back({centroBotonX(b), centroBotonY(b)});
     // Past the boss level the path runs on a little, to the lair.
     Punto a = ctl[ctl.size() - 2], b = ctl.back();
-    ctl.push_back({b.x + (b.x - a.x) * 0.4f, b.y + (b.y - a.y) * 0.4f});
+    ctl.push_back({std::clamp(b.x + (b.x - a.x) * 0.4f, 10.f, ANCHO - 10.f), std::clamp(b.y + (b.y - a.y) * 0.4f, 40.f, ALTO - 10.f)});
     // Catmull-Rom through the control points, densely sampled.
     std::vector<Punto> p;
     for (std::size_t i = 0; i + 1 < ctl.size(); ++i) {
@@ -420,7 +486,7 @@ void adorno(Imagen& c, int z, float x, float y, Azar& az) {
             }
             break;
         case 1:
-            if (az.real() < 0.5f) {  // murky pool with reeds
+            if (az.real() < 0.2f) {  // murky pool with reeds
                 L.elipse(x, y, 7, 3.5f, P(AZUL_MAR));
                 L.elipse(x - 2, y - 1, 3, 1, P(GRIS_AZUL));
                 for (int k = -1; k <= 1; ++k) L.linea(x + 6 + k * 2, y, x + 6 + k * 2, y - 5 + std::abs(k), P(CAQUI));
@@ -492,7 +558,7 @@ void mapaZona(Imagen& c, int z, Azar& az) {
         for (int y = 0; y < ALTO; ++y)
             for (int x = 0; x < ANCHO; ++x) {
                 float v = fractal(x, y, 34, s + 40);
-                if (v > 0.64f) c.set(x, y, v > 0.7f && bayer(x, y) < 0.5f ? P(brillo) : P(agua));
+                if (v > 0.64f) c.set(x, y, v > 0.72f && bayer(x, y) < 0.25f ? P(brillo) : P(agua));
                 else if (v > 0.615f) c.set(x, y, P(z == 4 ? GRIS_AZUL : NOCHE));
             }
     }
@@ -519,9 +585,11 @@ void mapaZona(Imagen& c, int z, Azar& az) {
         return false;
     };
     // Props first, then the path over their feet.
-    for (int i = 0; i < 260; ++i) {
+    for (int i = 0; i < 300; ++i) {
         float x = az.real(4, ANCHO - 4), y = az.real(10, ALTO - 2);
         int xi = static_cast<int>(x), yi = static_cast<int>(y);
+        // Props gather in groves and leave open ground between them.
+        if (ruido(x, y, 40, s + 3) < 0.45f) continue;
         if (dist[static_cast<std::size_t>(yi * ANCHO + xi)] < 9 || cercaDeBoton(x, y, 4)) continue;
         if (z == 5 && fractal(x, y, 34, s + 40) > 0.6f) continue;
         adorno(c, z, x, y, az);
@@ -548,7 +616,7 @@ void mapaZona(Imagen& c, int z, Azar& az) {
     }
     Punto fin = camino.back();
     Imagen g(ANCHO, ALTO);
-    g.rect(static_cast<int>(fin.x) - 4, static_cast<int>(fin.y) - 8, 9, 8, P(PIEDRA));
+    g.rect(static_cast<int>(fin.x) - 4, static_cast<int>(fin.y) - 8, 9, 8, P(CAOBA));
     g.poligono({{fin.x - 6, fin.y - 8}, {fin.x + 6, fin.y - 8}, {fin.x + 0.5f, fin.y - 16}}, P(ROJO));
     g.rect(static_cast<int>(fin.x) - 1, static_cast<int>(fin.y) - 5, 3, 5, P(NOCHE));
     g.linea(fin.x + 0.5f, fin.y - 16, fin.x + 0.5f, fin.y - 21, P(NOCHE));
@@ -578,22 +646,30 @@ void tiraTitulo(Imagen& c) {
     for (int x : {3, W - 4}) c.elipse(x + 0.5f, 9.5f, 2, 2, P(OCRE)), c.set(x, 9, P(AMARILLO));
 }
 
-// The font's glyphs, thickened one pixel to the right, as gold lettering.
+// The font's glyphs as gold lettering, at a whole-number scale.
 void letrero(Imagen& c, const Mascara& m, int escala, bool alaDerecha) {
-    const int sw = m.ancho * escala + 1, sh = m.alto * escala;
+    const int sw = m.ancho * escala, sh = m.alto * escala;
     // Room for the two rims and the shadow.
     const int x0 = alaDerecha ? c.ancho() - sw - 3 : (c.ancho() - sw - 3) / 2 + 1;
     const int y0 = c.alto() - sh - 3;
     Imagen L(c.ancho(), c.alto());
     for (int y = 0; y < sh; ++y)
         for (int x = 0; x < sw; ++x) {
-            bool tinta1 = m.at(x / escala, y / escala) || (x > 0 && m.at((x - 1) / escala, y / escala));
-            if (tinta1) L.set(x0 + x, y0 + y, P(BLANCO));
+            if (m.at(x / escala, y / escala)) L.set(x0 + x, y0 + y, P(BLANCO));
         }
-    oro(c, L, 1);
+    // A soft dark bed keeps the word readable on any map.
+    c.elipse(x0 + sw / 2.f, y0 + sh / 2.f + 0.5f, sw / 2.f + 3, sh / 2.f + 2.5f, P(NOCHE, 70));
+    c.elipse(x0 + sw / 2.f, y0 + sh / 2.f + 0.5f, sw / 2.f + 1.5f, sh / 2.f + 1.5f, P(NOCHE, 80));
+    oro(c, L, 1, false);
 }
 
 }  // namespace
+
+std::vector<Color> coloresCamino(const Fuentes& f, int zona) {
+    std::vector<Color> r;
+    for (int slot : estiloMapa(zona - 1).camino) r.push_back(f.paleta.at(static_cast<std::size_t>(slot)));
+    return r;
+}
 
 void pintarFondoMenu(int fila, int, Imagen& c, Azar& az) {
     switch (fila) {

@@ -72,14 +72,15 @@ Mascara rasterizar(const std::string& fuente, const std::string& texto, int tama
             throw std::runtime_error("cannot render a glyph of: " + texto);
         const FT_GlyphSlot g = ft.cara->glyph;
         const FT_Bitmap& bm = g->bitmap;
-        if (bm.width == 0) {  // a blank: half its advance keeps the word tight
-            pluma += static_cast<int>(g->advance.x >> 6) / 2;
-            continue;
-        }
+        auto bit = [&](unsigned x, unsigned y) { return (bm.buffer[y * static_cast<unsigned>(bm.pitch) + x / 8] >> (7 - x % 8)) & 1; };
+        bool hayTinta = false;
         for (unsigned y = 0; y < bm.rows; ++y)
             for (unsigned x = 0; x < bm.width; ++x)
-                if ((bm.buffer[y * static_cast<unsigned>(bm.pitch) + x / 8] >> (7 - x % 8)) & 1)
-                    poner(pluma + static_cast<int>(x), BASE - g->bitmap_top + static_cast<int>(y));
+                if (bit(x, y)) hayTinta = true, poner(pluma + static_cast<int>(x), BASE - g->bitmap_top + static_cast<int>(y));
+        if (!hayTinta) {  // a blank
+            pluma += static_cast<int>(g->advance.x >> 6);
+            continue;
+        }
         pluma += static_cast<int>(bm.width) + 1;
     }
     int x0 = ancho, y0 = ALTO, x1 = -1, y1 = -1;
