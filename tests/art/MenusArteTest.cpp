@@ -55,8 +55,11 @@ TEST(ArteMapas, EveryPathRunsThroughItsLevelButtonsInOrder) {
             return mapa.dentro(x, y) && std::find(camino.begin(), camino.end(), mapa.at(x, y)) != camino.end();
         };
         auto botones = arte::botonesMundo(zona);
+        // A level button (row 9, drawn x3) has its corner at (x, y + 76) on the map at scale 3.
+        const hj::Fila& boton = hj::fila(IdHoja::spritesObjetosMenu, 9);
         auto centro = [&](std::size_t i) {
-            return std::pair{static_cast<int>(arte::centroBotonX(botones[i])), static_cast<int>(arte::centroBotonY(botones[i]))};
+            return std::pair{static_cast<int>((botones[i].x + boton.ancho * 1.5) / 3),
+                             static_cast<int>((botones[i].y + 76 + boton.alto * 1.5) / 3)};
         };
         // Path pixels reachable from a button's centre, stepping on path colours only.
         auto alcanzables = [&](std::pair<int, int> desde) {
@@ -102,16 +105,16 @@ TEST(ArteMapas, ZoneWordComesFromEachLanguageFileAndFitsItsFrame) {
         EXPECT_EQ(fuentes().palabraZona[k], esperadas[k]) << arte::IDIOMAS_PALABRA_ZONA[k];
         const arte::Mascara& m = fuentes().palabraZonaGlifos[k];
         EXPECT_GT(m.ancho, 0);
-        // Room for the dark rim on every side and the shadow.
+        // Room for the dark rim on every side, and for the shadow to the right.
         EXPECT_LE(m.ancho + 3, r.ancho) << esperadas[k] << " is cut off";
-        EXPECT_LE(m.alto + 3, r.alto) << esperadas[k] << " is cut off";
+        EXPECT_LE(m.alto + 2, r.alto) << esperadas[k] << " is cut off";
     }
     // German and every other language share the English frame.
     EXPECT_EQ(arte::palabraZona(idiomas() + "/words_German.ini"), fuentes().palabraZona[1]);
     for (int d = 0; d < 6; ++d) {
         const arte::Mascara& m = fuentes().cifras[static_cast<std::size_t>(d)];
         EXPECT_LE(m.ancho * 2 + 3, hj::fila(IdHoja::spritesFondoMundo, 8).ancho) << d + 1;
-        EXPECT_LE(m.alto * 2 + 3, hj::fila(IdHoja::spritesFondoMundo, 8).alto) << d + 1;
+        EXPECT_LE(m.alto * 2 + 2, hj::fila(IdHoja::spritesFondoMundo, 8).alto) << d + 1;
     }
 }
 

@@ -470,9 +470,13 @@ std::vector<Punto> trazado(int z) {
     return p;
 }
 
-// Landmark props: kept off the path and away from the buttons.
-void adorno(Imagen& c, int z, float x, float y, Azar& az) {
-    Imagen L(c.ancho(), c.alto());
+// Landmark props: kept off the path and away from the buttons. Drawn in a small picture around
+// the foot (x, y), then laid on the map.
+void adorno(Imagen& c, int z, float xm, float ym, Azar& az) {
+    const int R = 14;
+    const int ox = static_cast<int>(xm) - R, oy = static_cast<int>(ym) - 2 * R;
+    const float x = xm - ox, y = ym - oy;
+    Imagen L(2 * R + 2, 2 * R + 4);
     switch (z) {
         case 0:
             if (az.real() < 0.75f) {  // a round tree
@@ -538,7 +542,7 @@ void adorno(Imagen& c, int z, float x, float y, Azar& az) {
             break;
     }
     L.contorno(tinta());
-    c.componer(L, 0, 0);
+    c.componer(L, ox, oy);
 }
 
 void mapaZona(Imagen& c, int z, Azar& az) {
@@ -594,23 +598,23 @@ void mapaZona(Imagen& c, int z, Azar& az) {
         if (z == 5 && fractal(x, y, 34, s + 40) > 0.6f) continue;
         adorno(c, z, x, y, az);
     }
+    // Path and clearings as one shape: all the rims first, then all the fills, so no rim cuts
+    // across the way into a clearing.
+    for (int y = 0; y < ALTO; ++y)
+        for (int x = 0; x < ANCHO; ++x)
+            if (dist[static_cast<std::size_t>(y * ANCHO + x)] < 5.4f) c.set(x, y, P(e.bordeCamino));
+    for (PosBoton b : botones) c.elipse(centroBotonX(b), centroBotonY(b) + 6, 17, 11, P(e.bordeCamino));
     for (int y = 0; y < ALTO; ++y)
         for (int x = 0; x < ANCHO; ++x) {
             auto k = static_cast<std::size_t>(y * ANCHO + x);
-            float d = dist[k];
-            if (d < 4.2f) {
-                Color col = rampa(e.camino, 0.3f + fractal(x, y, 6, s + 7) * 0.6f, x, y);
-                // A dotted trail down the middle, as on a drawn map.
-                if (d < 1.1f && std::fmod(arco[k], 7.f) < 2.5f) col = P(e.puntos);
-                c.set(x, y, col);
-            } else if (d < 5.4f) {
-                c.set(x, y, P(e.bordeCamino));
-            }
+            if (dist[k] >= 4.2f) continue;
+            Color col = rampa(e.camino, 0.3f + fractal(x, y, 6, s + 7) * 0.6f, x, y);
+            // A dotted trail down the middle, as on a drawn map.
+            if (dist[k] < 1.1f && std::fmod(arco[k], 7.f) < 2.5f) col = P(e.puntos);
+            c.set(x, y, col);
         }
-    // A clearing under every button, and the lair past the last one.
     for (PosBoton b : botones) {
         float x = centroBotonX(b), y = centroBotonY(b) + 6;
-        c.elipse(x, y, 17, 11, P(e.bordeCamino));
         c.elipse(x, y - 0.5f, 15.5f, 9.5f, rampa(e.camino, 0.35f, 0, 0));
         c.elipse(x, y - 1.5f, 12, 6.5f, rampa(e.camino, 0.7f, 0, 0));
     }
@@ -649,9 +653,10 @@ void tiraTitulo(Imagen& c) {
 // The font's glyphs as gold lettering, at a whole-number scale.
 void letrero(Imagen& c, const Mascara& m, int escala, bool alaDerecha) {
     const int sw = m.ancho * escala, sh = m.alto * escala;
-    // Room for the two rims and the shadow.
-    const int x0 = alaDerecha ? c.ancho() - sw - 3 : (c.ancho() - sw - 3) / 2 + 1;
-    const int y0 = c.alto() - sh - 3;
+    // Room for the rim on every side and the shadow to the right; the shadow's last line may
+    // fall off the bottom, so every word stands on the same line.
+    const int x0 = alaDerecha ? c.ancho() - sw - 2 : (c.ancho() - sw - 3) / 2 + 1;
+    const int y0 = c.alto() - sh - 1;
     Imagen L(c.ancho(), c.alto());
     for (int y = 0; y < sh; ++y)
         for (int x = 0; x < sw; ++x) {
