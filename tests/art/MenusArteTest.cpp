@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Arte.h"
+#include "FuentesArte.h"
 #include "MapaMundo.h"
 #include "core/HojasSprites.h"
 
@@ -16,10 +17,7 @@ using arte::Imagen;
 
 namespace {
 
-const arte::Fuentes& fuentes() {
-    static const arte::Fuentes f = arte::cargarFuentes(BRAKMOOR_ART_SOURCES);
-    return f;
-}
+const arte::Fuentes& fuentes() { return prueba::fuentesArte(); }
 
 std::string idiomas() { return std::string(BRAKMOOR_ART_SOURCES) + "/../lang"; }
 

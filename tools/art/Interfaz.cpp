@@ -334,11 +334,19 @@ void pintarObjetosMenu(int fila, int frame, Imagen& c, Azar&) {
                 c.poligono({{7, 5}, {15, 10}, {7, 15}}, P(BLANCO));
             }
             return;
-        case 13:
-            panel(c, 1, 1, w - 2, h - 2, NOCHE, INDIGO, NEGRO, 6);
-            c.marco(4, 4, w - 8, h - 8, P(OCRE));
+        case 13: {
+            // Dialog window: a dark slate in a wooden frame with iron corners.
+            panel(c, 1, 1, w - 2, h - 2, MARRON, ARENA, CAOBA, 4);
+            panel(c, 5, 5, w - 10, h - 10, NOCHE, INDIGO, NEGRO, 2);
+            c.marco(5, 5, w - 10, h - 10, tinta());
+            c.marco(8, 8, w - 16, h - 16, P(CIRUELA));
+            for (auto [x, y] : {std::pair{2, 2}, {w - 9, 2}, {2, h - 9}, {w - 9, h - 9}}) {
+                c.rect(x, y, 7, 7, P(GRIS_OSC)), c.marco(x, y, 7, 7, tinta());
+                c.set(x + 3, y + 3, P(GRIS_AZUL));
+            }
             marcoNegro(c, 0, 0, w, h);
             return;
+        }
         case 14:
             if (frame == 0) {  // the test-level button; the game writes its label
                 boton(c, Estado::normal, 2);

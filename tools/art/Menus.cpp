@@ -566,6 +566,17 @@ void mapaZona(Imagen& c, int z, Azar& az) {
                 else if (v > 0.615f) c.set(x, y, P(z == 4 ? GRIS_AZUL : NOCHE));
             }
     }
+    // Zone 1: a river winds across the top of the map, above the last level.
+    auto rio = [](float x) { return 96 + 9 * std::sin(x / 23.f) + 4 * std::sin(x / 9.f); };
+    if (z == 0)
+        for (int x = 0; x < ANCHO; ++x) {
+            float cy = rio(static_cast<float>(x));
+            for (int y = static_cast<int>(cy) - 6; y <= static_cast<int>(cy) + 6; ++y) {
+                float d = std::fabs(y + 0.5f - cy);
+                if (d < 4) c.set(x, y, (x + y * 3) % 11 == 0 ? P(CELESTE) : d < 1.5f && (x / 3) % 3 == 0 ? P(AZUL) : P(AZUL_MAR));
+                else if (d < 5.5f) c.set(x, y, P(y < cy ? OLIVA : MUSGO));
+            }
+        }
     // Distance to the path, stamped along it.
     std::vector<Punto> camino = trazado(z);
     std::vector<float> dist(static_cast<std::size_t>(ANCHO * ALTO), 99.f);
@@ -596,6 +607,7 @@ void mapaZona(Imagen& c, int z, Azar& az) {
         if (ruido(x, y, 40, s + 3) < 0.45f) continue;
         if (dist[static_cast<std::size_t>(yi * ANCHO + xi)] < 9 || cercaDeBoton(x, y, 4)) continue;
         if (z == 5 && fractal(x, y, 34, s + 40) > 0.6f) continue;
+        if (z == 0 && y > rio(x) - 3 && y < rio(x) + 16) continue;
         adorno(c, z, x, y, az);
     }
     // Path and clearings as one shape: all the rims first, then all the fills, so no rim cuts
