@@ -231,7 +231,7 @@ void iconoSonido(Imagen& c, bool musica, bool encendido) {
     if (!encendido) c.linea(4, 16, 16, 4, P(ROJO), 2);
 }
 
-// Level button: a gold-rimmed battle medallion with crossed swords.
+// Level button: a gold-rimmed battle medallion with an upright sword.
 void botonNivel(Imagen& c, bool encima) {
     const float cx = 15.5f, cy = 14.5f;
     c.elipse(cx + 0.5f, cy + 3, 13, 10, P(NOCHE, 110));
@@ -240,13 +240,15 @@ void botonNivel(Imagen& c, bool encima) {
     c.elipse(cx - 0.5f, cy - 0.5f, 11.5f, 11.5f, P(encima ? BLANCO : AMARILLO));
     c.elipse(cx, cy, 11, 11, P(encima ? AMARILLO : ARENA));
     c.elipse(cx, cy, 9, 9, tinta());
-    c.elipse(cx, cy, 8, 8, P(encima ? ROSA : ROJO));
-    c.elipse(cx - 2, cy - 2, 4, 3, P(encima ? PIEL : ROSA));
+    c.elipse(cx, cy, 8, 8, P(encima ? AZUL : INDIGO));
+    c.elipse(cx - 2, cy - 2.5f, 4.5f, 3.5f, P(encima ? CELESTE : AZUL));
     Imagen L(c.ancho(), c.alto());
-    L.linea(cx - 5, cy + 5, cx + 5, cy - 5, P(HIELO), 2);
-    L.linea(cx + 5, cy + 5, cx - 5, cy - 5, P(HIELO), 2);
-    L.linea(cx - 6, cy + 2, cx - 2, cy + 6, P(OCRE), 1);
-    L.linea(cx + 6, cy + 2, cx + 2, cy + 6, P(OCRE), 1);
+    L.rect(15, 7, 2, 11, P(HIELO));          // blade
+    L.rect(15, 7, 1, 11, P(BLANCO));
+    L.set(15, 6, P(BLANCO)), L.set(16, 6, P(HIELO));
+    L.rect(11, 18, 10, 2, P(AMARILLO));      // guard
+    L.rect(15, 20, 2, 3, P(MARRON));          // grip
+    L.rect(14, 23, 4, 1, P(AMARILLO));       // pommel
     L.contorno(tinta());
     c.componer(L, 0, 0);
     // Rivets round the rim.
