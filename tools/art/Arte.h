@@ -78,10 +78,10 @@ namespace arte {
 std::vector<Color> coloresCamino(const Fuentes& f, int zona);
 
 // Review mock-up of a menu screen at 640 x alto screen pixels, put together from the sheets at the
-// places the menus give them, with English labels: "main", "zones", "challenges", "options",
-// "language", "visual", "general", "map1" to "map6".
+// places the menus give them, with the labels of one language ("English", "Spanish", ...):
+// "main", "zones", "challenges", "options", "language", "visual", "general", "map1" to "map6".
 Imagen maquetaMenu(const Fuentes& f, const std::string& pantalla, int alto, const std::string& idiomas,
-                   const std::string& fuente);
+                   const std::string& idioma, const std::string& fuente);
 
 // Review picture of a play field put together from the sheets (zone 1-6), at the art's scale:
 // not the game's own screen, only a check that the pieces read well together.

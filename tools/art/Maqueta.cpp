@@ -14,8 +14,8 @@ namespace {
 
 class Maqueta {
 public:
-    Maqueta(const Fuentes& f, int alto, std::string idiomas, std::string fuente)
-        : f_(f), img_(640, alto), idiomas_(std::move(idiomas)), fuente_(std::move(fuente)) {
+    Maqueta(const Fuentes& f, int alto, const std::string& idiomas, const std::string& idioma, std::string fuente)
+        : f_(f), img_(640, alto), archivoIdioma_(idiomas + "/words_" + idioma + ".ini"), fuente_(std::move(fuente)) {
         img_.rect(0, 0, 640, alto, {0, 0, 0, 255});
     }
     Imagen& img() { return img_; }
@@ -40,7 +40,7 @@ public:
                 if (m.at(i, j)) img_.set(x0 + i, y + j, c);
         return x0;
     }
-    std::string clave(const std::string& k) { return textoIdioma(idiomas_ + "/words_English.ini", k); }
+    std::string clave(const std::string& k) { return textoIdioma(archivoIdioma_, k); }
 
     void botonTexto(const std::string& k, int fila, int frame, int x, int y) {
         auto [w, h] = celda(IdHoja::spritesObjetosMenu, fila, frame, x, y);
@@ -70,15 +70,15 @@ public:
 private:
     const Fuentes& f_;
     Imagen img_;
-    std::string idiomas_, fuente_;
+    std::string archivoIdioma_, fuente_;
     std::map<std::pair<int, int>, Imagen> tiras_;
 };
 
 }  // namespace
 
 Imagen maquetaMenu(const Fuentes& f, const std::string& pantalla, int alto, const std::string& idiomas,
-                   const std::string& fuente) {
-    Maqueta m(f, alto, idiomas, fuente);
+                   const std::string& idioma, const std::string& fuente) {
+    Maqueta m(f, alto, idiomas, idioma, fuente);
     const int top = std::min(0, alto - 1036);
     const Color negro{0, 0, 0, 255};
     if (pantalla == "main") {
@@ -141,7 +141,11 @@ Imagen maquetaMenu(const Fuentes& f, const std::string& pantalla, int alto, cons
         m.fondo(IdHoja::spritesFondoMundo, zona - 1, top);
         m.celda(IdHoja::spritesFondoMundo, 6, 0, 0, 0);
         const int xPalabra = (640 - 47 * 3) / 2;
-        m.celda(IdHoja::spritesFondoMundo, 7, 1, xPalabra, 50);
+        // The zone word's frame by language; German and any other language share the English one.
+        int frame = 1;
+        for (std::size_t k = 0; k < IDIOMAS_PALABRA_ZONA.size(); ++k)
+            if (idioma == IDIOMAS_PALABRA_ZONA[k]) frame = static_cast<int>(k);
+        m.celda(IdHoja::spritesFondoMundo, 7, frame, xPalabra, 50);
         m.celda(IdHoja::spritesFondoMundo, 8, zona - 1, xPalabra + 47 * 3 + 10, 50 + 18 * 3 - 22 * 3);
         auto botones = botonesMundo(zona);
         for (std::size_t i = 0; i < botones.size(); ++i) {
