@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "core/Boton.h"
 #include "core/PuertoMenus.h"
 #include "core/SpriteTile.h"
+#include "menus/BotonesMundo.h"
 #include "platform/display/DisplayObjectContainer.h"
 
 namespace brakmoor {
@@ -103,10 +105,7 @@ class Menus : public PuertoMenus {
   int arribaFondo() const;
 
   // Level button positions on each zone's map, in level order.
-  struct Punto {
-    int x, y;
-  };
-  static const std::vector<Punto>& botonesMundo(int zona);
+  static std::span<const mapas::PosBoton> botonesMundo(int zona) { return mapas::botonesMundo(zona); }
 
   // ---- Challenges, options and language (MenusOpciones.cpp) ------------------------------------
   void gotoMenuDesafios() override;

@@ -57,6 +57,8 @@ inline std::string carpetaHojas() {
   static std::string carpeta = [] {
     auto dir = std::filesystem::temp_directory_path() /
                ("brakmoor_core_sheets_" + std::to_string(::getpid()));
+    // A run that was killed leaves its folder behind; a later run may get the same process id.
+    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "sheets");
     carpetasTemporales.carpetas.push_back(dir);
     // The language files come from the build, so that a run from this folder finds them.

@@ -39,6 +39,8 @@ void pintarCelda(IdHoja h, int fila, int frame, Imagen& c, Azar& azar) {
         case IdHoja::spritesObjetosMenu: return pintarObjetosMenu(fila, frame, c, azar);
         case IdHoja::spritesPausa: return pintarPausa(fila, frame, c, azar);
         case IdHoja::spritesFondo: return pintarFondo(fila, frame, c, azar);
+        case IdHoja::spritesFondoMenu: return pintarFondoMenu(fila, frame, c, azar);
+        case IdHoja::spritesFondoMundo: return pintarFondoMundo(fila, frame, c, azar);
         default: return pintarProvisional(h, fila, frame, c, azar);
     }
 }
@@ -51,6 +53,8 @@ std::string recortar(const std::string& s) {
 }
 
 }  // namespace
+
+const Fuentes& fuentes() { return *gFuentes; }
 
 Color P(int slot) { return gFuentes->paleta.at(static_cast<std::size_t>(slot)); }
 Color P(int slot, int alfa) { return conAlfa(P(slot), alfa); }
@@ -72,7 +76,16 @@ void estampar(Imagen& img, const Dibujo& d, int x, int y, bool espejo) {
 }
 
 Fuentes cargarFuentes(const std::string& carpeta) {
+    return cargarFuentes(carpeta, carpeta + "/../lang", BRAKMOOR_ART_FONT);
+}
+
+Fuentes cargarFuentes(const std::string& carpeta, const std::string& idiomas, const std::string& fuente) {
     Fuentes f;
+    for (std::size_t i = 0; i < IDIOMAS_PALABRA_ZONA.size(); ++i) {
+        f.palabraZona[i] = palabraZona(idiomas + "/words_" + IDIOMAS_PALABRA_ZONA[i] + ".ini");
+        f.palabraZonaGlifos[i] = rasterizar(fuente, f.palabraZona[i]);
+    }
+    for (int d = 0; d < 6; ++d) f.cifras[static_cast<std::size_t>(d)] = rasterizar(fuente, std::to_string(d + 1));
     std::map<std::string, int> nombres;
     {
         std::ifstream in(carpeta + "/paleta.txt");

@@ -13,6 +13,8 @@ enum Pal : int {
     GRIS_OSC, PIEDRA, VIOLETA, ROJO, ROSA, MAGENTA, CAQUI, OCRE,
 };
 
+// The sources of the run being compiled.
+const Fuentes& fuentes();
 // The palette of the run being compiled.
 Color P(int slot);
 Color P(int slot, int alfa);
@@ -36,8 +38,31 @@ void pintarProyectiles(int fila, int frame, Imagen& c, Azar& azar);
 void pintarObjetosMenu(int fila, int frame, Imagen& c, Azar& azar);
 void pintarPausa(int fila, int frame, Imagen& c, Azar& azar);
 void pintarFondo(int fila, int frame, Imagen& c, Azar& azar);
-// Menu backgrounds, zone maps, tutorial pictures, the offer window and the credits picture.
+// Tutorial pictures, the offer window and the credits picture.
 void pintarProvisional(IdHoja hoja, int fila, int frame, Imagen& c, Azar& azar);
+
+// ---- shared by the landscape builders ----
+// Smooth value noise in [0, 1) at the given feature size, and three octaves of it.
+float ruido(float x, float y, float escala, std::uint32_t semilla);
+float fractal(float x, float y, float escala, std::uint32_t semilla);
+// 4 x 4 ordered dither threshold in (0, 1).
+float bayer(int x, int y);
+// Picks one of the ramp's colours for value v in [0, 1], dithering between neighbours.
+Color rampa(const std::vector<int>& slots, float v, int x, int y);
+// The ground colours of a zone (0-5), shared by its play field and its map.
+struct Zona {
+    std::vector<int> suelo, camino, borde;
+    float contraste;  // how much the ground texture varies under the grid
+};
+Zona zona(int z);
+
+// A bevelled panel: light top edge, dark bottom edge, rounded corners.
+void panel(Imagen& c, int x, int y, int w, int h, int relleno, int luz, int sombra, int radio = 2);
+// Dark outline around what lies inside the rectangle, on its transparent side.
+void marcoNegro(Imagen& c, int x, int y, int w, int h);
+
+void pintarFondoMenu(int fila, int frame, Imagen& c, Azar& azar);
+void pintarFondoMundo(int fila, int frame, Imagen& c, Azar& azar);
 
 // A plain framed panel with a number-free mark that moves with the frame: for cells whose
 // real picture is still to come.

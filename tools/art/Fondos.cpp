@@ -14,6 +14,8 @@ float ruidoBase(int x, int y, std::uint32_t semilla) {
     return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65536.f;
 }
 
+}  // namespace
+
 float ruido(float x, float y, float escala, std::uint32_t semilla) {
     float fx = x / escala, fy = y / escala;
     int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
@@ -28,13 +30,11 @@ float fractal(float x, float y, float escala, std::uint32_t semilla) {
     return 0.6f * ruido(x, y, escala, semilla) + 0.3f * ruido(x, y, escala / 2, semilla + 1) + 0.1f * ruido(x, y, escala / 4, semilla + 2);
 }
 
-// 4 x 4 ordered dither threshold.
 float bayer(int x, int y) {
     static const int M[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     return (M[y & 3][x & 3] + 0.5f) / 16.f;
 }
 
-// Picks one of the ramp's colours for value v in [0, 1], dithering between neighbours.
 Color rampa(const std::vector<int>& slots, float v, int x, int y) {
     float p = std::clamp(v, 0.f, 0.999f) * static_cast<float>(slots.size() - 1);
     int i = static_cast<int>(p);
@@ -42,11 +42,6 @@ Color rampa(const std::vector<int>& slots, float v, int x, int y) {
     float t = std::clamp((p - i - 0.5f) * 2.5f + 0.5f, 0.f, 1.f);
     return P(slots[static_cast<std::size_t>(t > bayer(x, y) ? std::min<int>(i + 1, static_cast<int>(slots.size()) - 1) : i)]);
 }
-
-struct Zona {
-    std::vector<int> suelo, camino, borde;
-    float contraste;  // how much the ground texture varies under the grid
-};
 
 Zona zona(int z) {
     switch (z) {
@@ -58,6 +53,8 @@ Zona zona(int z) {
         default: return {{MUSGO, OLIVA, CAQUI}, {OCRE, ARENA}, {MUSGO, OLIVA, ESMERALDA}, 0.4f};
     }
 }
+
+namespace {
 
 constexpr int LINEA_MURO = 228;  // where the battlefield ends and the wizards' ground starts
 

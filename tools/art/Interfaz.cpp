@@ -16,10 +16,7 @@ void panelProvisional(Imagen& c, int frame, Color fondo, Color borde) {
     c.rect(px, py, n, n, P(BLANCO));
 }
 
-namespace {
-
-// A bevelled panel: light top edge, dark bottom edge, dark outline, rounded corners.
-void panel(Imagen& c, int x, int y, int w, int h, int relleno, int luz, int sombra, int radio = 2) {
+void panel(Imagen& c, int x, int y, int w, int h, int relleno, int luz, int sombra, int radio) {
     Imagen L(c.ancho(), c.alto());
     L.rect(x + radio, y, w - 2 * radio, h, P(relleno));
     L.rect(x, y + radio, w, h - 2 * radio, P(relleno));
@@ -43,6 +40,8 @@ void marcoNegro(Imagen& c, int x, int y, int w, int h) {
         for (int i = 0; i < c.ancho(); ++i)
             if (c.at(i, j).a == 0 && borde.at(i, j).a) c.set(i, j, borde.at(i, j));
 }
+
+namespace {
 
 // Wooden button; hover is lighter, disabled is grey stone.
 enum class Estado { normal, encima, apagado };
@@ -145,37 +144,81 @@ void pintarIconosFeedback(int fila, int, Imagen& c, Azar&) {
 
 namespace {
 
-Color colorZona(int z) {
-    static const int c[6] = {VERDE, ESMERALDA, GRIS, VIOLETA, CELESTE, NARANJA};
-    return P(c[(z - 1) % 6]);
+struct Tono {
+    int relleno, luz, sombra;
+};
+
+// Menu plank: a bevelled board with wood grain, iron corner brackets and rivets; the middle stays
+// even so the white label reads on it.
+void tabla(Imagen& c, Tono t, int veta, int hierro, int remache) {
+    const int w = c.ancho(), h = c.alto();
+    panel(c, 1, 1, w - 2, h - 2, t.relleno, t.luz, t.sombra, 4);
+    // Long thin streaks of grain, sparse toward the middle where the label sits.
+    for (int y = 4; y < h - 4; ++y)
+        for (int x = 3; x < w - 3; ++x) {
+            float medio = 1 - std::fabs(y - h / 2.f) / (h / 2.f);
+            bool grano = ruido(x * 0.25f, y * 3.f, 6, 123) > 0.74f + medio * 0.12f;
+            if (grano && c.at(x, y) == P(t.relleno)) c.set(x, y, P(veta));
+        }
+    // Brackets at the four corners, rivet in each.
+    for (int esq = 0; esq < 4; ++esq) {
+        bool dcha = esq % 2, abajo = esq / 2;
+        int x = dcha ? w - 9 : 2, y = abajo ? h - 8 : 2;
+        c.rect(x, abajo ? h - 4 : 2, 7, 2, P(hierro));
+        c.rect(dcha ? w - 4 : 2, y, 2, 6, P(hierro));
+        c.set(dcha ? w - 5 : 4, abajo ? h - 6 : 4, P(remache));
+    }
+    marcoNegro(c, 0, 0, w, h);
+}
+
+void botonMenu(Imagen& c, bool apagado) {
+    if (apagado) tabla(c, {PIZARRA, GRIS_OSC, NOCHE}, NOCHE, PIEDRA, GRIS_OSC);
+    else tabla(c, {MARRON, ARENA, CAOBA}, CAOBA, GRIS_OSC, GRIS_AZUL);
+}
+
+Tono tonoZona(int z) {
+    static const Tono t[6] = {{OLIVA, VERDE, MUSGO},   {ESMERALDA, CAQUI, PIZARRA}, {GRIS_OSC, GRIS_AZUL, PIZARRA},
+                              {VIOLETA, MAGENTA, CIRUELA}, {AZUL_MAR, CELESTE, INDIGO}, {ROJO, NARANJA, CAOBA}};
+    return t[(z - 1) % 6];
 }
 
 void botonZona(Imagen& c, int zona, bool cerrado) {
-    boton(c, cerrado ? Estado::apagado : Estado::normal, 4);
-    // Zone emblem on the left; the label is drawn by the game.
-    disco(c, 15, 14.5f, 9, cerrado ? PIEDRA : (zona == 6 ? ROJO : zona == 5 ? AZUL : zona == 4 ? CIRUELA : zona == 3 ? GRIS_OSC : zona == 2 ? PIZARRA : OLIVA),
-          cerrado ? GRIS : AZUL_MAR);
-    Color e = cerrado ? P(GRIS) : colorZona(zona);
+    const Tono t = cerrado ? Tono{PIZARRA, GRIS_OSC, NOCHE} : tonoZona(zona);
+    tabla(c, t, t.sombra, cerrado ? PIEDRA : NOCHE, cerrado ? GRIS_OSC : AMARILLO);
+    // Zone emblem on the left in a gold-rimmed socket; the label is drawn by the game.
+    c.elipse(15, 14.5f, 11, 11, tinta());
+    c.elipse(15, 14.5f, 10, 10, P(cerrado ? GRIS_OSC : OCRE));
+    c.elipse(14.5f, 14, 9, 9, P(cerrado ? PIEDRA : AMARILLO));
+    disco(c, 15, 14.5f, 8, cerrado ? PIEDRA : t.sombra, cerrado ? GRIS : t.relleno);
+    Color e = cerrado ? P(GRIS) : P(BLANCO);
     switch (zona) {
         case 1: c.linea(10, 19, 13, 11, e, 2), c.linea(15, 19, 15, 9, e, 2), c.linea(20, 19, 17, 11, e, 2); break;
-        case 2: c.elipse(15, 16, 6, 3, e), c.linea(12, 15, 12, 8, P(CAQUI)), c.linea(18, 15, 18, 9, P(CAQUI)); break;
-        case 3: c.poligono({{7, 20}, {14, 8}, {21, 20}}, e), c.poligono({{12, 11}, {14, 8}, {16, 11}}, P(BLANCO)); break;
-        case 4: c.elipse(15, 13, 5, 5, P(HIELO)), c.rect(12, 12, 2, 2, tinta()), c.rect(16, 12, 2, 2, tinta()), c.rect(13, 17, 5, 3, P(HIELO)); break;
+        case 2: c.elipse(15, 16, 6, 3, cerrado ? e : P(CIAN)), c.linea(12, 15, 12, 8, e), c.linea(18, 15, 18, 9, e); break;
+        case 3: c.poligono({{8, 20}, {14, 9}, {20, 20}}, cerrado ? e : P(GRIS_AZUL)), c.poligono({{12, 12.5f}, {14, 9}, {16, 12.5f}}, e); break;
+        case 4: c.elipse(15, 13, 5, 5, e), c.rect(12, 12, 2, 2, tinta()), c.rect(16, 12, 2, 2, tinta()), c.rect(13, 17, 5, 3, e); break;
         case 5: c.linea(15, 7, 15, 22, e, 2), c.linea(9, 10, 21, 19, e, 2), c.linea(21, 10, 9, 19, e, 2); break;
-        default: c.poligono({{9, 21}, {21, 21}, {17, 7}, {15, 13}, {12, 9}}, e), c.poligono({{12, 21}, {18, 21}, {15, 14}}, P(AMARILLO)); break;
+        default: c.poligono({{9, 21}, {21, 21}, {17, 7}, {15, 13}, {12, 9}}, cerrado ? e : P(NARANJA)), c.poligono({{12, 21}, {18, 21}, {15, 14}}, cerrado ? P(PIEDRA) : P(AMARILLO)); break;
     }
-    if (cerrado) c.rect(3, 24, 82, 1, P(PIZARRA));
 }
 
 void conmutador(Imagen& c, bool encendido) {
-    panel(c, 1, 4, c.ancho() - 2, c.alto() - 8, encendido ? ESMERALDA : ROJO, encendido ? LIMA : ROSA, encendido ? OLIVA : CAOBA, 10);
-    marcoNegro(c, 0, 0, c.ancho(), c.alto());
-    float kx = encendido ? c.ancho() - 14.f : 13.f;
-    disco(c, kx, c.alto() / 2.f, 10, GRIS_AZUL, HIELO);
+    const int w = c.ancho(), h = c.alto();
+    panel(c, 1, 4, w - 2, h - 8, encendido ? ESMERALDA : ROJO, encendido ? LIMA : ROSA, encendido ? OLIVA : CAOBA, 10);
+    // Mark of the state on the free side: a tick when on, a cross when off.
+    if (encendido) c.linea(10, 16, 14, 20, P(BLANCO), 2), c.linea(14, 20, 21, 11, P(BLANCO), 2);
+    else c.linea(w - 21, 11, w - 13, 20, P(BLANCO), 2), c.linea(w - 13, 11, w - 21, 20, P(BLANCO), 2);
+    marcoNegro(c, 0, 0, w, h);
+    float kx = encendido ? w - 14.f : 13.f;
+    c.elipse(kx + 1, h / 2.f + 1.5f, 10, 10, P(NOCHE, 120));
+    disco(c, kx, h / 2.f, 10, GRIS_AZUL, HIELO);
+    c.anillo(kx, h / 2.f, 5, 5, 1, P(GRIS));
 }
 
 void iconoSonido(Imagen& c, bool musica, bool encendido) {
-    disco(c, 10, 10, 8.5f, encendido ? AZUL_MAR : PIZARRA, encendido ? AZUL : GRIS_OSC);
+    c.elipse(10, 10, 10, 10, tinta());
+    c.elipse(10, 10, 9, 9, P(encendido ? OCRE : PIEDRA));
+    c.elipse(9.5f, 9.5f, 8.5f, 8.5f, P(encendido ? AMARILLO : GRIS));
+    disco(c, 10, 10, 7, encendido ? AZUL_MAR : PIZARRA, encendido ? AZUL : GRIS_OSC);
     Color g = encendido ? P(BLANCO) : P(GRIS);
     if (musica) {
         c.elipse(7, 14, 2.5f, 2, g), c.elipse(13, 12, 2.5f, 2, g);
@@ -188,13 +231,74 @@ void iconoSonido(Imagen& c, bool musica, bool encendido) {
     if (!encendido) c.linea(4, 16, 16, 4, P(ROJO), 2);
 }
 
+// Level button: a gold-rimmed battle medallion with an upright sword.
+void botonNivel(Imagen& c, bool encima) {
+    const float cx = 15.5f, cy = 14.5f;
+    c.elipse(cx + 0.5f, cy + 3, 13, 10, P(NOCHE, 110));
+    c.elipse(cx, cy, 13.5f, 13.5f, tinta());
+    c.elipse(cx, cy, 12.5f, 12.5f, P(OCRE));
+    c.elipse(cx - 0.5f, cy - 0.5f, 11.5f, 11.5f, P(encima ? BLANCO : AMARILLO));
+    c.elipse(cx, cy, 11, 11, P(encima ? AMARILLO : ARENA));
+    c.elipse(cx, cy, 9, 9, tinta());
+    c.elipse(cx, cy, 8, 8, P(encima ? AZUL : INDIGO));
+    c.elipse(cx - 2, cy - 2.5f, 4.5f, 3.5f, P(encima ? CELESTE : AZUL));
+    Imagen L(c.ancho(), c.alto());
+    L.rect(15, 7, 2, 11, P(HIELO));          // blade
+    L.rect(15, 7, 1, 11, P(BLANCO));
+    L.set(15, 6, P(BLANCO)), L.set(16, 6, P(HIELO));
+    L.rect(11, 18, 10, 2, P(AMARILLO));      // guard
+    L.rect(15, 20, 2, 3, P(MARRON));          // grip
+    L.rect(14, 23, 4, 1, P(AMARILLO));       // pommel
+    L.contorno(tinta());
+    c.componer(L, 0, 0);
+    // Rivets round the rim.
+    for (int k = 0; k < 8; ++k) {
+        float a = k * 3.14159f / 4 + 0.39f;
+        c.set(static_cast<int>(cx + std::cos(a) * 10.5f), static_cast<int>(cy + std::sin(a) * 10.5f), P(encima ? BLANCO : OCRE));
+    }
+}
+
+// Volume step: a socket with a rising bar, dark or glowing.
+void pasoVolumen(Imagen& c, int paso, bool encendido) {
+    const int w = c.ancho(), h = c.alto();
+    panel(c, 1, 1, w - 2, h - 2, PIZARRA, GRIS_OSC, NOCHE, 2);
+    marcoNegro(c, 0, 0, w, h);
+    int alto = 5 + paso * 3, x0 = 4, ancho = w - 8, y0 = h - 4 - alto;
+    c.rect(x0 - 1, y0 - 1, ancho + 2, alto + 2, tinta());
+    if (!encendido) {
+        c.rect(x0, y0, ancho, alto, P(CIRUELA));
+        c.rect(x0, y0, ancho, 1, P(GRIS_OSC));
+        return;
+    }
+    for (int y = y0; y < y0 + alto; ++y) c.rect(x0, y, ancho, 1, rampa({BLANCO, AMARILLO, NARANJA}, static_cast<float>(y - y0) / alto, x0, y));
+    c.rect(x0, y0, 1, alto, P(BLANCO, 160));
+    // A gold rim tells a lit step at a glance.
+    c.marco(1, 1, w - 2, h - 2, P(OCRE));
+    c.rect(2, 1, w - 4, 1, P(AMARILLO));
+}
+
+// The volume row's default button: a small plank with a speaker.
+void botonVolumen(Imagen& c) {
+    panel(c, 1, 1, c.ancho() - 2, c.alto() - 2, MARRON, ARENA, CAOBA, 2);
+    marcoNegro(c, 0, 0, c.ancho(), c.alto());
+    Imagen L(c.ancho(), c.alto());
+    L.rect(3, 9, 3, 4, P(BLANCO));
+    L.poligono({{6, 9}, {10, 5.5f}, {10, 16.5f}, {6, 13}}, P(BLANCO));
+    L.contorno(tinta());
+    c.componer(L, 0, 0);
+}
+
 void flechaPista(Imagen& c, int frame) {
     int d = frame;  // bobs down and back
     Imagen L(c.ancho(), c.alto());
     L.rect(4, 1 + d, 6, 8, P(AMARILLO));
     L.poligono({{0.5f, 9.f + d}, {13.5f, 9.f + d}, {7, 16.f + d}}, P(AMARILLO));
+    L.rect(9, 2 + d, 1, 7, P(NARANJA));
+    L.poligono({{7, 9.f + d}, {13.5f, 9.f + d}, {7, 16.f + d}}, P(NARANJA));
     L.rect(5, 2 + d, 2, 6, P(BLANCO));
     L.contorno(tinta());
+    // A glint that runs down the arrow from frame to frame.
+    L.set(5, 3 + d + frame * 2, P(BLANCO));
     c.componer(L, 0, 0);
 }
 
@@ -203,35 +307,23 @@ void flechaPista(Imagen& c, int frame) {
 void pintarObjetosMenu(int fila, int frame, Imagen& c, Azar&) {
     const int w = c.ancho(), h = c.alto();
     if (fila >= 1 && fila <= 6) return botonZona(c, fila, frame == 1);
-    if (fila >= 19 && fila <= 22) {
-        // Volume steps: rising bars, dark or lit.
-        boton(c, frame ? Estado::encima : Estado::apagado, 2);
-        int alto = 4 + (fila - 19) * 4;
-        c.rect(4, h - 4 - alto, 6, alto, frame ? P(AMARILLO) : P(PIZARRA));
-        return;
-    }
+    if (fila >= 19 && fila <= 22) return pasoVolumen(c, fila - 19, frame == 1);
     switch (fila) {
         case 0:
             // Frame 1 means locked or disabled: the game adds the lock mark where it is due.
-            return boton(c, frame ? Estado::apagado : Estado::normal, 4);
+            return botonMenu(c, frame == 1);
         case 7: {
-            boton(c, frame ? Estado::encima : Estado::normal, 4);
+            if (frame) tabla(c, {ARENA, PIEL, MARRON}, MARRON, GRIS_OSC, BLANCO);
+            else tabla(c, {MARRON, ARENA, CAOBA}, CAOBA, GRIS_OSC, GRIS_AZUL);
             Imagen L(w, h);
             L.poligono({{6, 13}, {15, 5}, {15, 10}, {28, 10}, {28, 16}, {15, 16}, {15, 21}}, P(BLANCO));
+            L.rect(15, 15, 13, 1, P(HIELO));
             L.contorno(tinta());
             c.componer(L, 0, 0);
             return;
         }
         case 8: return estampar(c, dibujo("estrella"), 0, 0);
-        case 9: {
-            Imagen L(w, h);
-            L.poligono({{2, 2}, {29, 2}, {29, 17}, {15.5f, 27}, {2, 17}}, frame ? P(ARENA) : P(MARRON));
-            L.poligono({{4, 4}, {27, 4}, {27, 16}, {15.5f, 24}, {4, 16}}, frame ? P(PIEL) : P(OCRE));
-            L.rect(4, 4, 24, 1, frame ? P(BLANCO) : P(ARENA));
-            L.contorno(tinta());
-            c.componer(L, 0, 0);
-            return;
-        }
+        case 9: return botonNivel(c, frame == 1);
         case 10: return iconoSonido(c, true, frame == 1);
         case 11: return iconoSonido(c, false, frame == 1);
         case 12:
@@ -244,15 +336,23 @@ void pintarObjetosMenu(int fila, int frame, Imagen& c, Azar&) {
                 c.poligono({{7, 5}, {15, 10}, {7, 15}}, P(BLANCO));
             }
             return;
-        case 13:
-            panel(c, 1, 1, w - 2, h - 2, NOCHE, INDIGO, NEGRO, 6);
-            c.marco(4, 4, w - 8, h - 8, P(OCRE));
+        case 13: {
+            // Dialog window: a dark slate in a wooden frame with iron corners.
+            panel(c, 1, 1, w - 2, h - 2, MARRON, ARENA, CAOBA, 4);
+            panel(c, 5, 5, w - 10, h - 10, NOCHE, INDIGO, NEGRO, 2);
+            c.marco(5, 5, w - 10, h - 10, tinta());
+            c.marco(8, 8, w - 16, h - 16, P(CIRUELA));
+            for (auto [x, y] : {std::pair{2, 2}, {w - 9, 2}, {2, h - 9}, {w - 9, h - 9}}) {
+                c.rect(x, y, 7, 7, P(GRIS_OSC)), c.marco(x, y, 7, 7, tinta());
+                c.set(x + 3, y + 3, P(GRIS_AZUL));
+            }
             marcoNegro(c, 0, 0, w, h);
             return;
+        }
         case 14:
-            if (frame == 0) {
+            if (frame == 0) {  // the test-level button; the game writes its label
                 boton(c, Estado::normal, 2);
-                escribir(c, 2, 5, "~T", P(BLANCO));
+                c.rect(4, 7, 7, 1, P(CAOBA));
             } else {
                 estampar(c, dibujo("candado"), 0, 0);
             }
@@ -263,11 +363,12 @@ void pintarObjetosMenu(int fila, int frame, Imagen& c, Azar&) {
             L.poligono({{0, 1}, {28, 1}, {24, 6.5f}, {28, 12}, {0, 12}, {4, 6.5f}}, P(PIEL));
             L.rect(4, 1, 21, 1, P(BLANCO));
             L.rect(4, 11, 21, 1, P(ARENA));
+            L.rect(1, 2, 2, 1, P(ARENA)), L.rect(26, 2, 2, 1, P(ARENA));
             L.contorno(tinta());
             c.componer(L, 0, 0);
             return;
         }
-        case 18: return boton(c, Estado::normal, 2);
+        case 18: return botonVolumen(c);
         case 23: return flechaPista(c, frame);
         default: return;
     }
@@ -429,21 +530,9 @@ void pintarPausa(int fila, int frame, Imagen& c, Azar&) {
 
 // ---- placeholders for the sheets whose art comes with the menus ----
 
-void pintarProvisional(IdHoja hoja, int fila, int frame, Imagen& c, Azar&) {
+void pintarProvisional(IdHoja hoja, int fila, int, Imagen& c, Azar&) {
     const int w = c.ancho(), h = c.alto();
-    if (hoja == IdHoja::spritesFondoMundo && fila == 8) {
-        escribir(c, 3, 3, std::to_string(frame + 1), P(BLANCO), 4);
-        c.contorno(tinta());
-        return;
-    }
-    if (hoja == IdHoja::spritesFondoMundo && fila == 7) {
-        static const char* const PALABRA[5] = {"ZONA", "ZONE", "Q", "J", "K"};
-        escribir(c, 2, 4, PALABRA[frame], P(BLANCO), 2);
-        c.contorno(tinta());
-        return;
-    }
-    int fondo = hoja == IdHoja::spritesFondoMenu ? INDIGO : hoja == IdHoja::spritesFondoMundo ? OLIVA
-              : hoja == IdHoja::spritesTutorial ? CIRUELA : hoja == IdHoja::imgCredits ? PIZARRA : INDIGO;
+    int fondo = hoja == IdHoja::spritesTutorial ? CIRUELA : hoja == IdHoja::imgCredits ? PIZARRA : INDIGO;
     panel(c, 0, 0, w, h, fondo, fila % 2 ? AZUL : CIRUELA, NOCHE, std::min(4, std::min(w, h) / 4));
     c.marco(0, 0, w, h, tinta());
     if (w > 40 && h > 20) {

@@ -3,6 +3,8 @@
 //                                                   review picture of every row and cell
 //     [--rows A-B]                                  only those rows of the chosen sheets
 // artc --sources DIR --scene OUT.png [--zone Z]     review mock-up of a play field, at x3
+// artc --sources DIR --menu OUT.png --screen NAME [--height H] [--language NAME]
+//                                                   review mock-up of a menu screen, 640 x H
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -15,8 +17,8 @@
 namespace hj = brakmoor::hojas;
 
 int main(int argc, char** argv) {
-    std::string fuentes = "assets/art", salida, contacto, escena;
-    int zona = 1;
+    std::string fuentes = "assets/art", salida, contacto, escena, menu, pantalla = "main", idioma = "English";
+    int zona = 1, altoPantalla = 960;
     std::vector<arte::IdHoja> elegidas;
     int escala = 3, desde = 0, hasta = 1 << 20;
     for (int i = 1; i < argc; ++i) {
@@ -32,6 +34,10 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--contact")) contacto = valor();
         else if (!std::strcmp(argv[i], "--scene")) escena = valor();
         else if (!std::strcmp(argv[i], "--zone")) zona = std::stoi(valor());
+        else if (!std::strcmp(argv[i], "--menu")) menu = valor();
+        else if (!std::strcmp(argv[i], "--screen")) pantalla = valor();
+        else if (!std::strcmp(argv[i], "--language")) idioma = valor();
+        else if (!std::strcmp(argv[i], "--height")) altoPantalla = std::clamp(std::stoi(valor()), 960, 1136);
         else if (!std::strcmp(argv[i], "--scale")) escala = std::stoi(valor());
         else if (!std::strcmp(argv[i], "--rows")) {
             std::string r = valor();
@@ -80,7 +86,9 @@ int main(int argc, char** argv) {
                 for (int x = 0; x < grande.ancho(); ++x) grande.set(x, y, mini.at(x / 3, y / 3));
             arte::escribirPng(escena, grande);
         }
-        if (salida.empty() && contacto.empty() && escena.empty()) {
+        if (!menu.empty())
+            arte::escribirPng(menu, arte::maquetaMenu(f, pantalla, altoPantalla, fuentes + "/../lang", idioma, BRAKMOOR_ART_FONT));
+        if (salida.empty() && contacto.empty() && escena.empty() && menu.empty()) {
             std::fprintf(stderr, "artc: nothing to do (give --out or --contact)\n");
             return 2;
         }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Arte.h"
+#include "FuentesArte.h"
 #include "core/HojasSprites.h"
 
 namespace hj = brakmoor::hojas;
@@ -17,10 +18,7 @@ using arte::Imagen;
 
 namespace {
 
-const arte::Fuentes& fuentes() {
-    static const arte::Fuentes f = arte::cargarFuentes(BRAKMOOR_ART_SOURCES);
-    return f;
-}
+const arte::Fuentes& fuentes() { return brakmoor::prueba::fuentesArte(); }
 
 std::string rutaHoja(const hj::Hoja& h) { return std::string(BRAKMOOR_ASSET_DIR) + "/sheets/" + std::string(h.archivo); }
 
