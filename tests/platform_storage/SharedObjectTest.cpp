@@ -179,6 +179,27 @@ TEST_F(SharedObjectTest, AFailedFlushLeavesThePreviousFileWhole) {
   EXPECT_EQ(reopen("/brakmoor_savefile.sav")->getInt("nivel_actual_terminado"), 107);
 }
 
+TEST_F(SharedObjectTest, FrozenWritesTouchNoFile) {
+  auto so = SharedObject::getLocal("/brakmoor_savefile.sav");
+  so->set("nivel_actual_terminado", 105);
+  ASSERT_TRUE(so->flush());
+  const std::string before = readAll(so->path());
+
+  // As after a failed frame: half-made changes in memory must never reach the disk.
+  SharedObject::freezeWrites();
+  so->set("nivel_actual_terminado", 106);
+  EXPECT_FALSE(so->flush());
+  auto other = SharedObject::getLocal("other");
+  other->set("x", 1);
+  EXPECT_FALSE(other->flush());
+  EXPECT_EQ(readAll(so->path()), before);
+  EXPECT_EQ(filesIn(dir_), std::vector<std::string>{so->path().filename().string()});
+
+  SharedObject::freezeWrites(false);
+  EXPECT_TRUE(so->flush());
+  EXPECT_EQ(reopen("/brakmoor_savefile.sav")->getInt("nivel_actual_terminado"), 106);
+}
+
 TEST_F(SharedObjectTest, AKilledWriterLeavesTheOldOrTheNewFile) {
   // Each write keeps "n" and a padding made from n; a torn file would break the pair.
   auto pad = [](int64_t n) { return std::string(20000 + size_t(n % 7) * 3000, char('a' + n % 26)); };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <map>
 #include <sstream>
 
@@ -9,17 +10,65 @@
 
 namespace plat {
 
-int keyCodeFromName(const std::string& raw) {
-  std::string n = raw;
-  for (char& c : n) c = char(std::toupper(static_cast<unsigned char>(c)));
-  if (n.size() == 1 && (std::isalnum(static_cast<unsigned char>(n[0])))) return n[0];
+namespace {
+
+const std::map<std::string, int>& namedKeys() {
   static const std::map<std::string, int> named = {
       {"SPACE", keys::SPACE}, {"MENU", keys::MENU},   {"ESCAPE", keys::ESCAPE},
       {"ENTER", keys::ENTER}, {"LEFT", 37},           {"UP", 38},
       {"RIGHT", 39},          {"DOWN", 40},           {"BACKSPACE", 8},
       {"TAB", 9},             {"SHIFT", 16},          {"CONTROL", 17}};
-  auto it = named.find(n);
-  return it == named.end() ? -1 : it->second;
+  return named;
+}
+
+// Shortest text that reads back as the same double.
+std::string numberText(double v) {
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return ec == std::errc() ? std::string(buf, end) : std::to_string(v);
+}
+
+}  // namespace
+
+int keyCodeFromName(const std::string& raw) {
+  std::string n = raw;
+  for (char& c : n) c = char(std::toupper(static_cast<unsigned char>(c)));
+  if (n.size() == 1 && (std::isalnum(static_cast<unsigned char>(n[0])))) return n[0];
+  auto it = namedKeys().find(n);
+  return it == namedKeys().end() ? -1 : it->second;
+}
+
+std::string keyNameFromCode(int code) {
+  if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z')) return std::string(1, char(code));
+  for (auto& [name, c] : namedKeys())
+    if (c == code) return name;
+  return "";
+}
+
+std::string scriptLine(const ScriptCommand& c) {
+  using K = ScriptCommand::Kind;
+  std::string frame = std::to_string(c.frame) + " ";
+  auto point = [&](const char* cmd) { return frame + cmd + " " + numberText(c.x) + " " + numberText(c.y); };
+  auto key = [&](const char* cmd) {
+    std::string name = keyNameFromCode(c.keyCode);
+    if (name.empty()) return "# " + frame + cmd + " (key code " + std::to_string(c.keyCode) + ")";
+    return frame + cmd + " " + name;
+  };
+  switch (c.kind) {
+    case K::Down: return point("down");
+    case K::Move: return point("move");
+    case K::Up: return point("up");
+    case K::Key: return key("key");
+    case K::KeyDown: return key("keydown");
+    case K::KeyUp: return key("keyup");
+    case K::Focus: return frame + (c.gained ? "focus gained" : "focus lost");
+    case K::Resize: return frame + "resize " + numberText(c.x) + " " + numberText(c.y);
+    case K::Screenshot: return frame + "screenshot " + c.file;
+    case K::Dump: return frame + "dump " + c.file;
+    case K::Quit: return frame + "quit";
+    case K::Autoplay: return frame + (c.gained ? "autoplay on" : "autoplay off");
+  }
+  return "# " + frame + "unknown command";
 }
 
 namespace {

@@ -35,5 +35,11 @@ void applyAutoplay(bool on);
 
 // Flash key code for a key name ("P", "SPACE", "1", "ESCAPE", "MENU", "LEFT"...), -1 if unknown.
 int keyCodeFromName(const std::string& name);
+// The name keyCodeFromName reads back as this code; empty when no name has it.
+std::string keyNameFromCode(int keyCode);
+
+// One script line, without its newline, that parses back to the same command. A key with no
+// name comes out as a comment, since no script line can hold it.
+std::string scriptLine(const ScriptCommand& command);
 
 }  // namespace plat

@@ -33,6 +33,7 @@ struct Registry {
   std::optional<fs::path> folder;
   std::map<std::string, std::shared_ptr<SharedObject>> open;
   bool failNextFlush = false;
+  bool frozen = false;
 };
 
 Registry& registry() {
@@ -159,6 +160,9 @@ std::string SharedObject::fileNameFor(const std::string& name) {
   }
   return stem + ".json";
 }
+
+void SharedObject::freezeWrites(bool frozen) { registry().frozen = frozen; }
+bool SharedObject::writesFrozen() { return registry().frozen; }
 
 void SharedObject::failNextFlush() { registry().failNextFlush = true; }
 
@@ -312,8 +316,8 @@ void SharedObject::set(const std::string& key, const Value& value) {
 void SharedObject::remove(const std::string& key) { data_.erase(key); }
 
 bool SharedObject::flush() {
-  if (blocked_) return false;
   auto& r = registry();
+  if (blocked_ || r.frozen) return false;
   bool injectFailure = std::exchange(r.failNextFlush, false);
 
   fs::path dir = path_.parent_path();
