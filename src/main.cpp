@@ -86,5 +86,12 @@ int main(int argc, char** argv) {
   } catch (const plat::RunError& e) {
     std::cerr << "brakmoor: " << e.what() << "\n";
     return 2;
+  } catch (const std::exception& e) {
+    // Anything else that escapes (no video system, a broken asset folder) is one line, not an abort.
+    std::cerr << "brakmoor: " << e.what() << "\n";
+    return 2;
+  } catch (...) {
+    std::cerr << "brakmoor: unknown error\n";
+    return 2;
   }
 }

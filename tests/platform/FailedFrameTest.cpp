@@ -2,14 +2,13 @@
 // crash report with the state and the input so far beside it. Also the script lines the report
 // is written in, read back.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "RunBinary.h"
 #include "platform/InputLog.h"
 #include "platform/Runner.h"
 #include "platform/Stage.h"
@@ -19,23 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-struct Result {
-  int status;
-  std::string err;
-};
-
-Result runWithStderr(const std::string& env, const std::string& args, const fs::path& errFile) {
-  std::string cmd = env + " " + BRAKMOOR_BINARY + " " + args + " >/dev/null 2>" + errFile.string();
-  int rc = std::system(cmd.c_str());
-  return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, readAll(errFile)};
-}
+using prueba::readAll;
+using Result = prueba::RunResult;
 
 class FailedFrame : public ::testing::Test {
  protected:
@@ -56,7 +40,7 @@ TEST_F(FailedFrame, EndsWithOneMessageAReportAndTheSaveAsItWas) {
   // A save the game itself wrote: a clean run that wins nothing still leaves one behind, or the
   // test writes a small one.
   const std::string base = "--headless --seed 7 --level 101 --save-dir " + save_.string();
-  Result clean = runWithStderr("", base + " --frames 5", root_ / "clean.txt");
+  Result clean = prueba::runBinary("", base + " --frames 5", root_ / "clean.txt");
   ASSERT_EQ(clean.status, 0) << clean.err;
   fs::path savePath = save_ / "%2Fbrakmoor_savefile.sav.json";
   if (!fs::exists(savePath)) std::ofstream(savePath) << "{\n  \"version\": 10001\n}\n";
@@ -66,7 +50,7 @@ TEST_F(FailedFrame, EndsWithOneMessageAReportAndTheSaveAsItWas) {
   std::ofstream(root_ / "input.txt") << "2 move 100 200\n5 down 320 700.5\n9 key P\n9 keyup SPACE\n"
                                         "12 focus lost\n30 dump " + (root_ / "d.json").string() +
                                         "\n40 move 1 1\n60 quit\n";
-  Result r = runWithStderr("BRAKMOOR_TEST_FAIL_AT_FRAME=30",
+  Result r = prueba::runBinary("BRAKMOOR_TEST_FAIL_AT_FRAME=30",
                            base + " --script " + (root_ / "input.txt").string(), root_ / "err.txt");
 
   EXPECT_EQ(r.status, plat::kInternalErrorStatus);
@@ -121,7 +105,7 @@ TEST_F(FailedFrame, AnUnwritableSaveFolderStillGivesTheMessage) {
   // The save folder is a file: no report can be written there, and the run says so.
   fs::path notAFolder = root_ / "file";
   std::ofstream(notAFolder) << "x";
-  Result r = runWithStderr("BRAKMOOR_TEST_FAIL_AT_FRAME=3",
+  Result r = prueba::runBinary("BRAKMOOR_TEST_FAIL_AT_FRAME=3",
                            "--headless --seed 1 --frames 10 --save-dir " + notAFolder.string(),
                            root_ / "err.txt");
   EXPECT_EQ(r.status, plat::kInternalErrorStatus);

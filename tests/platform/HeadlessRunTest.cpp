@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "RunBinary.h"
 #include "platform/headless/Script.h"
 
 namespace fs = std::filesystem;
@@ -60,6 +61,28 @@ TEST(HeadlessRun, BadInputIsExitStatusTwo) {
       {"--headless --frames 2 --screenshot 1:" + (d / "missing-dir" / "x.png").string()},
   };
   for (auto& c : cases) EXPECT_EQ(run(c.args), 2) << c.args;
+  fs::remove_all(d);
+}
+
+TEST(HeadlessRun, ErrorsOutsideTheFramesAreOneLineAndStatusTwo) {
+  fs::path d = tempDir();
+  struct Case {
+    std::string env, args, says;
+  } cases[] = {
+      // No video system at all: the window backend cannot start.
+      {"SDL_VIDEODRIVER=no-such-driver", "--frames 1", "Cannot start the video system"},
+      // No display: SDL would fall back to a screen nobody sees and run for ever.
+      // (A private runtime folder keeps the window system's own probing quiet.)
+      {"timeout 60 env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=" + d.string(),
+       "--frames 1", "No display"},
+  };
+  for (auto& c : cases) {
+    auto r = prueba::runBinary(c.env, c.args + " --save-dir " + (d / "save").string(), d / "err.txt");
+    EXPECT_EQ(r.status, 2) << c.env << "\n" << r.err;
+    EXPECT_EQ(r.err.rfind("brakmoor: ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
   fs::remove_all(d);
 }
 
