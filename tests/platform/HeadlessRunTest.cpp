@@ -49,6 +49,7 @@ TEST(HeadlessRun, ScreenshotHasTheStageSizeAndDumpNamesTheFrame) {
 TEST(HeadlessRun, BadInputIsExitStatusTwo) {
   fs::path d = tempDir();
   std::ofstream(d / "bad.txt") << "0 move 10 10\n# fine\n5 jump 1 2\n";
+  std::ofstream(d / "wraps.txt") << "3000000000 quit\n";
   struct Case {
     std::string args;
   } cases[] = {
@@ -57,6 +58,7 @@ TEST(HeadlessRun, BadInputIsExitStatusTwo) {
       {"--headless --screenshot nocolon.png"},
       {"--headless --system TOASTER"},
       {"--headless --script " + (d / "bad.txt").string()},
+      {"--headless --frames 5 --script " + (d / "wraps.txt").string()},
       {"--headless --frames 2 --dump 0:" + (d / "missing-dir" / "x.json").string()},
       {"--headless --frames 2 --screenshot 1:" + (d / "missing-dir" / "x.png").string()},
   };
@@ -104,7 +106,17 @@ TEST(Script, ParsesEveryCommandAndNamesTheBadLine) {
       {"1 down 3\n", 1},         {"\n\nx down 1 2\n", 3}, {"1 key NOPE\n", 1},
       {"1 focus sideways\n", 1}, {"1 quit now\n", 1},     {"-1 quit\n", 1},
       {"1 resize 0 10\n", 1},    {"1 screenshot\n", 1},
+      // Numbers from outside: frames that would overflow or wrap an int, coordinates that are
+      // not finite or beyond any screen, sizes that do not fit.
+      {"2147483647 quit\n", 1}, {"3000000000 quit\n", 1}, {"0 quit\n4294967306 dump F\n", 2},
+      {"1 move nan nan\n", 1},  {"1 down 1 inf\n", 1},    {"1 up -1e300 2\n", 1},
+      {"1 resize 3000000000 960\n", 1}, {"1 resize nan 960\n", 1}, {"1 resize 640.5 960\n", 1},
   };
+  // The edges themselves are fine.
+  auto edges = plat::parseScript("2147483646 move -1000000 1000000\n0 resize 16384 1\n");
+  ASSERT_EQ(edges.size(), 2u);
+  EXPECT_EQ(edges[1].frame, 2147483646);
+  EXPECT_EQ(edges[1].x, -1e6);
   for (auto& [text, line] : bad) {
     try {
       plat::parseScript(text);

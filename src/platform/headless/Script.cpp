@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -73,17 +74,30 @@ std::string scriptLine(const ScriptCommand& c) {
 
 namespace {
 
-double number(std::istringstream& in, int line, const char* what) {
+// Far outside any screen, yet far inside an int: every coordinate a real input could have.
+constexpr double kMaxCoordinate = 1e6;
+constexpr double kMaxStageSide = 16384;
+
+// A finite number within [low, high].
+double number(std::istringstream& in, int line, const char* what, double low, double high) {
   std::string tok;
   if (!(in >> tok)) throw ScriptError(line, std::string("missing ") + what);
+  double v = 0;
   try {
     size_t used = 0;
-    double v = std::stod(tok, &used);
+    v = std::stod(tok, &used);
     if (used != tok.size()) throw std::invalid_argument(tok);
-    return v;
   } catch (const std::exception&) {
     throw ScriptError(line, std::string("bad ") + what + " '" + tok + "'");
   }
+  if (!(v >= low && v <= high))  // NaN fails both
+    throw ScriptError(line, std::string(what) + " '" + tok + "' is outside " + numberText(low) +
+                                " to " + numberText(high));
+  return v;
+}
+
+double coordinate(std::istringstream& in, int line, const char* what) {
+  return number(in, line, what, -kMaxCoordinate, kMaxCoordinate);
 }
 
 }  // namespace
@@ -103,9 +117,13 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
     c.line = lineNo;
     try {
       size_t used = 0;
-      long f = std::stol(frameTok, &used);
+      long long f = std::stoll(frameTok, &used);
       if (used != frameTok.size() || f < 0) throw std::invalid_argument(frameTok);
+      if (f > kMaxScriptFrame) throw std::out_of_range(frameTok);
       c.frame = int(f);
+    } catch (const std::out_of_range&) {
+      throw ScriptError(lineNo, "frame number '" + frameTok + "' is beyond " +
+                                    std::to_string(kMaxScriptFrame));
     } catch (const std::exception&) {
       throw ScriptError(lineNo, "bad frame number '" + frameTok + "'");
     }
@@ -114,8 +132,8 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
     using K = ScriptCommand::Kind;
     if (cmd == "down" || cmd == "move" || cmd == "up") {
       c.kind = cmd == "down" ? K::Down : cmd == "move" ? K::Move : K::Up;
-      c.x = number(in, lineNo, "x");
-      c.y = number(in, lineNo, "y");
+      c.x = coordinate(in, lineNo, "x");
+      c.y = coordinate(in, lineNo, "y");
     } else if (cmd == "key" || cmd == "keydown" || cmd == "keyup") {
       c.kind = cmd == "key" ? K::Key : cmd == "keydown" ? K::KeyDown : K::KeyUp;
       std::string name;
@@ -130,9 +148,10 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
       c.gained = what == "gained";
     } else if (cmd == "resize") {
       c.kind = K::Resize;
-      c.x = number(in, lineNo, "width");
-      c.y = number(in, lineNo, "height");
-      if (c.x < 1 || c.y < 1) throw ScriptError(lineNo, "resize needs a positive size");
+      c.x = number(in, lineNo, "width", 1, kMaxStageSide);
+      c.y = number(in, lineNo, "height", 1, kMaxStageSide);
+      if (c.x != std::floor(c.x) || c.y != std::floor(c.y))
+        throw ScriptError(lineNo, "resize needs whole pixels");
     } else if (cmd == "screenshot" || cmd == "dump") {
       c.kind = cmd == "screenshot" ? K::Screenshot : K::Dump;
       if (!(in >> c.file)) throw ScriptError(lineNo, "missing file name");

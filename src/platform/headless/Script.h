@@ -19,6 +19,9 @@ struct ScriptCommand {
   int line = 0;
 };
 
+// The last frame a script line may name; one more must still fit an int.
+constexpr int kMaxScriptFrame = 2147483646;
+
 struct ScriptError : std::runtime_error {
   ScriptError(int line, const std::string& what)
       : std::runtime_error("script line " + std::to_string(line) + ": " + what), line(line) {}
