@@ -53,7 +53,16 @@ int main(int argc, char** argv) {
   app.add_flag("--autoplay-campaign", o.autoplayCampaign,
                "Let the game play itself from level to level: the next level after a win, a retry "
                "after a loss");
-  app.add_option("--frame-rate", o.frameRate, "Frames per second")->check(CLI::PositiveNumber);
+  app.add_option("--frame-rate", o.frameRate, "Frames per second (1 to 1000)")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            double fps = 0;
+            // NaN fails both comparisons; CLI::Range would let it through.
+            if (!CLI::detail::lexical_cast(text, fps) || !(fps >= 1 && fps <= 1000))
+              return "expected a frame rate from 1 to 1000, got '" + text + "'";
+            return "";
+          },
+          "1 to 1000"));
 
   try {
     app.parse(argc, argv);

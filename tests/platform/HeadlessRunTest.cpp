@@ -59,10 +59,16 @@ TEST(HeadlessRun, BadInputIsExitStatusTwo) {
       {"--headless --system TOASTER"},
       {"--headless --script " + (d / "bad.txt").string()},
       {"--headless --frames 5 --script " + (d / "wraps.txt").string()},
+      // A frame rate far outside any screen's: a step of years, or no step at all.
+      {"--headless --frames 2 --frame-rate 1e-11"}, {"--headless --frames 2 --frame-rate nan"},
+      {"--headless --frames 2 --frame-rate inf"},   {"--headless --frames 2 --frame-rate 0.5"},
+      {"--headless --frames 2 --frame-rate 1001"},
       {"--headless --frames 2 --dump 0:" + (d / "missing-dir" / "x.json").string()},
       {"--headless --frames 2 --screenshot 1:" + (d / "missing-dir" / "x.png").string()},
   };
   for (auto& c : cases) EXPECT_EQ(run(c.args), 2) << c.args;
+  for (const char* fps : {"1", "1000"})
+    EXPECT_EQ(run(std::string("--headless --frames 2 --frame-rate ") + fps), 0) << fps;
   fs::remove_all(d);
 }
 
