@@ -94,6 +94,32 @@ TEST(HeadlessRun, ErrorsOutsideTheFramesAreOneLineAndStatusTwo) {
   fs::remove_all(d);
 }
 
+TEST(HeadlessRun, AScreenshotThatCannotBeWrittenIsStatusTwoAndLeavesNoFile) {
+  fs::path d = tempDir();
+  const std::string base = "--headless --frames 2 --save-dir " + (d / "save").string();
+  ASSERT_EQ(run(base + " --screenshot 1:" + (d / "whole.png").string()), 0);
+  ASSERT_GT(fs::file_size(d / "whole.png"), 1024u);
+  fs::remove(d / "whole.png");
+  struct Case {
+    std::string env, file;
+  } cases[] = {
+      {"", "/dev/full"},  // a device that is always full
+      // A full disk: writes past one kilobyte fail (the signal ignored, as a full disk sends none).
+      {"trap '' XFSZ; ulimit -f 1;", (d / "shot.png").string()},
+  };
+  for (auto& c : cases) {
+    auto r = prueba::runBinary(c.env, base + " --screenshot 1:" + c.file, d / "err.txt");
+    EXPECT_EQ(r.status, 2) << c.file << "\n" << r.err;
+    EXPECT_NE(r.err.find("Cannot write screenshot '" + c.file + "'"), std::string::npos) << r.err;
+  }
+  // Nothing half-written stays behind: no screenshot, no temporary file.
+  std::vector<std::string> left;
+  for (auto& e : fs::directory_iterator(d))
+    if (e.path().filename() != "save" && e.path().filename() != "err.txt") left.push_back(e.path().filename());
+  EXPECT_TRUE(left.empty()) << left.front();
+  fs::remove_all(d);
+}
+
 TEST(Script, ParsesEveryCommandAndNamesTheBadLine) {
   auto cmds = plat::parseScript(
       "# a comment\n"

@@ -10,6 +10,7 @@
 #include "platform/Stage.h"
 #include "platform/display/Image.h"
 #include "platform/sdl/KeyMap.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlRenderTarget.h"
 
 namespace plat {
@@ -161,10 +162,14 @@ void SdlWindowBackend::screenshot(Stage& stage, const std::string& path) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) throw std::runtime_error("Cannot capture the window");
   SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch);
-  int rc = IMG_SavePNG(s, path.c_str());
-  SDL_FreeSurface(s);
   SDL_RenderPresent(renderer_);
-  if (rc != 0) throw std::runtime_error("Cannot write screenshot '" + path + "'");
+  try {
+    writePngFile(s, path);
+  } catch (...) {
+    SDL_FreeSurface(s);
+    throw;
+  }
+  SDL_FreeSurface(s);
 }
 
 void SdlWindowBackend::showFatalError(const std::string& message) {
