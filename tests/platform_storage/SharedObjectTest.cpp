@@ -298,6 +298,50 @@ TEST_F(SharedObjectTest, UnreadableFilesAreKeptAsideAndTheObjectStartsEmpty) {
                                    ".corrupt-" + std::to_string(i))));
 }
 
+TEST_F(SharedObjectTest, AFileTheUserCannotReadIsLeftAloneAndNeverOverwritten) {
+  // As after one run as root: the save belongs to someone else and only they may read it.
+  auto so = SharedObject::getLocal("/brakmoor_savefile.sav");
+  so->set("nivel_actual_terminado", 105);
+  ASSERT_TRUE(so->flush());
+  const fs::path file = so->path();
+  const std::string before = readAll(file);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(root_, fs::perms::all);
+  fs::permissions(dir_, fs::perms::all);
+  if (geteuid() != 0) fs::permissions(file, fs::perms::none);
+
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    // Root reads everything, so the child becomes nobody.
+    if (geteuid() == 0 && setuid(65534) != 0) _exit(10);
+    dup2(fds[1], 2);
+    auto other = reopen("/brakmoor_savefile.sav");
+    int code = 0;
+    if (!other->keys().empty()) code |= 1;
+    other->set("nivel_actual_terminado", 1);
+    if (other->flush()) code |= 2;  // it would replace progress it never saw
+    _exit(code);
+  }
+  close(fds[1]);
+  std::string err;
+  char buf[512];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) err.append(buf, size_t(n));
+  close(fds[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: read something, 2: saved over it, 10: no setuid";
+  EXPECT_NE(err.find(file.string() + " cannot be read (Permission denied)"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(readAll(file), before);
+  EXPECT_EQ(filesIn(dir_), std::vector<std::string>{file.filename().string()});  // nothing aside
+}
+
 TEST_F(SharedObjectTest, HandEditedValuesReadSafely) {
   fs::create_directories(dir_);
   const std::string nested = std::string(20, '[') + std::string(20, ']');

@@ -96,6 +96,26 @@ bool writeAll(int fd, const char* p, size_t n) {
   return true;
 }
 
+// Reads the whole file; 0, or the errno of the failure.
+int readWhole(const fs::path& path, std::string& out) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return errno;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int err = errno;
+      ::close(fd);
+      return err;
+    }
+    if (n == 0) break;
+    out.append(buf, size_t(n));
+  }
+  ::close(fd);
+  return 0;
+}
+
 // Makes a finished rename durable; failure here does not undo the rename, so it is not reported.
 void syncFolder(const fs::path& folder) {
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -180,16 +200,19 @@ void SharedObject::load() {
   } else if (fs::file_size(path_, ec) > kMaxFileBytes || ec) {
     problem = ec ? ec.message() : "too large";
   } else {
-    std::ifstream in(path_, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) {
-      problem = "cannot be read";
-    } else {
+    std::string text;
+    if (int err = readWhole(path_, text)) {
+      // Permissions or I/O: the file may be fine, so it is neither moved nor overwritten.
+      blocked_ = true;
+      std::cerr << "brakmoor: storage: " << path_.string() << " cannot be read ("
+                << std::strerror(err) << "); it is left as it is and nothing is saved over it\n";
+      return;
+    }
+    {
       try {
         // Deep nesting would overflow the stack when written back; the store never makes it.
         bool tooDeep = false;
-        json parsed = json::parse(text.str(), [&](int depth, json::parse_event_t event, json&) {
+        json parsed = json::parse(text, [&](int depth, json::parse_event_t event, json&) {
           if (event == json::parse_event_t::object_start || event == json::parse_event_t::array_start)
             tooDeep = tooDeep || depth > kMaxDepth;
           return !tooDeep;

@@ -91,7 +91,8 @@ class SharedObject {
   std::string name_;
   std::filesystem::path path_;
   nlohmann::json data_ = nlohmann::json::object();
-  bool blocked_ = false;  // an unreadable file we could not move aside: never overwrite it
+  // A file we may not read, or a damaged one we could not move aside: never overwrite it.
+  bool blocked_ = false;
 };
 
 }  // namespace plat
