@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <limits>
 
 #include "platform/Runner.h"
 #include "core/Arranque.h"
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> shots, dumps;
   app.add_option("--screenshot", shots, "FRAME:FILE.png (repeatable)");
   app.add_option("--dump", dumps, "FRAME:FILE.json (repeatable)");
-  app.add_option("--level", o.level, "Start this level directly");
+  app.add_option("--level", o.level, "Start this level directly (-1: the menus)")
+      ->check(CLI::Range(-1, std::numeric_limits<int>::max()));
   app.add_flag("--autoplay", o.autoplay, "Let the game play itself");
   app.add_flag("--autoplay-campaign", o.autoplayCampaign,
                "Let the game play itself from level to level: the next level after a win, a retry "

@@ -63,6 +63,7 @@ TEST(HeadlessRun, BadInputIsExitStatusTwo) {
       {"--headless --frames 2 --frame-rate 1e-11"}, {"--headless --frames 2 --frame-rate nan"},
       {"--headless --frames 2 --frame-rate inf"},   {"--headless --frames 2 --frame-rate 0.5"},
       {"--headless --frames 2 --frame-rate 1001"},
+      {"--headless --frames 2 --level -2"},
       {"--headless --frames 2 --dump 0:" + (d / "missing-dir" / "x.json").string()},
       {"--headless --frames 2 --screenshot 1:" + (d / "missing-dir" / "x.png").string()},
   };

@@ -169,7 +169,11 @@ TEST_F(SharedObjectTest, AFailedFlushLeavesThePreviousFileWhole) {
   ASSERT_EQ(files.size(), 2u);
   EXPECT_NE(files[1].find(".tmp-"), std::string::npos) << files[1];
 
+  writeAll(dir_ / "other.json.tmp-abcdef", "another object's");
   auto restarted = reopen("/brakmoor_savefile.sav");
+  // The next start removes this object's stale temporary, and only that.
+  EXPECT_EQ(filesIn(dir_), (std::vector<std::string>{so->path().filename().string(), "other.json.tmp-abcdef"}));
+  fs::remove(dir_ / "other.json.tmp-abcdef");
   EXPECT_EQ(restarted->getInt("nivel_actual_terminado"), 105);
   EXPECT_EQ(restarted->getMap("stars"), (SharedObject::IntMap{{101, 3}}));
 
@@ -234,9 +238,38 @@ TEST_F(SharedObjectTest, AKilledWriterLeavesTheOldOrTheNewFile) {
   testing::internal::CaptureStderr();
   auto after = reopen("o");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  // A kill in the middle of a flush leaves no temporary behind once the store opens again.
+  EXPECT_EQ(filesIn(dir_), std::vector<std::string>{file.filename().string()});
   ASSERT_TRUE(after->getInt("n"));
   EXPECT_GE(*after->getInt("n"), last);
   EXPECT_EQ(after->getString("pad"), pad(*after->getInt("n")));
+}
+
+TEST_F(SharedObjectTest, ASaveThatIsALinkIsWrittenThroughOrRefused) {
+  const fs::path real = root_ / "elsewhere" / "real.json";
+  fs::create_directories(real.parent_path());
+  writeAll(real, "{\"n\": 1}");
+  fs::create_directories(dir_);
+  const fs::path link = dir_ / SharedObject::fileNameFor("o");
+  fs::create_symlink(real, link);
+  auto so = reopen("o");
+  EXPECT_EQ(so->getInt("n"), 1);
+  so->set("n", 2);
+  ASSERT_TRUE(so->flush());
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(reopen("o")->getInt("n"), 2);
+  EXPECT_EQ(filesIn(real.parent_path()), std::vector<std::string>{"real.json"});
+
+  // A link to nothing: no file appears in its place, and stderr says why.
+  fs::remove(real);
+  auto dangling = reopen("o");
+  dangling->set("n", 3);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(dangling->flush());
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find(link.string() + " is a link to no file"), std::string::npos) << err;
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_FALSE(fs::exists(real));
 }
 
 TEST_F(SharedObjectTest, AFlushCreatesAMissingFolder) {

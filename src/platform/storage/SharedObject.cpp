@@ -189,7 +189,22 @@ void SharedObject::failNextFlush() { registry().failNextFlush = true; }
 SharedObject::SharedObject(Key, std::string name, fs::path path)
     : name_(std::move(name)), path_(std::move(path)) {}
 
+void SharedObject::removeStaleTemporaries() const {
+  // Left by a run killed in the middle of a flush; a temporary is never read back.
+  const std::string prefix = path_.filename().string() + ".tmp-";
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(path_.parent_path(), ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code ignored;
+    if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+        fs::is_regular_file(it->symlink_status(ignored)))
+      fs::remove(it->path(), ignored);
+  }
+}
+
 void SharedObject::load() {
+  removeStaleTemporaries();
   std::error_code ec;
   auto st = fs::status(path_, ec);
   if (!fs::exists(st)) return;  // a new object
@@ -343,13 +358,23 @@ bool SharedObject::flush() {
   if (blocked_ || r.frozen) return false;
   bool injectFailure = std::exchange(r.failNextFlush, false);
 
-  fs::path dir = path_.parent_path();
+  // A save that is a link is written through to the file it names, never replaced by a file.
+  fs::path target = path_;
   std::error_code ec;
+  if (fs::is_symlink(fs::symlink_status(path_, ec))) {
+    target = fs::canonical(path_, ec);
+    if (ec) {
+      std::cerr << "brakmoor: storage: " << path_.string()
+                << " is a link to no file (" << ec.message() << "); not saved\n";
+      return false;
+    }
+  }
+  fs::path dir = target.parent_path();
   fs::create_directories(dir, ec);
   // Texts with broken UTF-8 are written with replacement characters instead of failing.
   std::string text = data_.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 
-  std::string tmpl = path_.string() + ".tmp-XXXXXX";
+  std::string tmpl = target.string() + ".tmp-XXXXXX";
   std::vector<char> buf(tmpl.begin(), tmpl.end());
   buf.push_back('\0');
   int fd = ::mkstemp(buf.data());
@@ -363,7 +388,7 @@ bool SharedObject::flush() {
   }
   bool ok = writeAll(fd, text.data(), text.size()) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(tmp.c_str(), path_.c_str()) == 0;
+  if (ok) ok = ::rename(tmp.c_str(), target.c_str()) == 0;
   if (!ok) {
     ::unlink(tmp.c_str());
     return false;

@@ -86,6 +86,7 @@ class SharedObject {
 
  private:
   void load();
+  void removeStaleTemporaries() const;
   std::optional<std::filesystem::path> moveAside() const;
 
   std::string name_;
