@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "platform/headless/StateDump.h"
+#include "platform/storage/WriteFully.h"
 
 namespace plat {
 
@@ -40,18 +41,10 @@ bool writeNew(const fs::path& path, const std::string& text, std::string& proble
     problem = path.string() + ": " + std::strerror(errno);
     return false;
   }
-  const char* p = text.data();
-  size_t left = text.size();
-  while (left > 0) {
-    ssize_t w = ::write(fd, p, left);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) {
-      problem = path.string() + ": " + std::strerror(errno);
-      ::close(fd);
-      return false;
-    }
-    p += w;
-    left -= size_t(w);
+  if (!writeFully(fd, text.data(), text.size())) {
+    problem = path.string() + ": " + std::strerror(errno);
+    ::close(fd);
+    return false;
   }
   if (::close(fd) != 0) {
     problem = path.string() + ": " + std::strerror(errno);

@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/storage/WriteFully.h"
+
 namespace plat {
 
 namespace fs = std::filesystem;
@@ -72,22 +74,6 @@ void fail(const std::string& path, int err) {
   throw std::runtime_error("Cannot write screenshot '" + path + "': " + std::strerror(err));
 }
 
-bool writeAll(int fd, const std::string& bytes) {
-  const char* p = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t w = ::write(fd, p, left);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) {
-      if (w == 0) errno = ENOSPC;
-      return false;
-    }
-    p += w;
-    left -= size_t(w);
-  }
-  return true;
-}
-
 }  // namespace
 
 void writePngFile(SDL_Surface* surface, const std::string& path) {
@@ -100,7 +86,7 @@ void writePngFile(SDL_Surface* surface, const std::string& path) {
     // A device or a pipe: no temporary file can be renamed over it.
     int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) fail(path, errno);
-    bool ok = writeAll(fd, bytes);
+    bool ok = writeFully(fd, bytes.data(), bytes.size());
     int err = errno;
     if (::close(fd) != 0 && ok) fail(path, errno);
     if (!ok) fail(path, err);
@@ -111,7 +97,7 @@ void writePngFile(SDL_Surface* surface, const std::string& path) {
   name.push_back('\0');
   int fd = ::mkstemp(name.data());
   if (fd < 0) fail(path, errno);
-  bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = writeFully(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
   int err = errno;
   if (::close(fd) != 0 && ok) {
     ok = false;

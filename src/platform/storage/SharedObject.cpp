@@ -15,6 +15,8 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/storage/WriteFully.h"
+
 namespace plat {
 
 namespace fs = std::filesystem;
@@ -81,19 +83,6 @@ std::optional<int64_t> parseWhole(const std::string& s) {
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
   if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
   return n;
-}
-
-bool writeAll(int fd, const char* p, size_t n) {
-  while (n > 0) {
-    ssize_t w = ::write(fd, p, n);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += w;
-    n -= size_t(w);
-  }
-  return true;
 }
 
 // Reads the whole file; 0, or the errno of the failure.
@@ -382,11 +371,11 @@ bool SharedObject::flush() {
   std::string tmp(buf.data());
 
   if (injectFailure) {
-    writeAll(fd, text.data(), text.size() / 2);
+    writeFully(fd, text.data(), text.size() / 2);
     ::close(fd);
     return false;
   }
-  bool ok = writeAll(fd, text.data(), text.size()) && ::fsync(fd) == 0;
+  bool ok = writeFully(fd, text.data(), text.size()) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (ok) ok = ::rename(tmp.c_str(), target.c_str()) == 0;
   if (!ok) {
