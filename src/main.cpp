@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <limits>
 
 #include "platform/Runner.h"
 #include "core/Arranque.h"
@@ -49,12 +50,22 @@ int main(int argc, char** argv) {
   std::vector<std::string> shots, dumps;
   app.add_option("--screenshot", shots, "FRAME:FILE.png (repeatable)");
   app.add_option("--dump", dumps, "FRAME:FILE.json (repeatable)");
-  app.add_option("--level", o.level, "Start this level directly instead of the main menu");
+  app.add_option("--level", o.level, "Start this level directly instead of the main menu")
+      ->check(CLI::Range(-1, std::numeric_limits<int>::max()));
   app.add_flag("--autoplay", o.autoplay, "Let the game play itself");
   app.add_flag("--autoplay-campaign", o.autoplayCampaign,
                "Let the game play itself from level to level: the next level after a win, a retry "
                "after a loss");
-  app.add_option("--frame-rate", o.frameRate, "Frames per second")->check(CLI::PositiveNumber);
+  app.add_option("--frame-rate", o.frameRate, "Frames per second (1 to 1000)")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            double fps = 0;
+            // NaN fails both comparisons; CLI::Range would let it through.
+            if (!CLI::detail::lexical_cast(text, fps) || !(fps >= 1 && fps <= 1000))
+              return "expected a frame rate from 1 to 1000, got '" + text + "'";
+            return "";
+          },
+          "1 to 1000"));
 
   try {
     app.parse(argc, argv);
@@ -87,6 +98,13 @@ int main(int argc, char** argv) {
     return 2;
   } catch (const plat::RunError& e) {
     std::cerr << "brakmoor: " << e.what() << "\n";
+    return 2;
+  } catch (const std::exception& e) {
+    // Anything else that escapes (no video system, a broken asset folder) is one line, not an abort.
+    std::cerr << "brakmoor: " << e.what() << "\n";
+    return 2;
+  } catch (...) {
+    std::cerr << "brakmoor: unknown error\n";
     return 2;
   }
 }

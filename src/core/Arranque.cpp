@@ -8,6 +8,7 @@
 #include "core/MainClip.h"
 #include "core/Sonido.h"
 #include "core/Utils.h"
+#include "platform/CrashReport.h"
 #include "platform/Runner.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
@@ -17,8 +18,20 @@
 using namespace brakmoor;
 
 void arrancarJuego(const std::shared_ptr<plat::Stage>& stage, const plat::RunOptions& opciones) {
-  Utils::sembrar(opciones.seed.value_or(static_cast<uint64_t>(
-      std::chrono::steady_clock::now().time_since_epoch().count())));
+  const uint64_t semilla = opciones.seed.value_or(
+      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  Utils::sembrar(semilla);
+  // Where a failing frame was, for its message and report; the seed lets the report be replayed.
+  plat::CrashReport::setContext([semilla] {
+    std::string donde = "no level";
+    if (Game::hasInstance() && Game::instance().nivel) {
+      int id = Game::instance().nivel_actual;
+      donde = id == 0 ? "test level"
+                      : "level " + std::to_string(id / 100) + "-" + std::to_string(id % 100) + " (" +
+                            std::to_string(id) + ")";
+    }
+    return donde + ", seed " + std::to_string(semilla);
+  });
   Fotograma::setStage(stage);
 
   auto MAIN = MainClip::crear();

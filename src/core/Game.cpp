@@ -227,8 +227,6 @@ void Game::inicioMenuPrincipal() {
 std::string Game::elegirIdioma(const std::string& guardado,
                                const std::function<std::string()>& idiomaLocalSoportado) const {
   if (!FORCE_UNIQUE_INITIAL_LANGUAGE.empty()) return FORCE_UNIQUE_INITIAL_LANGUAGE;
-  std::string idioma = guardado;
-  if (idioma.empty() && idiomaLocalSoportado) idioma = idiomaLocalSoportado();
   const std::array<std::pair<const char*, int>, 6> switches{{
       {"English", LANGUAGE_ENGLISH_AVAILABLE},
       {"German", LANGUAGE_GERMAN_AVAILABLE},
@@ -237,6 +235,13 @@ std::string Game::elegirIdioma(const std::string& guardado,
       {"Japanese", LANGUAGE_JAPANESE_AVAILABLE},
       {"Korean", LANGUAGE_KOREAN_AVAILABLE},
   }};
+  std::string idioma = guardado;
+  // A saved name that is none of the six (damaged or hand-edited) counts as nothing saved, so the
+  // normal choice runs and the next save stores a real one.
+  bool conocido = false;
+  for (auto& [nombre, activo] : switches) conocido = conocido || idioma == nombre;
+  if (!conocido) idioma.clear();
+  if (idioma.empty() && idiomaLocalSoportado) idioma = idiomaLocalSoportado();
   for (auto& [nombre, activo] : switches) {
     if (idioma != nombre || activo != 0) continue;
     // Rejected: each enabled language in turn, so the last enabled one in this order wins.

@@ -187,6 +187,8 @@ class Game : public Configuracion {
   void reanudarTransiciones();
   // "mm:ss" of a frame count at the stage frame rate; minutes are not limited to two digits.
   std::string formatearReloj(double frames) const;
+  // A short notice on a ribbon near the top, over everything, gone after a few seconds.
+  void mostrarAviso(const std::string& texto);
 
   // ---- Progress and options (mirrored by the saved game) --------------------------------------
   int nivel_actual = 0;
@@ -229,6 +231,10 @@ class Game : public Configuracion {
   void guardarVersion();
   void update_10000_to_10001();
   void update_10001_to_10002();
+  // Flushes the saved game. The first failure is told on stderr and on screen (with the folder);
+  // later ones stay quiet until a flush works again.
+  bool volcarGuardado();
+  bool guardadoFallido = false;
   int check_world_level(int zona) const;
   int num_total_stars() const;
   int max_id_hechizo_conseguido() const;

@@ -6,6 +6,7 @@
 // damaged or hand-edited file never puts impossible numbers into the fields.
 #include <array>
 #include <cstdint>
+#include <iostream>
 #include <limits>
 #include <optional>
 #include <string>
@@ -129,7 +130,23 @@ bool Game::saveGame() {
       opciones_line9danger_activado,  opciones_detailedaims_activado};
   for (size_t i = 0; i < kOpciones.size(); ++i) so->set(kOpciones[i], opciones[i]);
 
-  return so->flush();
+  return volcarGuardado();
+}
+
+bool Game::volcarGuardado() {
+  if (abrir()->flush()) {
+    guardadoFallido = false;
+    return true;
+  }
+  if (guardadoFallido) return false;
+  guardadoFallido = true;
+  const std::string carpeta = SharedObject::folder().string();
+  std::cerr << "brakmoor: the game could not be saved in " << carpeta
+            << "; progress is not kept until a save works\n";
+  std::string aviso = Idioma::cogerTraduccion("save_failed");
+  if (auto p = aviso.find("{0}"); p != std::string::npos) aviso.replace(p, 3, carpeta);
+  mostrarAviso(aviso);
+  return false;
 }
 
 void Game::loadGame() {
@@ -212,7 +229,7 @@ void Game::resetSaveGame() {
   for (const char* clave : kMapas) so->remove(clave);
   if (depuracion)
     for (const char* clave : kOpciones) so->remove(clave);
-  so->flush();
+  volcarGuardado();
   loadGame();
 }
 
@@ -220,14 +237,14 @@ void Game::guardarVersion() {
   auto so = abrir();
   so->set("version", version);
   so->set("program_data_version", program_data_version);
-  so->flush();
+  volcarGuardado();
 }
 
 void Game::update_10000_to_10001() {
   auto so = abrir();
   so->set("version", version);
   so->set("program_data_version", kVersion10001);
-  so->flush();
+  volcarGuardado();
 }
 
 void Game::update_10001_to_10002() {
@@ -235,7 +252,7 @@ void Game::update_10001_to_10002() {
   so->set("version", version);
   so->set("program_data_version", program_data_version);
   so->set("opciones_smartpointer_activado", SharedObject::Value(false));  // not the int overload
-  so->flush();
+  volcarGuardado();
 }
 
 int Game::check_world_level(int zona) const {

@@ -19,6 +19,10 @@ namespace {
 constexpr double kTiempoEfecto = 0.3;  // every ribbon and title tween
 constexpr double kPausaTitulo = 0.7;   // the title rests on the ribbon this long
 constexpr double kAltoCinta = 80;
+constexpr double kAltoAviso = 120;    // the notice ribbon's top, below the heads-up display
+constexpr double kMargenAviso = 20;
+constexpr int kLetraAviso = 22;
+constexpr double kLecturaAviso = 5;   // seconds the notice stays
 
 // A whole, non-negative number of seconds.
 double segundosEnteros(double s) { return s > 0 ? std::trunc(s) : 0; }
@@ -149,6 +153,39 @@ void Game::pausarTransiciones() {
 void Game::reanudarTransiciones() {
   if (!contenedor) return;
   for (const auto& hijo : contenedor->children()) plat::Tweener::resume(hijo);
+}
+
+void Game::mostrarAviso(const std::string& texto) {
+  if (!MAIN) return;
+  if (auto viejo = MAIN->getChildByName("aviso")) viejo->removeFromParent();
+  auto aviso = std::make_shared<plat::Sprite>();
+  aviso->name = "aviso";
+  auto campo = std::make_shared<plat::TextField>();
+  campo->name = "texto";
+  campo->selectable = false;
+  plat::TextFormat formato;
+  formato.font = fuente.fontName;
+  formato.size = kLetraAviso;
+  formato.color = 0xFFFFFF;
+  campo->setTextFormat(formato);
+  campo->setFieldWidth(WIDTHAPP - 2 * kMargenAviso);
+  campo->setMultiline(true);
+  campo->setWordWrap(true);
+  campo->setAutoSize(plat::AutoSize::Center);
+  campo->setText(texto);
+  campo->x = kMargenAviso;
+  campo->y = kAltoAviso + kMargenAviso / 2;
+  aviso->addChild(plat::Shape::rect(0, kAltoAviso, WIDTHAPP, campo->height() + kMargenAviso, 0x000000, 0.8));
+  aviso->addChild(campo);
+  aviso->alpha = 0;
+  MAIN->addChild(aviso);
+  // In, a few seconds to read, out; the chain holds the notice, so it ends even when detached.
+  plat::Tweener::add(aviso, {.alpha = 1}, kTiempoEfecto, 0, plat::Transition::Linear,
+                     alTerminar(aviso, [aviso] {
+                       plat::Tweener::add(aviso, {.alpha = 0}, kTiempoEfecto, kLecturaAviso,
+                                          plat::Transition::Linear,
+                                          alTerminar(aviso, [aviso] { aviso->removeFromParent(); }));
+                     }));
 }
 
 std::string Game::formatearReloj(double frames) const {

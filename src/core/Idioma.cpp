@@ -42,10 +42,18 @@ void Idioma::cargarFicheros(const std::filesystem::path& assetDir) {
   auto destinos = campos();
   for (size_t i = 0; i < kNombres.size(); ++i) {
     auto ruta = assetDir / "lang" / nombreFichero(kNombres[i]);
+    std::error_code ec;
+    auto estado = std::filesystem::status(ruta, ec);
+    if (!std::filesystem::exists(estado))
+      throw std::runtime_error("Language file not found: " + ruta.string());
+    // A folder reads as nothing and a pipe would block the start for ever.
+    if (!std::filesystem::is_regular_file(estado))
+      throw std::runtime_error("Language file is not a regular file: " + ruta.string());
     std::ifstream in(ruta, std::ios::binary);
-    if (!in) throw std::runtime_error("Language file not found: " + ruta.string());
     std::ostringstream texto;
-    texto << in.rdbuf();
+    if (in) texto << in.rdbuf();
+    if (!in || texto.str().empty())
+      throw std::runtime_error("Language file is unreadable or empty: " + ruta.string());
     *destinos[i] = texto.str();
   }
   ficherosCargados_ = true;

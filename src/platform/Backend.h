@@ -5,6 +5,7 @@
 
 namespace plat {
 
+class InputLog;
 class Stage;
 
 class Backend {
@@ -19,6 +20,14 @@ class Backend {
   // Writes the current frame as a PNG of the stage size; throws on failure.
   virtual void screenshot(Stage& stage, const std::string& path) = 0;
   virtual bool paced() const = 0;  // true: frames at the frame rate; false: back to back
+  // Tells the player the run has to stop (a window shows a message box; headless, stderr says it).
+  virtual void showFatalError(const std::string& /*message*/) {}
+
+  // Where the input delivered by pumpEvents is recorded (none: not recorded).
+  void recordInputInto(InputLog* log) { inputLog_ = log; }
+
+ protected:
+  InputLog* inputLog_ = nullptr;
 };
 
 }  // namespace plat

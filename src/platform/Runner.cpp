@@ -3,17 +3,21 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <thread>
 
+#include "platform/CrashReport.h"
+#include "platform/InputLog.h"
 #include "platform/Stage.h"
 #include "platform/display/Fonts.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
 #include "platform/headless/StateDump.h"
 #include "platform/sdl/SdlWindowBackend.h"
+#include "platform/storage/SharedObject.h"
 #include "platform/tween/TweenClock.h"
 
 namespace plat {
@@ -63,8 +67,15 @@ Point toStage(Stage& stage, double x, double y) {
   return {x, y};
 }
 
-void apply(const ScriptCommand& c, Stage& stage, Backend& backend, bool& quit) {
+// Screenshots, dumps and quit are outputs of the script, not input to the game.
+bool isInput(ScriptCommand::Kind k) {
   using K = ScriptCommand::Kind;
+  return k != K::Screenshot && k != K::Dump && k != K::Quit;
+}
+
+void apply(const ScriptCommand& c, Stage& stage, Backend& backend, InputLog& inputs, bool& quit) {
+  using K = ScriptCommand::Kind;
+  if (isInput(c.kind)) inputs.add(c);
   switch (c.kind) {
     case K::Down: {
       Point p = toStage(stage, c.x, c.y);
@@ -110,6 +121,94 @@ std::string assetFolder(const RunOptions& o) {
   return BRAKMOOR_ASSET_DIR;
 }
 
+namespace {
+
+// A test facility: BRAKMOOR_TEST_FAIL_AT_FRAME=N makes frame N throw, as a broken invariant
+// would, to check the way a failing frame ends the run.
+void addTestFailure() {
+  const char* at = std::getenv("BRAKMOOR_TEST_FAIL_AT_FRAME");
+  if (!at || !*at) return;
+  uint64_t frame = std::strtoull(at, nullptr, 10);
+  auto count = std::make_shared<uint64_t>(0);
+  addFrameHook([frame, count](double) {
+    if ((*count)++ == frame) throw std::logic_error("test failure at frame " + std::to_string(frame));
+  });
+}
+
+struct Frames {
+  const RunOptions& o;
+  const std::vector<ScriptCommand>& script;
+  Stage& stage;
+  Backend& backend;
+  InputLog& inputs;
+  uint64_t frame = 0;  // the frame running, for the report when one fails
+};
+
+// The frame loop: input, the frame hooks, the stage's frame, the frame's outputs, pacing.
+void runFrames(Frames& run) {
+  auto& [o, script, stage, backend, inputs, frame] = run;
+  // Headless runs stop at --frames, at the script's quit, or after the script's last frame.
+  int64_t lastFrame = o.frames;
+  if (o.headless && lastFrame < 0) lastFrame = script.empty() ? 1 : int64_t(script.back().frame) + 1;
+
+  size_t next = 0;
+  bool quit = false;
+  using clock = std::chrono::steady_clock;
+  auto due = clock::now();
+  for (frame = 0; !quit; ++frame) {
+    if (o.headless && int64_t(frame) >= lastFrame) break;
+    inputs.setFrame(frame);
+    if (!backend.pumpEvents(stage)) break;
+    while (next < script.size() && uint64_t(script[next].frame) == frame && !quit)
+      apply(script[next++], stage, backend, inputs, quit);
+    if (quit) break;
+    double dt = 1.0 / stage.frameRate();
+    for (auto& hook : frameHooks()) hook(dt);
+    stage.advanceFrame();
+    for (auto& [f, file] : o.screenshots)
+      if (uint64_t(f) == frame) takeScreenshot(backend, stage, file);
+    for (auto& [f, file] : o.dumps)
+      if (uint64_t(f) == frame) writeDump(stage, frame, file);
+    if (backend.paced()) {
+      backend.present(stage);
+      // Fixed-rate pacing; after a long stall, drop the backlog instead of racing to catch up.
+      due += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(dt));
+      auto now = clock::now();
+      if (due > now) std::this_thread::sleep_until(due);
+      else if (now - due > std::chrono::milliseconds(250)) due = now;
+    }
+  }
+}
+
+// A frame threw: the game's state can no longer be trusted. Nothing more is saved, a report goes
+// beside the save, and the player is told once.
+int failSafely(const std::string& what, const Frames& run) {
+  SharedObject::freezeWrites();
+  std::string message = "internal error at frame " + std::to_string(run.frame) + " (" +
+                        CrashReport::context() + "): " + what + ". The saved game was left as it was";
+  std::string problem;
+  auto report = CrashReport::gather(what, run.frame, run.o, run.inputs.script());
+  if (auto path = CrashReport::write(SharedObject::folder(), report, problem))
+    message += "; crash report: " + path->string();
+  else
+    message += "; no crash report could be written (" + problem + ")";
+  std::cerr << "brakmoor: " << message << "\n";
+  run.backend.showFatalError(message);
+  return kInternalErrorStatus;
+}
+
+void shutDown(Stage& stage) {
+  for (auto it = shutdownHooks().rbegin(); it != shutdownHooks().rend(); ++it) (*it)();
+  StateDump::clear();
+  CrashReport::clearContext();
+  resetTweens();
+  clearFrameHooks();
+  stage.removeChildren();
+  stage.frames().clear();
+}
+
+}  // namespace
+
 int runGame(const RunOptions& o, const StartGame& start) {
   std::vector<ScriptCommand> script;
   if (!o.script.empty()) script = parseScript(readFile(o.script));  // ScriptError is a RunError-like failure
@@ -128,48 +227,30 @@ int runGame(const RunOptions& o, const StartGame& start) {
   auto stage = Stage::create(w, h, o.frameRate);
   stage->setTouchMode(o.system == "MOBILE");
   start(stage, o);
+  addTestFailure();
 
-  // Headless runs stop at --frames, at the script's quit, or after the script's last frame.
-  int lastFrame = o.frames;
-  if (o.headless && lastFrame < 0)
-    lastFrame = script.empty() ? 1 : script.back().frame + 1;
-
-  size_t next = 0;
-  bool quit = false;
-  using clock = std::chrono::steady_clock;
-  auto due = clock::now();
-  for (uint64_t frame = 0; !quit; ++frame) {
-    if (o.headless && int64_t(frame) >= lastFrame) break;
-    if (!backend->pumpEvents(*stage)) break;
-    while (next < script.size() && uint64_t(script[next].frame) == frame && !quit)
-      apply(script[next++], *stage, *backend, quit);
-    if (quit) break;
-    double dt = 1.0 / stage->frameRate();
-    for (auto& hook : frameHooks()) hook(dt);
-    stage->advanceFrame();
-    for (auto& [f, file] : o.screenshots)
-      if (uint64_t(f) == frame) takeScreenshot(*backend, *stage, file);
-    for (auto& [f, file] : o.dumps)
-      if (uint64_t(f) == frame) writeDump(*stage, frame, file);
-    if (backend->paced()) {
-      backend->present(*stage);
-      // Fixed-rate pacing; after a long stall, drop the backlog instead of racing to catch up.
-      due += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(dt));
-      auto now = clock::now();
-      if (due > now) std::this_thread::sleep_until(due);
-      else if (now - due > std::chrono::milliseconds(250)) due = now;
-    }
+  InputLog inputs;
+  backend->recordInputInto(&inputs);
+  Frames run{o, script, *stage, *backend, inputs};
+  int status = 0;
+  try {
+    runFrames(run);
+  } catch (const RunError&) {
+    throw;  // an unwritable screenshot or dump: the run's own outputs, not the game's state
+  } catch (const std::exception& e) {
+    status = failSafely(e.what(), run);
+  } catch (...) {
+    status = failSafely("unknown exception", run);
   }
-  for (auto it = shutdownHooks().rbegin(); it != shutdownHooks().rend(); ++it) (*it)();
-  StateDump::clear();
-  resetTweens();
-  clearFrameHooks();
-  stage->removeChildren();
-  stage->frames().clear();
+  try {
+    shutDown(*stage);
+  } catch (const std::exception&) {
+    if (status == 0) throw;  // a clean run that fails to close is a failure of its own
+  }
   backend.reset();
   Fonts::instance().shutdown();
   SDL_Quit();
-  return 0;
+  return status;
 }
 
 }  // namespace plat

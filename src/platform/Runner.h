@@ -15,10 +15,14 @@ struct RunError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The exit status of a run whose frame failed with an exception (a broken invariant).
+constexpr int kInternalErrorStatus = 3;
+
 using StartGame = std::function<void(const std::shared_ptr<Stage>&, const RunOptions&)>;
 
 // Runs the game until the user quits (window) or the frames or the script end (headless).
-// Returns the process exit status.
+// Returns the process exit status: 0, or kInternalErrorStatus when a frame threw (the message is
+// on stderr, the save left as it was, a crash report beside it).
 int runGame(const RunOptions& options, const StartGame& start);
 
 // The asset folder this run reads: the option, else the build's.

@@ -2,6 +2,8 @@
 // the version label, the development overlays, the dump and the entry function.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <filesystem>
 #include <map>
 
@@ -261,8 +263,13 @@ TEST(GameIdioma, StartUpLanguageChoice) {
        "Korean"},
       {"all six off keeps the rejected language", "", "Spanish", "",
        {"English", "German", "Spanish", "Chinese", "Korean", "Japanese"}, "Spanish"},
-      {"an unknown text stays unchanged", "", "Klingon", "English", {"English"}, "Klingon"},
+      // A saved name that is none of the six is as if nothing were saved.
+      {"an unknown saved name takes the device's", "", "Klingon", "Japanese", {}, "Japanese"},
+      {"an unknown saved name with the device's off", "", "Klingon", "English", {"English"}, "Korean"},
+      {"a name with a NUL inside is unknown", "", std::string("English\0x", 9), "German", {}, "German"},
+      {"a ten-megabyte name is unknown", "", std::string(10 << 20, 'E'), "Spanish", {}, "Spanish"},
   };
+  const std::set<std::string> seis{"English", "German", "Spanish", "Chinese", "Japanese", "Korean"};
   for (const Caso& c : casos) {
     Configuracion cfg = conIdiomas(c.forzado, c.apagados);
     Juego j(cfg);
@@ -272,7 +279,7 @@ TEST(GameIdioma, StartUpLanguageChoice) {
       return c.dispositivo;
     });
     EXPECT_EQ(elegido, c.esperado) << c.nombre;
-    EXPECT_EQ(preguntas, c.forzado.empty() && c.guardado.empty() ? 1 : 0) << c.nombre;
+    EXPECT_EQ(preguntas, c.forzado.empty() && !seis.count(c.guardado) ? 1 : 0) << c.nombre;
   }
 }
 
@@ -592,8 +599,8 @@ TEST(GameIdioma, StartUpChoosesTheLanguageAndLoadsItsTexts) {
        "Japanese", true},
       {"a device language outside the six gives English", "", std::nullopt, "fr-FR", {},
        "English", true},
-      {"an unknown saved text stays and finds no texts", "", "Klingon", "en", {}, "Klingon",
-       false},
+      {"an unknown saved text gives way to the device's language", "", "Klingon", "de-DE", {},
+       "German", true},
   };
   for (const Caso& c : casos) {
     Configuracion cfg = conIdiomas(c.forzado, c.apagados);

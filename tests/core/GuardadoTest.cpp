@@ -11,6 +11,7 @@
 
 #include "Hub.h"
 #include "core/Idioma.h"
+#include "platform/display/TextField.h"
 
 namespace prueba = brakmoor::prueba;
 
@@ -421,6 +422,55 @@ TEST(Guardado, AFailedSaveNeverLosesThePreviousOne) {
   HubGuardado otra({}, carpeta);  // a restart after the crash
   otra.game->loadGame();
   comprobarCambiado(*otra.game);
+}
+
+TEST(Guardado, AFailedSaveIsToldOnceOnScreenAndOnStderrUntilASaveWorks) {
+  HubGuardado h;
+  Idioma::cargarFicheros(BRAKMOOR_ASSET_DIR);
+  h.game->loadGame();
+  Idioma::idioma = "English";
+  Idioma::loadLanguageFile();
+  const fs::path bien = h.guardado;
+  const fs::path fichero = prueba2::carpetaNueva("save_failed") / "a-file";
+  std::ofstream(fichero) << "x";
+  auto aviso = [&]() -> std::string {
+    auto a = std::dynamic_pointer_cast<plat::Sprite>(h.MAIN->getChildByName("aviso"));
+    if (!a) return "";
+    auto t = std::dynamic_pointer_cast<plat::TextField>(a->getChildByName("texto"));
+    return t ? t->text() : "?";
+  };
+  struct Paso {
+    const char* que;
+    bool carpetaValida, guardado, dice;
+  } pasos[] = {
+      {"the first failure is told", false, false, true},
+      {"the next one is quiet", false, false, false},
+      {"a save that works clears it", true, true, false},
+      {"so a new failure is told again", false, false, true},
+  };
+  for (auto& p : pasos) {
+    SCOPED_TRACE(p.que);
+    if (auto viejo = h.MAIN->getChildByName("aviso")) viejo->removeFromParent();
+    plat::SharedObject::setFolder(p.carpetaValida ? bien : fichero);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(h.game->saveGame(), p.guardado);
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (p.dice) {
+      EXPECT_EQ(aviso(), "The game could not be saved in " + fichero.string());
+      EXPECT_NE(err.find("could not be saved in " + fichero.string()), std::string::npos) << err;
+    } else {
+      EXPECT_EQ(aviso(), "");
+      EXPECT_EQ(err, "");
+    }
+  }
+  std::ifstream queda(fichero);
+  std::string contenido;
+  std::getline(queda, contenido);
+  EXPECT_EQ(contenido, "x");
+  // The notice leaves by itself after a few seconds; the game goes on.
+  h.frames(20 * 7);
+  EXPECT_EQ(aviso(), "");
+  Idioma::diccionarioActual.clear();
 }
 
 TEST(Guardado, ForcedSilenceTurnsSoundOffOnEveryLoad) {

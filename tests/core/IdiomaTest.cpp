@@ -1,5 +1,7 @@
 // The language files' parser, the lookups, loading by language name and the device's language.
 #include <gtest/gtest.h>
+#include <functional>
+#include <sys/stat.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -129,6 +131,24 @@ TEST_F(IdiomaTest, FilesAreReadFromTheGivenAssetFolder) {
     ADD_FAILURE() << "a missing file must be an error";
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find("words_Spanish.ini"), std::string::npos) << e.what();
+  }
+
+  // Something else in its place is as clear an error, and a pipe must not block the start.
+  const fs::path spanish = root / "lang" / "words_Spanish.ini";
+  const std::pair<const char*, std::function<void()>> impostores[] = {
+      {"a folder", [&] { fs::create_directory(spanish); }},
+      {"an empty file", [&] { std::ofstream(spanish).flush(); }},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(spanish.c_str(), 0644), 0); }},
+  };
+  for (auto& [que, crear] : impostores) {
+    fs::remove_all(spanish);
+    crear();
+    try {
+      Idioma::cargarFicheros(root);
+      ADD_FAILURE() << que << " must be an error";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("words_Spanish.ini"), std::string::npos) << e.what();
+    }
   }
   fs::remove_all(root);
 }

@@ -23,7 +23,7 @@ const std::string kBom = "\xEF\xBB\xBF";
 
 // Every key a screen asks for, and the tutorials that must exist in every language.
 const std::vector<std::string> kKeysAsked = {
-    "menu_select", "menu_challenges", "menu_options", "menu_credits", "menu_world",
+    "save_failed", "menu_select", "menu_challenges", "menu_options", "menu_credits", "menu_world",
     "menu_world_locked", "level_challenge1", "level_challenge2", "level_challenge3",
     "challenge_locked", "level_challenge_starts", "menu_opts_language", "menu_opts_generalopts",
     "menu_opts_visualopts", "menu_vopts_showbosslife", "menu_gopts_showtutinfo",
@@ -374,6 +374,8 @@ TEST_F(TextFitTest, OneLineTextsFitTheirPlaces) {
     EXPECT_LE(ancho(m.at("level") + " 6-15", 36), 600) << nombre;
     EXPECT_LE(ancho(reemplazar(m.at("remaining_balls"), "{0}", "5", false), 36), 600) << nombre;
     EXPECT_LE(ancho(reemplazar(m.at("total_score"), "{0}", "9999999", false), 36), 600) << nombre;
+    // The failed-save notice wraps at 600 px; with a usual folder it takes two lines at most.
+    EXPECT_LE(lineasDe(reemplazar(m.at("save_failed"), "{0}", "/home/player/.local/share/brakmoor/brakmoor/", false), 22, 600), 2) << nombre;
   }
 }
 

@@ -154,3 +154,17 @@ TEST(LineaDeOrdenes, ASavedGameShowsInTheDumpAndSurvivesDamage) {
     EXPECT_EQ(s["opciones_volumen_musica"], 0.4);
   }
 }
+
+TEST(LineaDeOrdenes, AnUnknownSavedLanguageGivesWayToTheDevicesOne) {
+  for (const std::string& nombre : {std::string("Klingon"), std::string(100000, 'x')}) {
+    auto carpeta = prueba2::carpetaNueva("cli_idioma");
+    fs::create_directories(carpeta / "save");
+    json guardado = {{"program_data_version", 10002}, {"language", nombre}};
+    std::ofstream(carpeta / "save" / plat::SharedObject::fileNameFor("/brakmoor_savefile.sav"))
+        << guardado.dump();
+    auto e = ejecutar(carpeta, "--system PC_RELEASE --os Linux --device-language de");
+    ASSERT_EQ(e.rc, 0) << salida(carpeta);
+    ASSERT_TRUE(e.dump.is_object()) << salida(carpeta);
+    EXPECT_EQ(e.dump["game"]["idioma"], "German") << nombre.substr(0, 10);
+  }
+}

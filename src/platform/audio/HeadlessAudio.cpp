@@ -1,8 +1,15 @@
 #include "platform/audio/HeadlessAudio.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/audio/SoundFileLength.h"
 
 namespace plat {
+
+namespace {
+constexpr double kMaxRestartsPerStep = 64;
+}  // namespace
 
 double HeadlessAudio::doLoad(SoundRef, const std::string& path, SoundKind) {
   return soundFileLengthMs(path);
@@ -37,10 +44,12 @@ void HeadlessAudio::doAdvance(double seconds) {
       restarted(p.id);
       continue;
     }
-    while (pos >= length) {
-      pos -= span;
-      restarted(p.id);
-    }
+    // Every lap is reported, up to a bound: a huge step (a frame rate near zero) must not queue
+    // one event per lap for ever.
+    const double over = pos - p.startMs;
+    const double laps = std::floor(over / span);
+    pos = p.startMs + std::fmod(over, span);
+    for (double n = 0; n < std::min(laps, kMaxRestartsPerStep); ++n) restarted(p.id);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/Stage.h"
 #include "platform/display/Image.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlRenderTarget.h"
 
 namespace plat {
@@ -42,8 +43,7 @@ void HeadlessBackend::screenshot(Stage& stage, const std::string& path) {
   SdlRenderTarget target(renderer_);
   target.renderTree(stage);
   SDL_RenderPresent(renderer_);
-  if (IMG_SavePNG(surface_, path.c_str()) != 0)
-    throw std::runtime_error("Cannot write screenshot '" + path + "': " + IMG_GetError());
+  writePngFile(surface_, path);
 }
 
 SDL_Surface* renderToSurface(const DisplayObject& root, int width, int height) {

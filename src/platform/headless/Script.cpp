@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -9,32 +11,93 @@
 
 namespace plat {
 
-int keyCodeFromName(const std::string& raw) {
-  std::string n = raw;
-  for (char& c : n) c = char(std::toupper(static_cast<unsigned char>(c)));
-  if (n.size() == 1 && (std::isalnum(static_cast<unsigned char>(n[0])))) return n[0];
+namespace {
+
+const std::map<std::string, int>& namedKeys() {
   static const std::map<std::string, int> named = {
       {"SPACE", keys::SPACE}, {"MENU", keys::MENU},   {"ESCAPE", keys::ESCAPE},
       {"ENTER", keys::ENTER}, {"LEFT", 37},           {"UP", 38},
       {"RIGHT", 39},          {"DOWN", 40},           {"BACKSPACE", 8},
       {"TAB", 9},             {"SHIFT", 16},          {"CONTROL", 17}};
-  auto it = named.find(n);
-  return it == named.end() ? -1 : it->second;
+  return named;
+}
+
+// Shortest text that reads back as the same double.
+std::string numberText(double v) {
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return ec == std::errc() ? std::string(buf, end) : std::to_string(v);
+}
+
+}  // namespace
+
+int keyCodeFromName(const std::string& raw) {
+  std::string n = raw;
+  for (char& c : n) c = char(std::toupper(static_cast<unsigned char>(c)));
+  if (n.size() == 1 && (std::isalnum(static_cast<unsigned char>(n[0])))) return n[0];
+  auto it = namedKeys().find(n);
+  return it == namedKeys().end() ? -1 : it->second;
+}
+
+std::string keyNameFromCode(int code) {
+  if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z')) return std::string(1, char(code));
+  for (auto& [name, c] : namedKeys())
+    if (c == code) return name;
+  return "";
+}
+
+std::string scriptLine(const ScriptCommand& c) {
+  using K = ScriptCommand::Kind;
+  std::string frame = std::to_string(c.frame) + " ";
+  auto point = [&](const char* cmd) { return frame + cmd + " " + numberText(c.x) + " " + numberText(c.y); };
+  auto key = [&](const char* cmd) {
+    std::string name = keyNameFromCode(c.keyCode);
+    if (name.empty()) return "# " + frame + cmd + " (key code " + std::to_string(c.keyCode) + ")";
+    return frame + cmd + " " + name;
+  };
+  switch (c.kind) {
+    case K::Down: return point("down");
+    case K::Move: return point("move");
+    case K::Up: return point("up");
+    case K::Key: return key("key");
+    case K::KeyDown: return key("keydown");
+    case K::KeyUp: return key("keyup");
+    case K::Focus: return frame + (c.gained ? "focus gained" : "focus lost");
+    case K::Resize: return frame + "resize " + numberText(c.x) + " " + numberText(c.y);
+    case K::Screenshot: return frame + "screenshot " + c.file;
+    case K::Dump: return frame + "dump " + c.file;
+    case K::Quit: return frame + "quit";
+    case K::Autoplay: return frame + (c.gained ? "autoplay on" : "autoplay off");
+  }
+  return "# " + frame + "unknown command";
 }
 
 namespace {
 
-double number(std::istringstream& in, int line, const char* what) {
+// Far outside any screen, yet far inside an int: every coordinate a real input could have.
+constexpr double kMaxCoordinate = 1e6;
+constexpr double kMaxStageSide = 16384;
+
+// A finite number within [low, high].
+double number(std::istringstream& in, int line, const char* what, double low, double high) {
   std::string tok;
   if (!(in >> tok)) throw ScriptError(line, std::string("missing ") + what);
+  double v = 0;
   try {
     size_t used = 0;
-    double v = std::stod(tok, &used);
+    v = std::stod(tok, &used);
     if (used != tok.size()) throw std::invalid_argument(tok);
-    return v;
   } catch (const std::exception&) {
     throw ScriptError(line, std::string("bad ") + what + " '" + tok + "'");
   }
+  if (!(v >= low && v <= high))  // NaN fails both
+    throw ScriptError(line, std::string(what) + " '" + tok + "' is outside " + numberText(low) +
+                                " to " + numberText(high));
+  return v;
+}
+
+double coordinate(std::istringstream& in, int line, const char* what) {
+  return number(in, line, what, -kMaxCoordinate, kMaxCoordinate);
 }
 
 }  // namespace
@@ -54,9 +117,13 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
     c.line = lineNo;
     try {
       size_t used = 0;
-      long f = std::stol(frameTok, &used);
+      long long f = std::stoll(frameTok, &used);
       if (used != frameTok.size() || f < 0) throw std::invalid_argument(frameTok);
+      if (f > kMaxScriptFrame) throw std::out_of_range(frameTok);
       c.frame = int(f);
+    } catch (const std::out_of_range&) {
+      throw ScriptError(lineNo, "frame number '" + frameTok + "' is beyond " +
+                                    std::to_string(kMaxScriptFrame));
     } catch (const std::exception&) {
       throw ScriptError(lineNo, "bad frame number '" + frameTok + "'");
     }
@@ -65,8 +132,8 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
     using K = ScriptCommand::Kind;
     if (cmd == "down" || cmd == "move" || cmd == "up") {
       c.kind = cmd == "down" ? K::Down : cmd == "move" ? K::Move : K::Up;
-      c.x = number(in, lineNo, "x");
-      c.y = number(in, lineNo, "y");
+      c.x = coordinate(in, lineNo, "x");
+      c.y = coordinate(in, lineNo, "y");
     } else if (cmd == "key" || cmd == "keydown" || cmd == "keyup") {
       c.kind = cmd == "key" ? K::Key : cmd == "keydown" ? K::KeyDown : K::KeyUp;
       std::string name;
@@ -81,9 +148,10 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
       c.gained = what == "gained";
     } else if (cmd == "resize") {
       c.kind = K::Resize;
-      c.x = number(in, lineNo, "width");
-      c.y = number(in, lineNo, "height");
-      if (c.x < 1 || c.y < 1) throw ScriptError(lineNo, "resize needs a positive size");
+      c.x = number(in, lineNo, "width", 1, kMaxStageSide);
+      c.y = number(in, lineNo, "height", 1, kMaxStageSide);
+      if (c.x != std::floor(c.x) || c.y != std::floor(c.y))
+        throw ScriptError(lineNo, "resize needs whole pixels");
     } else if (cmd == "screenshot" || cmd == "dump") {
       c.kind = cmd == "screenshot" ? K::Screenshot : K::Dump;
       if (!(in >> c.file)) throw ScriptError(lineNo, "missing file name");

@@ -19,6 +19,9 @@ struct ScriptCommand {
   int line = 0;
 };
 
+// The last frame a script line may name; one more must still fit an int.
+constexpr int kMaxScriptFrame = 2147483646;
+
 struct ScriptError : std::runtime_error {
   ScriptError(int line, const std::string& what)
       : std::runtime_error("script line " + std::to_string(line) + ": " + what), line(line) {}
@@ -35,5 +38,11 @@ void applyAutoplay(bool on);
 
 // Flash key code for a key name ("P", "SPACE", "1", "ESCAPE", "MENU", "LEFT"...), -1 if unknown.
 int keyCodeFromName(const std::string& name);
+// The name keyCodeFromName reads back as this code; empty when no name has it.
+std::string keyNameFromCode(int keyCode);
+
+// One script line, without its newline, that parses back to the same command. A key with no
+// name comes out as a comment, since no script line can hold it.
+std::string scriptLine(const ScriptCommand& command);
 
 }  // namespace plat

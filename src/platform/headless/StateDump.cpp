@@ -23,6 +23,20 @@ nlohmann::json StateDump::collect() {
   return j;
 }
 
+nlohmann::json StateDump::collectSafely() {
+  nlohmann::json j = nlohmann::json::object();
+  for (auto& [name, p] : sections()) {
+    try {
+      j[name] = p();
+    } catch (const std::exception& e) {
+      j[name] = {{"error", e.what()}};
+    } catch (...) {
+      j[name] = {{"error", "unknown exception"}};
+    }
+  }
+  return j;
+}
+
 void StateDump::clear() { sections().clear(); }
 
 }  // namespace plat

@@ -15,6 +15,9 @@ class StateDump {
   static void registerSection(const std::string& name, Provider provider);
   static void unregisterSection(const std::string& name);
   static nlohmann::json collect();
+  // As collect, but a section that throws holds {"error": why} instead of ending the dump: after
+  // a failure the state may be broken.
+  static nlohmann::json collectSafely();
   static void clear();
 };
 

@@ -15,6 +15,8 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/storage/WriteFully.h"
+
 namespace plat {
 
 namespace fs = std::filesystem;
@@ -33,6 +35,7 @@ struct Registry {
   std::optional<fs::path> folder;
   std::map<std::string, std::shared_ptr<SharedObject>> open;
   bool failNextFlush = false;
+  bool frozen = false;
 };
 
 Registry& registry() {
@@ -82,17 +85,24 @@ std::optional<int64_t> parseWhole(const std::string& s) {
   return n;
 }
 
-bool writeAll(int fd, const char* p, size_t n) {
-  while (n > 0) {
-    ssize_t w = ::write(fd, p, n);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return false;
+// Reads the whole file; 0, or the errno of the failure.
+int readWhole(const fs::path& path, std::string& out) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return errno;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int err = errno;
+      ::close(fd);
+      return err;
     }
-    p += w;
-    n -= size_t(w);
+    if (n == 0) break;
+    out.append(buf, size_t(n));
   }
-  return true;
+  ::close(fd);
+  return 0;
 }
 
 // Makes a finished rename durable; failure here does not undo the rename, so it is not reported.
@@ -160,12 +170,30 @@ std::string SharedObject::fileNameFor(const std::string& name) {
   return stem + ".json";
 }
 
+void SharedObject::freezeWrites(bool frozen) { registry().frozen = frozen; }
+bool SharedObject::writesFrozen() { return registry().frozen; }
+
 void SharedObject::failNextFlush() { registry().failNextFlush = true; }
 
 SharedObject::SharedObject(Key, std::string name, fs::path path)
     : name_(std::move(name)), path_(std::move(path)) {}
 
+void SharedObject::removeStaleTemporaries() const {
+  // Left by a run killed in the middle of a flush; a temporary is never read back.
+  const std::string prefix = path_.filename().string() + ".tmp-";
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(path_.parent_path(), ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code ignored;
+    if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+        fs::is_regular_file(it->symlink_status(ignored)))
+      fs::remove(it->path(), ignored);
+  }
+}
+
 void SharedObject::load() {
+  removeStaleTemporaries();
   std::error_code ec;
   auto st = fs::status(path_, ec);
   if (!fs::exists(st)) return;  // a new object
@@ -176,16 +204,19 @@ void SharedObject::load() {
   } else if (fs::file_size(path_, ec) > kMaxFileBytes || ec) {
     problem = ec ? ec.message() : "too large";
   } else {
-    std::ifstream in(path_, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) {
-      problem = "cannot be read";
-    } else {
+    std::string text;
+    if (int err = readWhole(path_, text)) {
+      // Permissions or I/O: the file may be fine, so it is neither moved nor overwritten.
+      blocked_ = true;
+      std::cerr << "brakmoor: storage: " << path_.string() << " cannot be read ("
+                << std::strerror(err) << "); it is left as it is and nothing is saved over it\n";
+      return;
+    }
+    {
       try {
         // Deep nesting would overflow the stack when written back; the store never makes it.
         bool tooDeep = false;
-        json parsed = json::parse(text.str(), [&](int depth, json::parse_event_t event, json&) {
+        json parsed = json::parse(text, [&](int depth, json::parse_event_t event, json&) {
           if (event == json::parse_event_t::object_start || event == json::parse_event_t::array_start)
             tooDeep = tooDeep || depth > kMaxDepth;
           return !tooDeep;
@@ -312,17 +343,27 @@ void SharedObject::set(const std::string& key, const Value& value) {
 void SharedObject::remove(const std::string& key) { data_.erase(key); }
 
 bool SharedObject::flush() {
-  if (blocked_) return false;
   auto& r = registry();
+  if (blocked_ || r.frozen) return false;
   bool injectFailure = std::exchange(r.failNextFlush, false);
 
-  fs::path dir = path_.parent_path();
+  // A save that is a link is written through to the file it names, never replaced by a file.
+  fs::path target = path_;
   std::error_code ec;
+  if (fs::is_symlink(fs::symlink_status(path_, ec))) {
+    target = fs::canonical(path_, ec);
+    if (ec) {
+      std::cerr << "brakmoor: storage: " << path_.string()
+                << " is a link to no file (" << ec.message() << "); not saved\n";
+      return false;
+    }
+  }
+  fs::path dir = target.parent_path();
   fs::create_directories(dir, ec);
   // Texts with broken UTF-8 are written with replacement characters instead of failing.
   std::string text = data_.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 
-  std::string tmpl = path_.string() + ".tmp-XXXXXX";
+  std::string tmpl = target.string() + ".tmp-XXXXXX";
   std::vector<char> buf(tmpl.begin(), tmpl.end());
   buf.push_back('\0');
   int fd = ::mkstemp(buf.data());
@@ -330,13 +371,13 @@ bool SharedObject::flush() {
   std::string tmp(buf.data());
 
   if (injectFailure) {
-    writeAll(fd, text.data(), text.size() / 2);
+    writeFully(fd, text.data(), text.size() / 2);
     ::close(fd);
     return false;
   }
-  bool ok = writeAll(fd, text.data(), text.size()) && ::fsync(fd) == 0;
+  bool ok = writeFully(fd, text.data(), text.size()) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(tmp.c_str(), path_.c_str()) == 0;
+  if (ok) ok = ::rename(tmp.c_str(), target.c_str()) == 0;
   if (!ok) {
     ::unlink(tmp.c_str());
     return false;

@@ -36,6 +36,11 @@ class SharedObject {
   // name, "/", "..", "\\" and absolute paths included, stays inside the folder.
   static std::string fileNameFor(const std::string& name);
 
+  // After a failure in the middle of a frame the objects may hold half-made changes: from then
+  // on no flush writes anything, so the files stay as they were.
+  static void freezeWrites(bool frozen = true);
+  static bool writesFrozen();
+
   // Test hook: the next flush stops after writing part of its temporary file, before the rename,
   // as a crash there would, and returns false.
   static void failNextFlush();
@@ -81,12 +86,14 @@ class SharedObject {
 
  private:
   void load();
+  void removeStaleTemporaries() const;
   std::optional<std::filesystem::path> moveAside() const;
 
   std::string name_;
   std::filesystem::path path_;
   nlohmann::json data_ = nlohmann::json::object();
-  bool blocked_ = false;  // an unreadable file we could not move aside: never overwrite it
+  // A file we may not read, or a damaged one we could not move aside: never overwrite it.
+  bool blocked_ = false;
 };
 
 }  // namespace plat

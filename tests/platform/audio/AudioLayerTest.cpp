@@ -139,6 +139,19 @@ INSTANTIATE_TEST_SUITE_P(Loops, HeadlessLoopTest,
                                            LoopCase{"fromALaterStart", 40, 0.07, 1, 50}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(HeadlessAudioTest, AHugeStepEndsWithBoundedEventsAndAPositionInTheLoop) {
+  // A frame rate near zero makes one step of years: the loop must not report each of its laps.
+  auto pb = audio.play(effect, 11, 40, true);
+  ASSERT_TRUE(pb);
+  audio.advance(1e11);
+  EXPECT_GE(events.size(), 1u);
+  EXPECT_LE(events.size(), 64u);
+  for (const auto& e : events) EXPECT_EQ(e.kind, PlaybackEvent::Kind::Restarted);
+  EXPECT_GE(audio.positionMs(*pb), 40);
+  EXPECT_LT(audio.positionMs(*pb), 100);
+  EXPECT_TRUE(audio.isPlaying(*pb));
+}
+
 TEST_F(HeadlessAudioTest, PauseHoldsThePositionAndResumeGoesOnFromIt) {
   auto pb = audio.play(effect, 0);
   audio.advance(0.03);

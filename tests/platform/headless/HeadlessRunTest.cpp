@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "RunBinary.h"
 #include "platform/headless/Script.h"
 
 namespace fs = std::filesystem;
@@ -48,6 +49,7 @@ TEST(HeadlessRun, ScreenshotHasTheStageSizeAndDumpNamesTheFrame) {
 TEST(HeadlessRun, BadInputIsExitStatusTwo) {
   fs::path d = tempDir();
   std::ofstream(d / "bad.txt") << "0 move 10 10\n# fine\n5 jump 1 2\n";
+  std::ofstream(d / "wraps.txt") << "3000000000 quit\n";
   struct Case {
     std::string args;
   } cases[] = {
@@ -56,10 +58,66 @@ TEST(HeadlessRun, BadInputIsExitStatusTwo) {
       {"--headless --screenshot nocolon.png"},
       {"--headless --system TOASTER"},
       {"--headless --script " + (d / "bad.txt").string()},
+      {"--headless --frames 5 --script " + (d / "wraps.txt").string()},
+      // A frame rate far outside any screen's: a step of years, or no step at all.
+      {"--headless --frames 2 --frame-rate 1e-11"}, {"--headless --frames 2 --frame-rate nan"},
+      {"--headless --frames 2 --frame-rate inf"},   {"--headless --frames 2 --frame-rate 0.5"},
+      {"--headless --frames 2 --frame-rate 1001"},
+      {"--headless --frames 2 --level -2"},
       {"--headless --frames 2 --dump 0:" + (d / "missing-dir" / "x.json").string()},
       {"--headless --frames 2 --screenshot 1:" + (d / "missing-dir" / "x.png").string()},
   };
   for (auto& c : cases) EXPECT_EQ(run(c.args), 2) << c.args;
+  for (const char* fps : {"1", "1000"})
+    EXPECT_EQ(run(std::string("--headless --frames 2 --frame-rate ") + fps), 0) << fps;
+  fs::remove_all(d);
+}
+
+TEST(HeadlessRun, ErrorsOutsideTheFramesAreOneLineAndStatusTwo) {
+  fs::path d = tempDir();
+  struct Case {
+    std::string env, args, says;
+  } cases[] = {
+      // No video system at all: the window backend cannot start.
+      {"SDL_VIDEODRIVER=no-such-driver", "--frames 1", "Cannot start the video system"},
+      // No display: SDL would fall back to a screen nobody sees and run for ever.
+      // (A private runtime folder keeps the window system's own probing quiet.)
+      {"timeout 60 env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=" + d.string(),
+       "--frames 1", "No display"},
+  };
+  for (auto& c : cases) {
+    auto r = prueba::runBinary(c.env, c.args + " --save-dir " + (d / "save").string(), d / "err.txt");
+    EXPECT_EQ(r.status, 2) << c.env << "\n" << r.err;
+    EXPECT_EQ(r.err.rfind("brakmoor: ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+  fs::remove_all(d);
+}
+
+TEST(HeadlessRun, AScreenshotThatCannotBeWrittenIsStatusTwoAndLeavesNoFile) {
+  fs::path d = tempDir();
+  const std::string base = "--headless --frames 2 --save-dir " + (d / "save").string();
+  ASSERT_EQ(run(base + " --screenshot 1:" + (d / "whole.png").string()), 0);
+  ASSERT_GT(fs::file_size(d / "whole.png"), 1024u);
+  fs::remove(d / "whole.png");
+  struct Case {
+    std::string env, file;
+  } cases[] = {
+      {"", "/dev/full"},  // a device that is always full
+      // A full disk: writes past one kilobyte fail (the signal ignored, as a full disk sends none).
+      {"trap '' XFSZ; ulimit -f 1;", (d / "shot.png").string()},
+  };
+  for (auto& c : cases) {
+    auto r = prueba::runBinary(c.env, base + " --screenshot 1:" + c.file, d / "err.txt");
+    EXPECT_EQ(r.status, 2) << c.file << "\n" << r.err;
+    EXPECT_NE(r.err.find("Cannot write screenshot '" + c.file + "'"), std::string::npos) << r.err;
+  }
+  // Nothing half-written stays behind: no screenshot, no temporary file.
+  std::vector<std::string> left;
+  for (auto& e : fs::directory_iterator(d))
+    if (e.path().filename() != "save" && e.path().filename() != "err.txt") left.push_back(e.path().filename());
+  EXPECT_TRUE(left.empty()) << left.front();
   fs::remove_all(d);
 }
 
@@ -81,7 +139,17 @@ TEST(Script, ParsesEveryCommandAndNamesTheBadLine) {
       {"1 down 3\n", 1},         {"\n\nx down 1 2\n", 3}, {"1 key NOPE\n", 1},
       {"1 focus sideways\n", 1}, {"1 quit now\n", 1},     {"-1 quit\n", 1},
       {"1 resize 0 10\n", 1},    {"1 screenshot\n", 1},
+      // Numbers from outside: frames that would overflow or wrap an int, coordinates that are
+      // not finite or beyond any screen, sizes that do not fit.
+      {"2147483647 quit\n", 1}, {"3000000000 quit\n", 1}, {"0 quit\n4294967306 dump F\n", 2},
+      {"1 move nan nan\n", 1},  {"1 down 1 inf\n", 1},    {"1 up -1e300 2\n", 1},
+      {"1 resize 3000000000 960\n", 1}, {"1 resize nan 960\n", 1}, {"1 resize 640.5 960\n", 1},
   };
+  // The edges themselves are fine.
+  auto edges = plat::parseScript("2147483646 move -1000000 1000000\n0 resize 16384 1\n");
+  ASSERT_EQ(edges.size(), 2u);
+  EXPECT_EQ(edges[1].frame, 2147483646);
+  EXPECT_EQ(edges[1].x, -1e6);
   for (auto& [text, line] : bad) {
     try {
       plat::parseScript(text);

@@ -169,7 +169,11 @@ TEST_F(SharedObjectTest, AFailedFlushLeavesThePreviousFileWhole) {
   ASSERT_EQ(files.size(), 2u);
   EXPECT_NE(files[1].find(".tmp-"), std::string::npos) << files[1];
 
+  writeAll(dir_ / "other.json.tmp-abcdef", "another object's");
   auto restarted = reopen("/brakmoor_savefile.sav");
+  // The next start removes this object's stale temporary, and only that.
+  EXPECT_EQ(filesIn(dir_), (std::vector<std::string>{so->path().filename().string(), "other.json.tmp-abcdef"}));
+  fs::remove(dir_ / "other.json.tmp-abcdef");
   EXPECT_EQ(restarted->getInt("nivel_actual_terminado"), 105);
   EXPECT_EQ(restarted->getMap("stars"), (SharedObject::IntMap{{101, 3}}));
 
@@ -177,6 +181,27 @@ TEST_F(SharedObjectTest, AFailedFlushLeavesThePreviousFileWhole) {
   restarted->set("nivel_actual_terminado", 107);
   ASSERT_TRUE(restarted->flush());
   EXPECT_EQ(reopen("/brakmoor_savefile.sav")->getInt("nivel_actual_terminado"), 107);
+}
+
+TEST_F(SharedObjectTest, FrozenWritesTouchNoFile) {
+  auto so = SharedObject::getLocal("/brakmoor_savefile.sav");
+  so->set("nivel_actual_terminado", 105);
+  ASSERT_TRUE(so->flush());
+  const std::string before = readAll(so->path());
+
+  // As after a failed frame: half-made changes in memory must never reach the disk.
+  SharedObject::freezeWrites();
+  so->set("nivel_actual_terminado", 106);
+  EXPECT_FALSE(so->flush());
+  auto other = SharedObject::getLocal("other");
+  other->set("x", 1);
+  EXPECT_FALSE(other->flush());
+  EXPECT_EQ(readAll(so->path()), before);
+  EXPECT_EQ(filesIn(dir_), std::vector<std::string>{so->path().filename().string()});
+
+  SharedObject::freezeWrites(false);
+  EXPECT_TRUE(so->flush());
+  EXPECT_EQ(reopen("/brakmoor_savefile.sav")->getInt("nivel_actual_terminado"), 106);
 }
 
 TEST_F(SharedObjectTest, AKilledWriterLeavesTheOldOrTheNewFile) {
@@ -213,9 +238,38 @@ TEST_F(SharedObjectTest, AKilledWriterLeavesTheOldOrTheNewFile) {
   testing::internal::CaptureStderr();
   auto after = reopen("o");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  // A kill in the middle of a flush leaves no temporary behind once the store opens again.
+  EXPECT_EQ(filesIn(dir_), std::vector<std::string>{file.filename().string()});
   ASSERT_TRUE(after->getInt("n"));
   EXPECT_GE(*after->getInt("n"), last);
   EXPECT_EQ(after->getString("pad"), pad(*after->getInt("n")));
+}
+
+TEST_F(SharedObjectTest, ASaveThatIsALinkIsWrittenThroughOrRefused) {
+  const fs::path real = root_ / "elsewhere" / "real.json";
+  fs::create_directories(real.parent_path());
+  writeAll(real, "{\"n\": 1}");
+  fs::create_directories(dir_);
+  const fs::path link = dir_ / SharedObject::fileNameFor("o");
+  fs::create_symlink(real, link);
+  auto so = reopen("o");
+  EXPECT_EQ(so->getInt("n"), 1);
+  so->set("n", 2);
+  ASSERT_TRUE(so->flush());
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(reopen("o")->getInt("n"), 2);
+  EXPECT_EQ(filesIn(real.parent_path()), std::vector<std::string>{"real.json"});
+
+  // A link to nothing: no file appears in its place, and stderr says why.
+  fs::remove(real);
+  auto dangling = reopen("o");
+  dangling->set("n", 3);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(dangling->flush());
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find(link.string() + " is a link to no file"), std::string::npos) << err;
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_FALSE(fs::exists(real));
 }
 
 TEST_F(SharedObjectTest, AFlushCreatesAMissingFolder) {
@@ -275,6 +329,50 @@ TEST_F(SharedObjectTest, UnreadableFilesAreKeptAsideAndTheObjectStartsEmpty) {
   for (int i = 1; i <= n; ++i)
     EXPECT_TRUE(fs::exists(dir_ / (SharedObject::fileNameFor("/brakmoor_savefile.sav") +
                                    ".corrupt-" + std::to_string(i))));
+}
+
+TEST_F(SharedObjectTest, AFileTheUserCannotReadIsLeftAloneAndNeverOverwritten) {
+  // As after one run as root: the save belongs to someone else and only they may read it.
+  auto so = SharedObject::getLocal("/brakmoor_savefile.sav");
+  so->set("nivel_actual_terminado", 105);
+  ASSERT_TRUE(so->flush());
+  const fs::path file = so->path();
+  const std::string before = readAll(file);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(root_, fs::perms::all);
+  fs::permissions(dir_, fs::perms::all);
+  if (geteuid() != 0) fs::permissions(file, fs::perms::none);
+
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    // Root reads everything, so the child becomes nobody.
+    if (geteuid() == 0 && setuid(65534) != 0) _exit(10);
+    dup2(fds[1], 2);
+    auto other = reopen("/brakmoor_savefile.sav");
+    int code = 0;
+    if (!other->keys().empty()) code |= 1;
+    other->set("nivel_actual_terminado", 1);
+    if (other->flush()) code |= 2;  // it would replace progress it never saw
+    _exit(code);
+  }
+  close(fds[1]);
+  std::string err;
+  char buf[512];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) err.append(buf, size_t(n));
+  close(fds[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: read something, 2: saved over it, 10: no setuid";
+  EXPECT_NE(err.find(file.string() + " cannot be read (Permission denied)"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(readAll(file), before);
+  EXPECT_EQ(filesIn(dir_), std::vector<std::string>{file.filename().string()});  // nothing aside
 }
 
 TEST_F(SharedObjectTest, HandEditedValuesReadSafely) {
