@@ -431,7 +431,7 @@ TEST(Guardado, AFailedSaveIsToldOnceOnScreenAndOnStderrUntilASaveWorks) {
   Idioma::idioma = "English";
   Idioma::loadLanguageFile();
   const fs::path bien = h.guardado;
-  const fs::path fichero = prueba2::carpetaNueva("save_failed") / "a-file";
+  const fs::path fichero = prueba::carpetaNuevaHub("save_failed") / "a-file";
   std::ofstream(fichero) << "x";
   auto aviso = [&]() -> std::string {
     auto a = std::dynamic_pointer_cast<plat::Sprite>(h.MAIN->getChildByName("aviso"));

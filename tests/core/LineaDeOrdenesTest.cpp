@@ -157,7 +157,7 @@ TEST(LineaDeOrdenes, ASavedGameShowsInTheDumpAndSurvivesDamage) {
 
 TEST(LineaDeOrdenes, AnUnknownSavedLanguageGivesWayToTheDevicesOne) {
   for (const std::string& nombre : {std::string("Klingon"), std::string(100000, 'x')}) {
-    auto carpeta = prueba2::carpetaNueva("cli_idioma");
+    auto carpeta = prueba::carpetaNuevaHub("cli_idioma");
     fs::create_directories(carpeta / "save");
     json guardado = {{"program_data_version", 10002}, {"language", nombre}};
     std::ofstream(carpeta / "save" / plat::SharedObject::fileNameFor("/brakmoor_savefile.sav"))

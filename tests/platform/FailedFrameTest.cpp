@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "RunBinary.h"
+#include "platform/RunBinary.h"
 #include "platform/InputLog.h"
 #include "platform/Runner.h"
 #include "platform/Stage.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "RunBinary.h"
+#include "platform/RunBinary.h"
 #include "platform/headless/Script.h"
 
 namespace fs = std::filesystem;
