@@ -24,7 +24,7 @@ Game& hub() {
     std::string tmpl = (fs::temp_directory_path() / "brakmoor-fuzz-save-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) __builtin_trap();
     const fs::path dir = tmpl;
-    prueba::escribirHojasEnBlanco(dir / "assets");
+    brakmoor::prueba::escribirHojasEnBlanco(dir / "assets");
     SharedObject::setFolder(dir / "save");
     brakmoor::AjustesJuego ajustes;
     ajustes.assetDir = (dir / "assets").string();
