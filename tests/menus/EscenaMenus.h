@@ -53,20 +53,7 @@ class EscenaMenus {
     menus = m.get();
     game->menus = m;
   }
-  ~EscenaMenus() {
-    if (game->nivel && game->nivel->estado() != brakmoor::Nivel::EstadoJuego::Desmontado &&
-        game->nivel->estado() != brakmoor::Nivel::EstadoJuego::Construido)
-      game->nivel->terminarNivel();
-    game->nivel.reset();
-    game->pausa.reset();
-    plat::resetTweens();
-    brakmoor::Game::resetInstance();
-    plat::StateDump::clear();
-    plat::SharedObject::closeAll();
-    stage->removeChildren();
-    stage->frames().clear();
-    brakmoor::Fotograma::setStage(nullptr);
-  }
+  ~EscenaMenus() { prueba::desmontarJuego(game, *stage); }
   EscenaMenus(const EscenaMenus&) = delete;
   EscenaMenus& operator=(const EscenaMenus&) = delete;
 

@@ -77,6 +77,22 @@ inline Corrida correr(const std::string& guion, const std::vector<int>& frames, 
   return c;
 }
 
+// Ends whatever level runs and tears the hub and the stage down, so the next scene starts clean.
+inline void desmontarJuego(brakmoor::Game* game, plat::Stage& stage) {
+  if (game->nivel && game->nivel->estado() != brakmoor::Nivel::EstadoJuego::Desmontado &&
+      game->nivel->estado() != brakmoor::Nivel::EstadoJuego::Construido)
+    game->nivel->terminarNivel();
+  game->nivel.reset();
+  game->pausa.reset();
+  plat::resetTweens();
+  brakmoor::Game::resetInstance();
+  plat::StateDump::clear();
+  plat::SharedObject::closeAll();
+  stage.removeChildren();
+  stage.frames().clear();
+  brakmoor::Fotograma::setStage(nullptr);
+}
+
 // A hub in this process: 640 x 960 at 60 frames per second, the built sheets, English texts.
 class Partida {
  public:
@@ -103,20 +119,7 @@ class Partida {
     brakmoor::Idioma::idioma = "English";
     brakmoor::Idioma::loadLanguageFile();
   }
-  ~Partida() {
-    if (game->nivel && game->nivel->estado() != brakmoor::Nivel::EstadoJuego::Desmontado &&
-        game->nivel->estado() != brakmoor::Nivel::EstadoJuego::Construido)
-      game->nivel->terminarNivel();
-    game->nivel.reset();
-    game->pausa.reset();
-    plat::resetTweens();
-    brakmoor::Game::resetInstance();
-    plat::StateDump::clear();
-    plat::SharedObject::closeAll();
-    stage->removeChildren();
-    stage->frames().clear();
-    brakmoor::Fotograma::setStage(nullptr);
-  }
+  ~Partida() { desmontarJuego(game, *stage); }
   Partida(const Partida&) = delete;
   Partida& operator=(const Partida&) = delete;
 
