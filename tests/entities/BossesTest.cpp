@@ -23,6 +23,26 @@ using prueba::Pelea;
 
 // ---- The frame ----------------------------------------------------------------------------------
 
+// The boss's values and the registries belong to the hub's grid: a hub torn down in the middle of
+// a boss level, without the level's teardown, leaves nothing for the next run.
+TEST(Boss, ANewHubStartsWithoutTheLastRunsBossOrObjects) {
+  {
+    Pelea p;
+    p.construirBoss(3);
+    ASSERT_EQ(Boss::idBossActual(), 3u);
+    ASSERT_GT(Boss::vidaBoss(), 0);
+    ASSERT_FALSE(Escenario::de(*p.game).bossCasilla_array.empty());
+  }
+  Pelea p;
+  EXPECT_EQ(Boss::idBossActual(), 0u);
+  EXPECT_EQ(Boss::vidaBoss(), 0);
+  EXPECT_EQ(Boss::vidaBossInicial(), 0);
+  EXPECT_EQ(Boss::habilidadDelay(), 0);
+  const Escenario& e = Escenario::de(*p.game);
+  EXPECT_TRUE(e.bossCasilla_array.empty());
+  EXPECT_TRUE(e.rasos_array.empty());
+  EXPECT_TRUE(e.magos_array.empty());
+}
 
 TEST(Boss, AddBossPlacesTheBossAndHoldsItsFirstWaitUntilTheLaunch) {
   Pelea p;
