@@ -55,8 +55,8 @@ class Game : public Configuracion {
   static bool hasInstance();
   // Settings used by the next creation of the hub.
   static void prepararInstancia(AjustesJuego ajustes);
-  // Tears the hub down (tests): listeners, timers and the trace go with it, the tile statics are
-  // reset; the next instance() builds a fresh one.
+  // Tears the hub down (tests): listeners, timers, the trace and the grid (its objects and the
+  // boss's values) go with it, the tile statics are reset; the next instance() builds a fresh one.
   static void resetInstance();
 
   explicit Game(const AjustesJuego& ajustes);

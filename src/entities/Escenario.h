@@ -83,9 +83,12 @@ class Escenario {
   // The hub's grid, made on first use.
   static Escenario& de(Game& game);
   static Escenario& actual() { return de(Game::instance()); }
-  // Empties the cells and every registry at once (a level's teardown). What they held is freed
-  // after the grid is empty, so an object that leaves on the way finds nothing of the old level.
+  // Empties the cells, every registry and the boss's values at once (a level's teardown). What
+  // they held is freed after the grid is empty, so an object that leaves on the way finds nothing
+  // of the old level.
   static void reiniciar(Game& game);
+
+  // The queries below read the hub's grid.
 
   // ---- Cells ---------------------------------------------------------------------------------
   // The content of cell i; none outside 0 to 80 or past the grid's current length.
