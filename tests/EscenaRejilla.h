@@ -66,7 +66,7 @@ class EscenaRejilla {
     if (o.raizLogica) stage->setLogicalRoot(MAIN);
     game->MAIN = MAIN;
     game->STAGE = stage;
-    game->escenario_array.assign(81, nullptr);
+    Escenario::de(*game).escenario_array.assign(81, nullptr);
     nivel = std::make_shared<NivelT>();
     game->ponerNivel(nivel);
     if (o.fondo) {
@@ -77,15 +77,15 @@ class EscenaRejilla {
   }
 
   ~EscenaRejilla() {
-    for (auto& p : std::vector(game->proyectiles_array)) p->kill();
+    for (auto& p : std::vector(Escenario::de(*game).proyectiles_array)) p->kill();
     auto& bolas = static_cast<brakmoor::Nivel&>(*nivel).bolas;
     for (auto& b : std::vector(bolas)) b->kill();
     if (auto t = nivel->tabla_mc) {
       for (auto& l : std::vector(t->lanzasClavadas)) l->killClavada();
       t->kill();
     }
-    for (auto& m : std::vector(game->magos_array)) m->kill();
-    for (auto& o : std::vector(game->escenario_array))
+    for (auto& m : std::vector(Escenario::de(*game).magos_array)) m->kill();
+    for (auto& o : std::vector(Escenario::de(*game).escenario_array))
       if (o) o->kill();
     brakmoor::Animaciones::killEfectos();
     nivel->eliminarDepthsFila();
@@ -127,7 +127,7 @@ class EscenaRejilla {
       m->x = brakmoor::Escenario::xColumna(i);
       m->y = game->AREA_Y2 - brakmoor::Escenario::ANCHO_CASILLA;
       m->posicion = i;
-      game->magos_array.push_back(m);
+      Escenario::de(*game).magos_array.push_back(m);
       MAIN->addChild(m);
     }
   }

@@ -320,24 +320,8 @@ void Game::toggleCtraceDisplay(plat::Event*) {
 }
 
 nlohmann::json Game::estadoDump() const {
-  nlohmann::json registros = {
-      {"escenario_array", escenario_array.size()},
-      {"rasos_array", rasos_array.size()},
-      {"tambores_array", tambores_array.size()},
-      {"barricadas_array", barricadas_array.size()},
-      {"chamanes_array", chamanes_array.size()},
-      {"balistas_array", balistas_array.size()},
-      {"canones_array", canones_array.size()},
-      {"fantasmas_array", fantasmas_array.size()},
-      {"bloquesHielo_array", bloquesHielo_array.size()},
-      {"orcosEscudo_array", orcosEscudo_array.size()},
-      {"orcosBomba_array", orcosBomba_array.size()},
-      {"rocasVolcanicas_array", rocasVolcanicas_array.size()},
-      {"magos_array", magos_array.size()},
-      {"proyectiles_array", proyectiles_array.size()},
-      {"bossCasilla_array", bossCasilla_array.size()},
-      {"efectos_array", Tile::efectos_array.size()},
-  };
+  nlohmann::json registros = registrosEscenario ? registrosEscenario() : nlohmann::json::object();
+  registros["efectos_array"] = Tile::efectos_array.size();
   return {
       {"system", system},
       {"frameRate", STAGE ? STAGE->frameRate() : 0.0},

@@ -1,6 +1,6 @@
 #pragma once
 // The hub: one object for the whole run, reached through Game::instance(). It holds the build
-// constants, the play-area constants, the grid and the registries of live objects, the references
+// constants, the play-area constants, the grid (made by the entities layer), the references
 // to the running game, progress and options, the sprite sheets and the shared services.
 //
 // The class is implemented in several files: Game.cpp (creation, start-up, focus, traces, the
@@ -33,22 +33,8 @@ class Nivel;
 class Pausa;
 class PuertoNivel;
 class Boss;
+class Escenario;
 class ANEAdsControl;
-class Objeto;
-class OrcoRaso;
-class OrcoTambor;
-class Barricada;
-class OrcoChaman;
-class Balista;
-class Canon;
-class OrcoFantasma;
-class BloqueHielo;
-class OrcoEscudo;
-class OrcoBomba;
-class Roca;
-class Mago;
-class Proyectil;
-class BossCasilla;
 
 // The embedded pixel font; every text uses its name.
 struct Fuente {
@@ -69,8 +55,8 @@ class Game : public Configuracion {
   static bool hasInstance();
   // Settings used by the next creation of the hub.
   static void prepararInstancia(AjustesJuego ajustes);
-  // Tears the hub down (tests): listeners, timers and the trace go with it, the tile statics are
-  // reset; the next instance() builds a fresh one.
+  // Tears the hub down (tests): listeners, timers, the trace and the grid (its objects and the
+  // boss's values) go with it, the tile statics are reset; the next instance() builds a fresh one.
   static void resetInstance();
 
   explicit Game(const AjustesJuego& ajustes);
@@ -92,22 +78,13 @@ class Game : public Configuracion {
   static constexpr uint32_t YDIST_TABLA = 700;
   static constexpr double NSEGUNDOSHECHIZOS = 10;
 
-  // ---- Grid and registries (in order of addition) --------------------------------------------
-  std::vector<std::shared_ptr<Objeto>> escenario_array;  // index column + 9 * row once built
-  std::vector<std::shared_ptr<OrcoRaso>> rasos_array;
-  std::vector<std::shared_ptr<OrcoTambor>> tambores_array;
-  std::vector<std::shared_ptr<Barricada>> barricadas_array;
-  std::vector<std::shared_ptr<OrcoChaman>> chamanes_array;
-  std::vector<std::shared_ptr<Balista>> balistas_array;
-  std::vector<std::shared_ptr<Canon>> canones_array;
-  std::vector<std::shared_ptr<OrcoFantasma>> fantasmas_array;
-  std::vector<std::shared_ptr<BloqueHielo>> bloquesHielo_array;
-  std::vector<std::shared_ptr<OrcoEscudo>> orcosEscudo_array;
-  std::vector<std::shared_ptr<OrcoBomba>> orcosBomba_array;
-  std::vector<std::shared_ptr<Roca>> rocasVolcanicas_array;
-  std::vector<std::shared_ptr<Mago>> magos_array;
-  std::vector<std::shared_ptr<Proyectil>> proyectiles_array;
-  std::vector<std::shared_ptr<BossCasilla>> bossCasilla_array;
+  // ---- Grid and registries --------------------------------------------------------------------
+  // The 81 cells and the registries of live objects, with their queries (entities/Escenario.h).
+  // Core cannot see the objects they hold, so the entities layer makes it (Escenario::de) and a
+  // level's teardown empties it; the rest of the code reaches it as game.escenario.
+  std::shared_ptr<Escenario> escenario;
+  // Every registry's size for the hub's dump, lent by the grid when it is made.
+  std::function<nlohmann::json()> registrosEscenario;
 
   // ---- References to the running game ---------------------------------------------------------
   std::shared_ptr<PuertoMenus> menus;  // the menus object (menus/Menus.h), made at start-up

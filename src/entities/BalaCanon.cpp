@@ -52,7 +52,7 @@ void BalaCanon::impacto(const std::shared_ptr<plat::DisplayObject>& objeto) {
     const int columna = mago->posicion;
     if (columna > 0)
       if (auto izda = Escenario::buscarMagoByPos(columna - 1)) izda->matarMago();
-    if (columna < 8)
+    if (columna < Escenario::ULTIMA_COLUMNA)
       if (auto dcha = Escenario::buscarMagoByPos(columna + 1)) dcha->matarMago();
     const plat::Point c = centroArea(*mago);
     Animaciones::crearExplosionGrande(c.x, c.y);

@@ -5,6 +5,7 @@
 #include "core/EnumID.h"
 #include "core/Game.h"
 #include "entities/Animaciones.h"
+#include "entities/Escenario.h"
 
 namespace brakmoor {
 
@@ -50,7 +51,7 @@ void BloqueHielo::parado() {
 
 void BloqueHielo::eliminarObjeto(int impacto) {
   auto keep = propio();
-  std::erase_if(game.bloquesHielo_array, [this](const auto& b) { return b.get() == this; });
+  std::erase_if(Escenario::de(game).bloquesHielo_array, [this](const auto& b) { return b.get() == this; });
   Animaciones::crearEscombros(centro().x, centro().y, kFilaEscombros);
   Objeto::eliminarObjeto(impacto);
 }

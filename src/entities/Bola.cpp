@@ -53,7 +53,7 @@ int filaChispa(int modo) {
 
 Bola::Bola() {
   auto& game = Game::instance();
-  const double muertos = 9.0 - static_cast<double>(game.magos_array.size());
+  const double muertos = 9.0 - static_cast<double>(Escenario::de(game).magos_array.size());
   velocidad = game.VELOCIDAD_INICIAL_BOLA + game.INCREMENTO_VELOCIDAD_BOLA * std::max(0.0, muertos);
   area = plat::Shape::rect(-LADO_AREA / 2, -LADO_AREA / 2, LADO_AREA, LADO_AREA, 0x00FF00);
   area->visible = false;
@@ -129,7 +129,7 @@ void Bola::accionesFrame() {
   auto& game = Game::instance();
   const double w = width(), h = height();
 
-  const auto magos = game.magos_array;
+  const auto magos = Escenario::de(game).magos_array;
   for (auto& m : magos)
     if (m && !m->lanzandoHechizo) m->mirarHacia(x + w / 2, y + h / 2);
 
@@ -220,7 +220,7 @@ void Bola::paredes() {
 
 bool Bola::tocarMagos() {
   auto& game = Game::instance();
-  const auto magos = game.magos_array;
+  const auto magos = Escenario::de(game).magos_array;
   for (auto& m : magos) {
     if (!m || !m->hitTestObject(*area)) continue;
     auto* nivel = PuertoNivel::actual();
@@ -464,8 +464,8 @@ void Bola::registrarEstado() {
     }
     j["magos"] = nlohmann::json::array();
     if (Game::hasInstance()) {
-      const auto& magos = Game::instance().magos_array;
-      for (int columna = 0; columna < 9; ++columna) {
+      const auto& magos = Escenario::actual().magos_array;
+      for (int columna = 0; columna < Escenario::NCOLUMNAS; ++columna) {
         auto it = std::find_if(magos.begin(), magos.end(),
                                [columna](const MagoPtr& m) { return m && m->posicion == columna; });
         const bool vivo = it != magos.end();

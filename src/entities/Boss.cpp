@@ -8,6 +8,7 @@
 #include "core/Utils.h"
 #include "entities/Bola.h"
 #include "entities/BossCasilla.h"
+#include "entities/Escenario.h"
 #include "entities/Mago.h"
 #include "entities/Proyectil.h"
 #include "entities/PuertoNivel.h"
@@ -32,16 +33,21 @@ constexpr uint32_t kFramesFlash = 3;
 constexpr int kExplosionesMuerte = 15;
 }  // namespace
 
+uint32_t& Boss::idBossActual() { return Escenario::actual().valoresBoss.idBossActual; }
+int& Boss::vidaBossInicial() { return Escenario::actual().valoresBoss.vidaBossInicial; }
+int& Boss::vidaBoss() { return Escenario::actual().valoresBoss.vidaBoss; }
+int& Boss::habilidadDelay() { return Escenario::actual().valoresBoss.habilidadDelay; }
+
 Boss::Boss(uint32_t id, int vida) : SpriteTile(nullptr, 0), game(Game::instance()) {
-  idBossActual = id;
-  vidaBossInicial = vidaBoss = vida;
-  if (id >= 1 && id <= 5) habilidadDelay = kEspera[id];
+  idBossActual() = id;
+  vidaBossInicial() = vidaBoss() = vida;
+  if (id >= 1 && id <= 5) habilidadDelay() = kEspera[id];
   big = id != 4 && id != 6;
   setSpriteBoss();
   if (id == 2) {
     multiTimer.addTimer(5, llamada("crearEscudo", [this] { crearEscudo(); }), "delay");
   } else if (id >= 1 && id <= 5) {
-    multiTimer.addTimer(framesDe(habilidadDelay),
+    multiTimer.addTimer(framesDe(habilidadDelay()),
                         llamada("prepararAtaque", [this] { prepararAtaque(); }), "delay");
   }
   // Held until the first launch of the ball.
@@ -77,13 +83,13 @@ uint32_t Boss::framesDe(double segundos) {
 }
 
 std::shared_ptr<Mago> Boss::magoAleatorio() {
-  auto& magos = Game::instance().magos_array;
+  auto& magos = Escenario::actual().magos_array;
   if (magos.empty()) return nullptr;
   return magos[static_cast<size_t>(Utils::aleatorio(0, static_cast<int32_t>(magos.size()) - 1))];
 }
 
 TilePtr Boss::tileBoss() const {
-  if (idBossActual == 4) {
+  if (idBossActual() == 4) {
     auto c = casillaBoss4();
     return c ? c->tile : nullptr;
   }
@@ -92,13 +98,13 @@ TilePtr Boss::tileBoss() const {
 
 std::shared_ptr<BossCasilla> Boss::casillaBoss4() const {
   if (auto c = casilla_Boss4.lock()) return c;
-  for (auto& c : game.bossCasilla_array)
+  for (auto& c : Escenario::de(game).bossCasilla_array)
     if (c && c->tipoAtaque == 6) return c;
   return nullptr;
 }
 
 void Boss::setSpriteBoss() {
-  const auto& a = kArte[idBossActual <= 6 ? idBossActual : 0];
+  const auto& a = kArte[idBossActual() <= 6 ? idBossActual() : 0];
   if (a.fila < 0) return;
   setTileSheet(game.spritesBoss, a.fila);
   tile->x = a.x;
@@ -132,7 +138,7 @@ void Boss::lanzarProyectil(const std::shared_ptr<Proyectil>& p, bool encima) {
   auto tabla = n ? n->tablaNivel() : nullptr;
   if (!encima && game.MAIN && tabla && tabla->parent() == game.MAIN.get()) {
     game.MAIN->addChildAt(p, game.MAIN->getChildIndex(tabla.get()));
-    game.proyectiles_array.push_back(p);
+    Escenario::de(game).proyectiles_array.push_back(p);
   } else {
     Proyectil::lanzar(p);
   }
@@ -146,7 +152,7 @@ void Boss::armarDelay(double segundos) {
 }
 
 void Boss::prepararAtaque() {
-  switch (idBossActual) {
+  switch (idBossActual()) {
     case 1: prepararAtaque_Boss1(); break;
     case 2: prepararAtaque_Boss2(); break;
     case 3: prepararAtaque_Boss3(); break;
@@ -154,12 +160,12 @@ void Boss::prepararAtaque() {
     case 5: prepararAtaque_Boss5(); break;
     default: return;
   }
-  multiTimer.addTimer(framesDe(kPreparacion[idBossActual]),
+  multiTimer.addTimer(framesDe(kPreparacion[idBossActual()]),
                       llamada("lanzarAtaque", [this] { lanzarAtaque(); }), "ataque");
 }
 
 void Boss::lanzarAtaque() {
-  switch (idBossActual) {
+  switch (idBossActual()) {
     case 1: lanzarAtaque_Boss1(); break;
     case 2: lanzarAtaque_Boss2(); break;
     case 3: lanzarAtaque_Boss3(); break;
@@ -169,8 +175,8 @@ void Boss::lanzarAtaque() {
       break;
     default: return;
   }
-  const bool sinEscudo = idBossActual == 2 && !campoDeFuerzaActivado_Boss2;
-  armarDelay(sinEscudo ? 2 : habilidadDelay);
+  const bool sinEscudo = idBossActual() == 2 && !campoDeFuerzaActivado_Boss2;
+  armarDelay(sinEscudo ? 2 : habilidadDelay());
 }
 
 // ---- Damage gate, flash, life bar ---------------------------------------------------------------
@@ -178,7 +184,7 @@ void Boss::lanzarAtaque() {
 bool Boss::bossImpactado(int impacto, uint32_t cara, Bola* bola) {
   if (!game.boss) return false;
   auto keep = propio();
-  switch (idBossActual) {
+  switch (idBossActual()) {
     case 1: return bossImpactado_Boss1(impacto, cara, bola);
     case 2: return bossImpactado_Boss2(impacto, cara, bola);
     case 3: return bossImpactado_Boss3(impacto, cara, bola);
@@ -208,7 +214,7 @@ void Boss::quitarFlashRojo() {
 
 void Boss::actualizarContadorVida() {
   auto* n = PuertoNivel::actual();
-  if (n) n->actualizarVidaBoss(vidaBoss, vidaBossInicial);
+  if (n) n->actualizarVidaBoss(vidaBoss(), vidaBossInicial());
 }
 
 // ---- Pause protocol -----------------------------------------------------------------------------
@@ -220,7 +226,7 @@ void Boss::esperar() {
 
 void Boss::pausar() {
   if (tile) tile->pausar();
-  if (idBossActual == 4)
+  if (idBossActual() == 4)
     if (auto c = casillaBoss4(); c && c->tile) c->tile->pausar();
   esperar();
   for (auto* t : {&spriteEscudo_Boss2, &spriteEscudoSuelo_Boss2})
@@ -232,7 +238,7 @@ void Boss::reanudar() {
   auto* n = PuertoNivel::actual();
   if (n && n->bolaLanzadaNivel()) {
     multiTimer.resumeAll();
-    if (idBossActual == 1 && !multiTimer.exists("ataque")) iniciarVigilancia_Boss1();
+    if (idBossActual() == 1 && !multiTimer.exists("ataque")) iniciarVigilancia_Boss1();
   }
   for (auto* t : {&spriteEscudo_Boss2, &spriteEscudoSuelo_Boss2})
     if (*t) (*t)->reanudar();
@@ -295,10 +301,10 @@ void Boss::kill() {
     plat::Tweener::removeAll(t.get());
     t->eliminarAnimacion();
   }
-  idBossActual = 0;
-  vidaBoss = 0;
-  vidaBossInicial = 0;
-  habilidadDelay = 0;
+  idBossActual() = 0;
+  vidaBoss() = 0;
+  vidaBossInicial() = 0;
+  habilidadDelay() = 0;
   removeFromParent();
   SpriteTile::kill();
   if (game.boss.get() == this) game.boss.reset();

@@ -29,10 +29,12 @@ class Mago;
 
 class Boss : public SpriteTile {
  public:
-  static inline uint32_t idBossActual = 0;
-  static inline int vidaBossInicial = 0;
-  static inline int vidaBoss = 0;
-  static inline int habilidadDelay = 0;
+  // The running boss's values, kept by the grid (Escenario::valoresBoss): the level's teardown
+  // clears them with the rest of the board.
+  static uint32_t& idBossActual();
+  static int& vidaBossInicial();
+  static int& vidaBoss();
+  static int& habilidadDelay();
 
   Boss(uint32_t id, int vida);
   ~Boss() override;
@@ -78,7 +80,7 @@ class Boss : public SpriteTile {
   TilePtr tileBoss() const;
   // Boss 4's moving cell, or none.
   std::shared_ptr<BossCasilla> casillaBoss4() const;
-  uint32_t id() const { return idBossActual; }
+  uint32_t id() const { return idBossActual(); }
   // Whether the boss 1 ball watch is running.
   bool vigilando_Boss1() const { return vigilancia_.connected(); }
 

@@ -5,6 +5,7 @@
 #include "entities/Animaciones.h"
 #include "entities/Bola.h"
 #include "entities/Boss.h"
+#include "entities/Escenario.h"
 #include "entities/Mago.h"
 #include "entities/Piedra.h"
 #include "entities/PuertoNivel.h"
@@ -20,7 +21,7 @@ void Boss::prepararAtaque_Boss1() {
 void Boss::lanzarAtaque_Boss1() {
   animar({11, 11, 11, 12, 0}, 0.1);
   std::vector<std::shared_ptr<Mago>> centro;
-  for (auto& m : game.magos_array)
+  for (auto& m : Escenario::de(game).magos_array)
     if (m && m->posicion >= 3 && m->posicion <= 5) centro.push_back(m);
   auto objetivo = centro.empty()
                       ? magoAleatorio()
@@ -58,7 +59,7 @@ void Boss::desviarBola_Boss1(Bola& bola, uint32_t cara) {
 
 void Boss::iniciarVigilancia_Boss1() {
   auto s = Fotograma::stage();
-  if (idBossActual != 1 || vigilancia_ || !s) return;
+  if (idBossActual() != 1 || vigilancia_ || !s) return;
   vigilancia_ = s->frames().subscribe({this, "vigilarBola_Boss1"}, [this] {
     auto keep = weak_from_this().lock();
     if (keep) vigilarBola_Boss1();

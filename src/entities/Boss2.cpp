@@ -17,7 +17,7 @@ constexpr int kFilaEscudo = 10;
 }
 
 bool Boss::hacerCanalizar_Boss2() {
-  auto& chamanes = game.chamanes_array;
+  auto& chamanes = Escenario::de(game).chamanes_array;
   if (chamanes.empty()) return false;
   std::vector<std::shared_ptr<OrcoChaman>> libres, ociosos;
   for (auto& c : chamanes) {
@@ -43,7 +43,7 @@ bool Boss::crearEscudo() {
   nAtaques = 1;
   elevando_ = true;
   animar({1, 2, 3, 4, 3, 4, 3, 4, 3}, 0.2, false, [this] { efectoEscudo(); });
-  armarDelay(habilidadDelay);
+  armarDelay(habilidadDelay());
   if (game.opciones_efectos_activados) {
     Sonido::stopChannel(sonido_channel_Boss2);
     sonido_channel_Boss2 = Sonido::playFileIDFreeChannel("sonido_boss2_escudo", 11,
@@ -79,7 +79,7 @@ void Boss::efectoEscudo() {
   animar({2, 1, 0}, 0.2);
   campoDeFuerzaActivado_Boss2 = true;
   Escenario::changeAllBossCasilla(false, false);
-  armarDelay(habilidadDelay);
+  armarDelay(habilidadDelay());
 }
 
 void Boss::prepararAtaque_Boss2() {
@@ -93,8 +93,8 @@ void Boss::lanzarAtaque_Boss2() {
   orbe->y = y + 159;
   lanzarProyectil(orbe);
   orbe->setDirigida();
-  if (campoDeFuerzaActivado_Boss2 && vidaBoss <= 10 &&
-      game.chamanes_array.size() > 4 + 2 * static_cast<size_t>(nCanalizadores_Boss2))
+  if (campoDeFuerzaActivado_Boss2 && vidaBoss() <= 10 &&
+      Escenario::de(game).chamanes_array.size() > 4 + 2 * static_cast<size_t>(nCanalizadores_Boss2))
     hacerCanalizar_Boss2();
   if (nAtaques == -1) {
     multiTimer.removeTimer("ataque");
@@ -122,7 +122,7 @@ void Boss::disponerCreacionEscudo() {
   } else if (multiTimer.exists("ataque")) {
     nAtaques = -1;
   } else if (!crearEscudo()) {
-    armarDelay(habilidadDelay);
+    armarDelay(habilidadDelay());
   }
 }
 

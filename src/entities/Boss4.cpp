@@ -24,7 +24,7 @@ void Boss::prepararAtaque_Boss4() {
   multiTimer.pause("habilidad");
   c->cargandoHabilidad = true;
   if (c->tile) c->tile->eliminarAnimacion();
-  if (Utils::aleatorio(0, vidaBossInicial) <= vidaBoss) {
+  if (Utils::aleatorio(0, vidaBossInicial()) <= vidaBoss()) {
     animar({4, 5, 6, 7}, 0.2, true);
   } else {
     rayoMuerte_Boss4 = true;
@@ -49,7 +49,7 @@ void Boss::lanzarAtaque_Boss4() {
   }
   rayoMuerte_Boss4 = false;
   animar({16, 16, 17, 18, 19, 20}, 0.1, false, [this] { animParado(); });
-  auto& magos = game.magos_array;
+  auto& magos = Escenario::de(game).magos_array;
   if (magos.empty()) return;
   std::vector<std::shared_ptr<Mago>> objetivos{magos.front()};
   if (magos.size() > 1) objetivos.push_back(magos.back());
@@ -66,10 +66,10 @@ bool Boss::bossImpactado_Boss4(int impacto, uint32_t, Bola*) {
   auto c = casillaBoss4();
   const int pos = c ? c->myPos() : -1;
   if (impacto < 0) {
-    armarHabilidad_Boss4(pos >= 27);
+    armarHabilidad_Boss4(pos >= 0 && Escenario::fila(pos) >= 3);
     return true;
   }
-  if (pos >= 63) armarHabilidad_Boss4(true);
+  if (pos >= 0 && Escenario::fila(pos) >= Escenario::ULTIMA_FILA - 1) armarHabilidad_Boss4(true);
   else if (Escenario::hayEnemigosDesdeLaLinea(5) == 0) armarHabilidad_Boss4(false);
   return false;
 }
@@ -114,8 +114,8 @@ void Boss::desaparecerBoss() {
   auto c = casillaBoss4();
   if (!c) return;
   std::vector<int> candidatas;
-  for (int fila = 1; fila <= 8 && candidatas.empty(); ++fila)
-    for (int col = 0; col < 9; ++col) {
+  for (int fila = 1; fila <= Escenario::ULTIMA_FILA && candidatas.empty(); ++fila)
+    for (int col = 0; col < Escenario::NCOLUMNAS; ++col) {
       const int i = Escenario::indice(col, fila);
       if (!Escenario::celda(i) && Escenario::buscarMagoByPos(col)) candidatas.push_back(i);
     }
@@ -163,7 +163,7 @@ bool Boss::convocarFantasmas() {
     f->x = Escenario::esquina(i).x;
     f->y = Escenario::esquina(i).y;
     Escenario::ponerEnCelda(static_cast<uint32_t>(i), f);
-    game.fantasmas_array.push_back(f);
+    Escenario::de(game).fantasmas_array.push_back(f);
     Escenario::setVecinosDesde(i);
     f->actualizarDepth();
     if (f->tile) {

@@ -65,10 +65,10 @@ void Boss::crearBloquesHielo() {
     b->x = Escenario::esquina(i).x;
     b->y = Escenario::esquina(i).y;
     Escenario::ponerEnCelda(static_cast<uint32_t>(i), b);
-    game.bloquesHielo_array.push_back(b);
+    Escenario::de(game).bloquesHielo_array.push_back(b);
     Escenario::setVecinosDesde(i);
   }
-  armarDelay(habilidadDelay);
+  armarDelay(habilidadDelay());
   nAtaques = 1;
 }
 

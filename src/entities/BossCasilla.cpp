@@ -15,7 +15,7 @@ BossCasilla::BossCasilla(bool _esVulnerableFisico, bool _esVulnerableALaMagia, u
       esObjetivoProyectilMagico(_tipoAtaque == 1 || _tipoAtaque == 6),
       tipoAtaque(_tipoAtaque) {
   if (_tipoAtaque != 6) inmovil(true);
-  if (_tipoAtaque == 6 && Boss::idBossActual == 4) {
+  if (_tipoAtaque == 6 && Boss::idBossActual() == 4) {
     // Boss 4 has no picture of its own: its cell shows it, centred and bottom-aligned.
     setTileSheet(game.spritesBoss, 3);
     tile->x = (anchoAlto - tile->width()) / 2;
@@ -32,10 +32,10 @@ int BossCasilla::codigo() const {
   return base + static_cast<int>(tipoAtaque);
 }
 
-int32_t BossCasilla::golpes() const { return Boss::vidaBoss; }
+int32_t BossCasilla::golpes() const { return Boss::vidaBoss(); }
 
 void BossCasilla::golpes(int32_t valor) {
-  Boss::vidaBoss = valor;
+  Boss::vidaBoss() = valor;
   if (auto boss = game.boss) {
     boss->aplicarFlashRojo();
     boss->actualizarContadorVida();

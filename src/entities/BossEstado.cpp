@@ -14,17 +14,17 @@ nlohmann::json Boss::estadoDump() const {
                          "pico2", "pico3", "bloquesHielo"})
     if (auto t = multiTimer.getTimer(id))
       timers[id] = {{"framesRestantes", t->getFramesLeft()}, {"pausado", t->pausado}};
-  nlohmann::json j = {{"id", idBossActual},
-                      {"vidaBoss", vidaBoss},
-                      {"vidaBossInicial", vidaBossInicial},
-                      {"habilidadDelay", habilidadDelay},
+  nlohmann::json j = {{"id", idBossActual()},
+                      {"vidaBoss", vidaBoss()},
+                      {"vidaBossInicial", vidaBossInicial()},
+                      {"habilidadDelay", habilidadDelay()},
                       {"x", x},
                       {"y", y},
                       {"nAtaques", nAtaques},
                       {"big", big},
                       {"timers", timers},
                       {"frame", tileBoss() ? tileBoss()->columna : -1}};
-  switch (idBossActual) {
+  switch (idBossActual()) {
     case 1:
       j["modoDefensa_Boss1"] = modoDefensa_Boss1;
       j["vigilando"] = vigilancia_.connected();

@@ -1,11 +1,11 @@
 #include "entities/CodigosCelda.h"
 
-#include "core/Game.h"
 #include "entities/Barricada.h"
 #include "entities/BloqueHielo.h"
 #include "entities/BossCasilla.h"
 #include "entities/Balista.h"
 #include "entities/Canon.h"
+#include "entities/Escenario.h"
 #include "entities/OrcoBomba.h"
 #include "entities/OrcoChaman.h"
 #include "entities/OrcoEscudo.h"
@@ -26,21 +26,21 @@ std::shared_ptr<Objeto> en(std::vector<std::shared_ptr<T>>& registro, A&&... arg
 }  // namespace
 
 std::shared_ptr<Objeto> CodigosCelda::crearObjeto(int codigo) {
-  Game& g = Game::instance();
-  auto& jefe = g.bossCasilla_array;
+  Escenario& e = Escenario::actual();
+  auto& jefe = e.bossCasilla_array;
   switch (codigo) {
-    case 1: return en(g.rasos_array, false);
-    case 2: return en(g.tambores_array);
-    case 3: return en(g.barricadas_array, 1u);
-    case 4: return en(g.chamanes_array);
-    case 5: return en(g.rasos_array, true);
-    case 6: return en(g.balistas_array);
-    case 7: return en(g.canones_array);
-    case 8: return en(g.fantasmas_array);
-    case 9: return en(g.bloquesHielo_array);
-    case 10: return en(g.orcosEscudo_array);
-    case 13: return en(g.orcosBomba_array);
-    case 14: return en(g.rocasVolcanicas_array);
+    case 1: return en(e.rasos_array, false);
+    case 2: return en(e.tambores_array);
+    case 3: return en(e.barricadas_array, 1u);
+    case 4: return en(e.chamanes_array);
+    case 5: return en(e.rasos_array, true);
+    case 6: return en(e.balistas_array);
+    case 7: return en(e.canones_array);
+    case 8: return en(e.fantasmas_array);
+    case 9: return en(e.bloquesHielo_array);
+    case 10: return en(e.orcosEscudo_array);
+    case 13: return en(e.orcosBomba_array);
+    case 14: return en(e.rocasVolcanicas_array);
     case 40: return en(jefe, true, true, 0u);
     case 42: return en(jefe, true, true, 2u);
     case 50: return en(jefe, false, false, 0u);

@@ -58,16 +58,15 @@ void Enemigo::ordenarAvance(int destino) {
   if (!inmovil()) animAndar();
   if (destino == -1) {
     const int pos = myPos();
-    auto& grid = game.escenario_array;
     // Moving into a taken cell or off the grid would lose an object: internal misuse.
-    if (pos < 0 || pos + 9 > 80 || (pos + 9 < static_cast<int>(grid.size()) && grid[pos + 9]))
+    if (pos < 0 || Escenario::enUltimaFila(pos) || Escenario::celda(Escenario::debajo(pos)))
       throw std::logic_error("Enemigo - ordenarAvance: no hay casilla libre debajo");
     destino = static_cast<int>(Escenario::yFila(Escenario::fila(pos) + 1));
-    if (grid.size() < 81) grid.resize(81);
-    grid[pos + 9] = grid[pos];
-    grid[pos].reset();
+    const auto abajo = static_cast<uint32_t>(Escenario::debajo(pos));
+    Escenario::ponerEnCelda(abajo, Escenario::celda(pos));
+    Escenario::ponerEnCelda(static_cast<uint32_t>(pos), nullptr);
     Escenario::setVecinosDesde(pos);
-    Escenario::setVecinosDesde(pos + 9);
+    Escenario::setVecinosDesde(static_cast<int>(abajo));
   }
   detenerAvance();
   auto self = std::static_pointer_cast<plat::DisplayObject>(shared_from_this());

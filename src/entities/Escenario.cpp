@@ -20,6 +20,41 @@ bool esEnemigoNoJefe(const Objeto* o) {
 }
 }  // namespace
 
+// ---- The hub's grid ---------------------------------------------------------------------------
+
+Escenario& Escenario::de(Game& game) {
+  if (!game.escenario) {
+    game.escenario = std::make_shared<Escenario>();
+    game.registrosEscenario = [&game] { return game.escenario->tamanosRegistros(); };
+  }
+  return *game.escenario;
+}
+
+void Escenario::reiniciar(Game& game) {
+  Escenario viejo;
+  std::swap(viejo, de(game));
+}
+
+nlohmann::json Escenario::tamanosRegistros() const {
+  return {
+      {"escenario_array", escenario_array.size()},
+      {"rasos_array", rasos_array.size()},
+      {"tambores_array", tambores_array.size()},
+      {"barricadas_array", barricadas_array.size()},
+      {"chamanes_array", chamanes_array.size()},
+      {"balistas_array", balistas_array.size()},
+      {"canones_array", canones_array.size()},
+      {"fantasmas_array", fantasmas_array.size()},
+      {"bloquesHielo_array", bloquesHielo_array.size()},
+      {"orcosEscudo_array", orcosEscudo_array.size()},
+      {"orcosBomba_array", orcosBomba_array.size()},
+      {"rocasVolcanicas_array", rocasVolcanicas_array.size()},
+      {"magos_array", magos_array.size()},
+      {"proyectiles_array", proyectiles_array.size()},
+      {"bossCasilla_array", bossCasilla_array.size()},
+  };
+}
+
 // ---- Geometry ---------------------------------------------------------------------------------
 
 double Escenario::xColumna(double columna) { return Game::instance().AREA_X1 + columna * ANCHO_CASILLA; }
@@ -36,7 +71,7 @@ plat::Point Escenario::centro(int64_t i) {
 // ---- Grid queries -----------------------------------------------------------------------------
 
 ObjetoPtr Escenario::celda(int64_t i) {
-  const auto& grid = Game::instance().escenario_array;
+  const auto& grid = actual().escenario_array;
   if (i < 0 || i >= static_cast<int64_t>(NUM_CELDAS) || i >= static_cast<int64_t>(grid.size()))
     return nullptr;
   return grid[static_cast<size_t>(i)];
@@ -44,7 +79,7 @@ ObjetoPtr Escenario::celda(int64_t i) {
 
 void Escenario::ponerEnCelda(uint32_t i, ObjetoPtr objeto) {
   if (i >= NUM_CELDAS) return;
-  auto& grid = Game::instance().escenario_array;
+  auto& grid = actual().escenario_array;
   if (grid.size() < NUM_CELDAS) grid.resize(NUM_CELDAS);
   grid[i] = std::move(objeto);
 }
@@ -108,7 +143,7 @@ void Escenario::changeAllBossCasilla(bool _esVulnerableFisico, bool _esVulnerabl
 }
 
 std::shared_ptr<Mago> Escenario::buscarMagoByPos(int columna) {
-  for (auto& m : Game::instance().magos_array)
+  for (auto& m : actual().magos_array)
     if (m && m->posicion == columna) return m;
   return nullptr;
 }
@@ -116,14 +151,14 @@ std::shared_ptr<Mago> Escenario::buscarMagoByPos(int columna) {
 // ---- Board counters ---------------------------------------------------------------------------
 
 bool Escenario::hayEnemigosEnPantalla() {
-  const Game& g = Game::instance();
+  const Escenario& g = actual();
   return !g.rasos_array.empty() || !g.tambores_array.empty() || !g.chamanes_array.empty() ||
          !g.balistas_array.empty() || !g.fantasmas_array.empty() || !g.orcosEscudo_array.empty() ||
          !g.orcosBomba_array.empty();
 }
 
 bool Escenario::hayObstaculosEnPantalla() {
-  const Game& g = Game::instance();
+  const Escenario& g = actual();
   return !g.barricadas_array.empty() || !g.bloquesHielo_array.empty();
 }
 
@@ -177,7 +212,7 @@ void Escenario::registrarEstado() {
 }
 
 nlohmann::json Escenario::estadoEscenario() {
-  const Game& g = Game::instance();
+  const Escenario& g = actual();
   nlohmann::json celdas = nlohmann::json::array();
   for (uint32_t i = 0; i < NUM_CELDAS; ++i) {
     auto o = celda(i);
@@ -200,6 +235,10 @@ nlohmann::json Escenario::estadoEscenario() {
         {"abajoLibre", o->abajoLibre},
     });
   }
+  // The grid's registries, less the grid itself, the wizards and the projectiles.
+  nlohmann::json registros = g.tamanosRegistros();
+  for (const char* aparte : {"escenario_array", "magos_array", "proyectiles_array"})
+    registros.erase(aparte);
   nlohmann::json efectos = nlohmann::json::array();
   for (const auto& p : Tile::efectos_array) {
     nlohmann::json e = {{"x", p->x}, {"y", p->y}, {"enPantalla", p->parent() != nullptr}};
@@ -211,19 +250,7 @@ nlohmann::json Escenario::estadoEscenario() {
   }
   return {
       {"escenario_array", celdas},
-      {"registros",
-       {{"rasos_array", g.rasos_array.size()},
-        {"tambores_array", g.tambores_array.size()},
-        {"barricadas_array", g.barricadas_array.size()},
-        {"chamanes_array", g.chamanes_array.size()},
-        {"balistas_array", g.balistas_array.size()},
-        {"canones_array", g.canones_array.size()},
-        {"fantasmas_array", g.fantasmas_array.size()},
-        {"bloquesHielo_array", g.bloquesHielo_array.size()},
-        {"orcosEscudo_array", g.orcosEscudo_array.size()},
-        {"orcosBomba_array", g.orcosBomba_array.size()},
-        {"rocasVolcanicas_array", g.rocasVolcanicas_array.size()},
-        {"bossCasilla_array", g.bossCasilla_array.size()}}},
+      {"registros", registros},
       {"efectos_array", efectos},
   };
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The grid: the hub's 81 cells and registries of live objects, the queries over them (neighbours,
-// free faces, the boss's cells, the wizard of a column, the board counters) and the cell geometry,
-// written here once: index = column + 9 * row, cells ANCHO_CASILLA wide from the play area's
-// corner.
+// The grid: the 81 cells and the registries of live objects, owned by one object that the hub
+// holds as `escenario`; the queries over them (neighbours, free faces, the boss's cells, the wizard
+// of a column, the board counters), which read the hub's grid; and the cell geometry, written here
+// once: index = column + 9 * row, cells ANCHO_CASILLA wide from the play area's corner.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,6 +15,19 @@
 namespace brakmoor {
 
 class Mago;
+class OrcoRaso;
+class OrcoTambor;
+class Barricada;
+class OrcoChaman;
+class Balista;
+class Canon;
+class OrcoFantasma;
+class BloqueHielo;
+class OrcoEscudo;
+class OrcoBomba;
+class Roca;
+class Proyectil;
+class BossCasilla;
 
 class Escenario {
  public:
@@ -29,12 +42,53 @@ class Escenario {
   static constexpr int fila(int64_t i) { return static_cast<int>(i / NCOLUMNAS); }
   static constexpr int columna(int64_t i) { return static_cast<int>(i % NCOLUMNAS); }
   static constexpr int indice(int columna, int fila) { return columna + NCOLUMNAS * fila; }
+  static constexpr int ULTIMA_COLUMNA = NCOLUMNAS - 1;
+  static constexpr int ULTIMA_FILA = NFILAS - 1;
+  static constexpr int ULTIMA_CELDA = static_cast<int>(NUM_CELDAS) - 1;
+  // The cell under i; past the grid from the last row.
+  static constexpr int64_t debajo(int64_t i) { return i + NCOLUMNAS; }
+  static constexpr bool enUltimaFila(int64_t i) { return fila(i) >= ULTIMA_FILA; }
   // The corner of a column, a row or a cell on the stage.
   static double xColumna(double columna);
   static double yFila(double fila);
   static plat::Point esquina(int64_t i);
   // The centre of cell i on the stage.
   static plat::Point centro(int64_t i);
+
+  // ---- The grid and the registries (in order of addition) --------------------------------------
+  std::vector<ObjetoPtr> escenario_array;  // indice(column, row) once built
+  std::vector<std::shared_ptr<OrcoRaso>> rasos_array;
+  std::vector<std::shared_ptr<OrcoTambor>> tambores_array;
+  std::vector<std::shared_ptr<Barricada>> barricadas_array;
+  std::vector<std::shared_ptr<OrcoChaman>> chamanes_array;
+  std::vector<std::shared_ptr<Balista>> balistas_array;
+  std::vector<std::shared_ptr<Canon>> canones_array;
+  std::vector<std::shared_ptr<OrcoFantasma>> fantasmas_array;
+  std::vector<std::shared_ptr<BloqueHielo>> bloquesHielo_array;
+  std::vector<std::shared_ptr<OrcoEscudo>> orcosEscudo_array;
+  std::vector<std::shared_ptr<OrcoBomba>> orcosBomba_array;
+  std::vector<std::shared_ptr<Roca>> rocasVolcanicas_array;
+  std::vector<std::shared_ptr<Mago>> magos_array;
+  std::vector<std::shared_ptr<Proyectil>> proyectiles_array;
+  std::vector<std::shared_ptr<BossCasilla>> bossCasilla_array;
+  // The boss's values, shared by the boss and its cells (Boss reads them by name); 0 without one.
+  struct ValoresBoss {
+    uint32_t idBossActual = 0;
+    int vidaBossInicial = 0;
+    int vidaBoss = 0;
+    int habilidadDelay = 0;
+  };
+  ValoresBoss valoresBoss;
+
+  // The hub's grid, made on first use.
+  static Escenario& de(Game& game);
+  static Escenario& actual() { return de(Game::instance()); }
+  // Empties the cells, every registry and the boss's values at once (a level's teardown). What
+  // they held is freed after the grid is empty, so an object that leaves on the way finds nothing
+  // of the old level.
+  static void reiniciar(Game& game);
+
+  // The queries below read the hub's grid.
 
   // ---- Cells ---------------------------------------------------------------------------------
   // The content of cell i; none outside 0 to 80 or past the grid's current length.
@@ -64,6 +118,8 @@ class Escenario {
 
   // The grid, registries and live effects for the headless dump (section "escenario").
   static nlohmann::json estadoEscenario();
+  // Every registry's size, for the hub's part of the dump.
+  nlohmann::json tamanosRegistros() const;
   static void registrarEstado();
 };
 

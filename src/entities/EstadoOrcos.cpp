@@ -1,3 +1,4 @@
+#include "entities/Escenario.h"
 #include "entities/EstadoOrcos.h"
 
 #include <nlohmann/json.hpp>
@@ -57,20 +58,20 @@ void EstadoOrcos::registrar() {
 nlohmann::json EstadoOrcos::estado() {
   Game& g = Game::instance();
   nlohmann::json lista = nlohmann::json::array();
-  volcar(g.rasos_array, lista, [](const OrcoRaso& o, nlohmann::json& j) {
+  volcar(Escenario::de(g).rasos_array, lista, [](const OrcoRaso& o, nlohmann::json& j) {
     j["conArmadura"] = o.conArmadura;
   });
-  volcar(g.tambores_array, lista, nada);
-  volcar(g.chamanes_array, lista, [](const OrcoChaman& o, nlohmann::json& j) {
+  volcar(Escenario::de(g).tambores_array, lista, nada);
+  volcar(Escenario::de(g).chamanes_array, lista, [](const OrcoChaman& o, nlohmann::json& j) {
     j["enviandoEnergia_Boss2"] = o.enviandoEnergia_Boss2;
   });
-  volcar(g.orcosEscudo_array, lista, nada);
-  volcar(g.balistas_array, lista, nada);
-  volcar(g.fantasmas_array, lista, [](const OrcoFantasma& o, nlohmann::json& j) {
+  volcar(Escenario::de(g).orcosEscudo_array, lista, nada);
+  volcar(Escenario::de(g).balistas_array, lista, nada);
+  volcar(Escenario::de(g).fantasmas_array, lista, [](const OrcoFantasma& o, nlohmann::json& j) {
     j["esEtereo"] = o.esEtereo;
     j["resucitar"] = temporizador(o, "resucitar");
   });
-  volcar(g.orcosBomba_array, lista, [](const OrcoBomba& o, nlohmann::json& j) {
+  volcar(Escenario::de(g).orcosBomba_array, lista, [](const OrcoBomba& o, nlohmann::json& j) {
     j["kamikaze"] = o.kamikaze;
     j["bombasPorLanzar"] = o.bombasPorLanzar ? nlohmann::json(*o.bombasPorLanzar) : nullptr;
     j["boom"] = temporizador(o, "boom");

@@ -77,7 +77,7 @@ void Mago::matarMago(bool explosion) {
   }
   auto keep = shared_from_this();  // leaving magos_array may drop the last owner
   auto& game = Game::instance();
-  auto& magos = game.magos_array;
+  auto& magos = Escenario::de(game).magos_array;
   magos.erase(std::remove_if(magos.begin(), magos.end(),
                              [this](const MagoPtr& m) { return m.get() == this; }),
               magos.end());

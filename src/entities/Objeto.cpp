@@ -194,7 +194,7 @@ plat::Point Objeto::centro() const {
 }
 
 int Objeto::myPos() const {
-  const auto& grid = game.escenario_array;
+  const auto& grid = Escenario::de(game).escenario_array;
   for (size_t i = 0; i < grid.size(); ++i)
     if (grid[i].get() == this) return static_cast<int>(i);
   return -1;
@@ -293,7 +293,7 @@ void Objeto::eliminarObjeto(int impacto) {
   if (!abajoLibre)
     if (auto v = vecinoAbajo(); v.objeto) v.objeto->arribaLibre = true;
   int pos = myPos();
-  if (pos >= 0) game.escenario_array[pos].reset();
+  if (pos >= 0) Escenario::de(game).escenario_array[pos].reset();
   kill();
 }
 

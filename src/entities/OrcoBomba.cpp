@@ -37,8 +37,8 @@ OrcoBomba::OrcoBomba() : Enemigo(Game::instance().spritesObjetosHabilidad, kFila
 
 bool OrcoBomba::estaElCaminoLibre() const {
   const int pos = myPos();
-  if (pos < 0 || pos >= 72) return false;
-  for (int i = pos + 9; i <= 80; i += 9)
+  if (pos < 0 || Escenario::enUltimaFila(pos)) return false;
+  for (int64_t i = Escenario::debajo(pos); i <= Escenario::ULTIMA_CELDA; i = Escenario::debajo(i))
     if (Escenario::celda(i)) return false;
   return true;
 }
@@ -141,7 +141,7 @@ void OrcoBomba::animacionLanzamiento() {
     const int columna = Escenario::columna(myPos());
     bombasPorLanzar.emplace();
     if (columna > 0) bombasPorLanzar->push_back(columna - 1);
-    if (columna < 8) bombasPorLanzar->push_back(columna + 1);
+    if (columna < Escenario::ULTIMA_COLUMNA) bombasPorLanzar->push_back(columna + 1);
   }
   if (bombasPorLanzar->empty()) return;
   if (tile) tile->animar({9, 10, 10, 11, 11, 11, 12}, ParametrosAnimacion::unaVez(0.1));
@@ -190,7 +190,7 @@ void OrcoBomba::matarMagos(const std::shared_ptr<SpriteTile>& bomba, int columna
   Animaciones::crearExplosionGrande(bomba->x, bomba->y);
   std::erase_if(Tile::efectos_array, [&](const auto& e) { return e.get() == bomba.get(); });
   bomba->kill();
-  auto magos = Game::instance().magos_array;
+  auto magos = Escenario::actual().magos_array;
   for (auto& m : magos)
     if (m && m->posicion >= columna - 1 && m->posicion <= columna + 1) m->matarMago(false);
 }
@@ -203,7 +203,7 @@ void OrcoBomba::eliminarObjeto(int) {
   const int pos = myPos();
   Animaciones::crearExplosionGrande(centro().x, centro().y);
   Enemigo::eliminarObjeto(EnumID::EXPLOSION);
-  std::erase_if(game.orcosBomba_array, [this](const auto& o) { return o.get() == this; });
+  std::erase_if(Escenario::de(game).orcosBomba_array, [this](const auto& o) { return o.get() == this; });
   if (pos < 0) return;
   // Each neighbour is read when its turn comes: a chain explosion may have emptied a cell.
   for (uint32_t dir : {DCHA, IZDA, ARRIBA, ABAJO})

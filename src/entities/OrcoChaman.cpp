@@ -1,3 +1,4 @@
+#include "entities/Escenario.h"
 #include "entities/OrcoChaman.h"
 
 #include <algorithm>
@@ -133,7 +134,7 @@ void OrcoChaman::kill() {
 void OrcoChaman::eliminarObjeto(int impacto) {
   auto keep = propio();
   Enemigo::eliminarObjeto(impacto);
-  std::erase_if(game.chamanes_array, [this](const auto& o) { return o.get() == this; });
+  std::erase_if(Escenario::de(game).chamanes_array, [this](const auto& o) { return o.get() == this; });
   if (!enviandoEnergia_Boss2) return;
   if (escudo) {
     escudo->eliminarAnimacion();

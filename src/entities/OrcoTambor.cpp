@@ -1,3 +1,4 @@
+#include "entities/Escenario.h"
 #include "entities/OrcoTambor.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ void OrcoTambor::animTocarTambor() {
 void OrcoTambor::eliminarObjeto(int impacto) {
   auto keep = propio();
   Enemigo::eliminarObjeto(impacto);
-  std::erase_if(game.tambores_array, [this](const auto& o) { return o.get() == this; });
+  std::erase_if(Escenario::de(game).tambores_array, [this](const auto& o) { return o.get() == this; });
 }
 
 }  // namespace brakmoor

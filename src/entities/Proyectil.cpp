@@ -1,3 +1,4 @@
+#include "entities/Escenario.h"
 #include "entities/Proyectil.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ plat::Point Proyectil::centroArea(const Mago& m) {
 void Proyectil::lanzar(const std::shared_ptr<Proyectil>& p) {
   Game& g = Game::instance();
   if (g.MAIN) g.MAIN->addChild(p);
-  g.proyectiles_array.push_back(p);
+  Escenario::de(g).proyectiles_array.push_back(p);
 }
 
 // ---- Frame step -------------------------------------------------------------------------------
@@ -87,7 +88,7 @@ void Proyectil::impacto(const std::shared_ptr<plat::DisplayObject>&) {}
 // ---- Hit list ---------------------------------------------------------------------------------
 
 void Proyectil::impactaConMagos() {
-  for (auto& m : game.magos_array)
+  for (auto& m : Escenario::de(game).magos_array)
     if (m) impactaCon.push_back({m, m->area});
 }
 
@@ -120,7 +121,7 @@ void Proyectil::kill() {
   if (muerto_) return;
   muerto_ = true;
   auto keep = weak_from_this().lock();  // leaving the registry may drop the last owner
-  auto& lista = game.proyectiles_array;
+  auto& lista = Escenario::de(game).proyectiles_array;
   std::erase_if(lista, [this](const ProyectilPtr& p) { return p.get() == this; });
   detenerPaso();
   impactaCon.clear();
@@ -160,7 +161,7 @@ nlohmann::json Proyectil::estadoDump() const {
 
 nlohmann::json Proyectil::estadoProyectiles() {
   nlohmann::json lista = nlohmann::json::array();
-  for (auto& p : Game::instance().proyectiles_array)
+  for (auto& p : Escenario::actual().proyectiles_array)
     if (p) lista.push_back(p->estadoDump());
   return lista;
 }

@@ -1,3 +1,4 @@
+#include "entities/Escenario.h"
 #include "entities/ProyectilMagico.h"
 
 #include <nlohmann/json.hpp>
@@ -81,7 +82,7 @@ void ProyectilMagico::impacto(const std::shared_ptr<plat::DisplayObject>& objeto
 void ProyectilMagico::kill() {
   if (muerto()) return;
   ProyectilDirigido::kill();
-  for (auto& p : game.proyectiles_array)
+  for (auto& p : Escenario::de(game).proyectiles_array)
     if (dynamic_cast<ProyectilMagico*>(p.get())) return;
   if (auto* n = PuertoNivel::actual()) n->temporizadores().finish("finDeTiempoSinHechizos");
 }

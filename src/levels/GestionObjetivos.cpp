@@ -61,7 +61,7 @@ bool GestionObjetivos::objetivoCumplido(int orden) const {
   const int64_t vidas = nivel ? nivel->vidasRestantes() : 0;
   switch (orden) {
     case 1: return vidas >= estrella_por_numeroMinDeVidas;
-    case 2: return static_cast<int64_t>(game.magos_array.size()) >= estrella_por_numeroMinDeMagos;
+    case 2: return int64_t{nivel ? nivel->magosEnPantalla() : 0} >= estrella_por_numeroMinDeMagos;
     case 3: return int64_t{segundosJugados(nivel)} <= estrella_por_tiempoMenorOIgual;
     case 4: return info_perderUnaVidaAntesDeTiempo == 0;
     case 5: return info_lanzasRecogidas >= estrella_por_numeroMinDeLanzasRecogidas;
@@ -138,7 +138,7 @@ std::string GestionObjetivos::textoEstrellas(int num) {
               objetivo("star_aim", estrella_por_numeroMinDeVidas);
       break;
     case 2:
-      linea = t("star_numofwizards") + ": " + std::to_string(game.magos_array.size()) +
+      linea = t("star_numofwizards") + ": " + std::to_string(nivel ? nivel->magosEnPantalla() : 0) +
               objetivo("star_aim", estrella_por_numeroMinDeMagos);
       break;
     case 3:

@@ -24,6 +24,8 @@ class NivelObjetivos {
   virtual uint32_t framesJugados() const = 0;
   // The board still holds a barricade or an ice block.
   virtual bool obstaculosEnPantalla() const = 0;
+  // The wizards still standing.
+  virtual uint32_t magosEnPantalla() const = 0;
   // The HUD, where the two aim slots go; null without one.
   virtual plat::DisplayObjectContainer* panelObjetivos() const = 0;
 };

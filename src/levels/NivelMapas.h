@@ -89,6 +89,13 @@ class NivelMapas {
   // The end presentation of the campaign (the credits), run after 6-15 is won.
   virtual void mostrarCreditos();
 
+  // What stands on the board, for the troop draw: the level counts its grid; a record without a
+  // level has an empty board.
+  struct TropasEnTablero {
+    size_t tambores = 0, fantasmas = 0, balistas = 0, orcosBomba = 0;
+  };
+  virtual TropasEnTablero tropasEnTablero() const { return {}; }
+
   // A random troop code for difficulties use_min to use_max (1 to 5), leaning on what stands on
   // the board: 0 or one of 1, 2, 4, 5, 6, 8, 10, 13.
   int ale(uint32_t use_min = 1, uint32_t use_max = 4);

@@ -1,6 +1,5 @@
 // Random troops: the draw of one troop code by difficulty, leaning on the board's drummers,
 // ghosts, ballistas and bomb orcs so that no kind piles up.
-#include "core/Game.h"
 #include "core/Utils.h"
 #include "levels/NivelMapas.h"
 
@@ -8,12 +7,13 @@ namespace brakmoor {
 
 int NivelMapas::ale(uint32_t use_min, uint32_t use_max) {
   const auto d = Utils::aleatorio(static_cast<int32_t>(use_min), static_cast<int32_t>(use_max));
-  const size_t tambores = game.tambores_array.size();
+  const TropasEnTablero tablero = tropasEnTablero();
+  const size_t tambores = tablero.tambores;
   int especial = 2;
   if (tambores == 1) especial = 2;
-  else if (use_max == 5 && game.fantasmas_array.size() > 4) especial = 8;
-  else if (game.balistas_array.size() <= 6) especial = 6;
-  else if (use_max >= 4 && game.orcosBomba_array.size() <= 4) especial = 13;
+  else if (use_max == 5 && tablero.fantasmas > 4) especial = 8;
+  else if (tablero.balistas <= 6) especial = 6;
+  else if (use_max >= 4 && tablero.orcosBomba <= 4) especial = 13;
   switch (d) {
     case 1: return Utils::aleatorio(1, 2) == 1 ? especial : 2;
     case 2: return Utils::aleatorio(1, 3) == 1 ? 6 : 4;

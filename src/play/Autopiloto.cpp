@@ -46,7 +46,7 @@ double xDeLlegada(double x, double y, double dir, double yObjetivo, double izda,
 
 // The column of the lowest enemy, as the x its centre stands at; -1 with none.
 double xEnemigoMasBajo() {
-  for (int i = 80; i >= 0; --i)
+  for (int i = Escenario::ULTIMA_CELDA; i >= 0; --i)
     if (dynamic_cast<Enemigo*>(Escenario::celda(i).get()))
       return Escenario::centro(i).x;
   return -1;
@@ -68,7 +68,7 @@ bool proyectilInminente(const Nivel& nivel, double& x, double& frames) {
   const double arriba = tabla.y, abajo = tabla.y + 30;
   bool hay = false;
   frames = std::numeric_limits<double>::infinity();
-  for (auto& p : Game::instance().proyectiles_array) {
+  for (auto& p : Escenario::actual().proyectiles_array) {
     // Curse orbs only hurt the board and magic bolts hit grid objects: neither is worth catching.
     if (!p || !p->area || dynamic_cast<Maldicion*>(p.get()) ||
         dynamic_cast<ProyectilMagico*>(p.get()))
@@ -93,7 +93,7 @@ int gCeldasOcupadas = -1;
 
 void vigilarEstancamiento() {
   int n = 0;
-  for (uint32_t i = 0; i < 81; ++i)
+  for (uint32_t i = 0; i < Escenario::NUM_CELDAS; ++i)
     if (Escenario::celda(i)) ++n;
   if (n != gCeldasOcupadas) gCeldasOcupadas = n, gFramesSinCambio = 0;
   else ++gFramesSinCambio;

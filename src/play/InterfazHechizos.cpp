@@ -287,8 +287,8 @@ bool InterfazHechizos::esObjetivoProyectilMagico(const Objeto& o) {
 
 std::vector<InterfazHechizos::Pareja> InterfazHechizos::emparejarMagosObjetivos() {
   auto& game = Game::instance();
-  const auto magos = game.magos_array;
-  const auto& grid = game.escenario_array;
+  const auto magos = Escenario::de(game).magos_array;
+  const auto& grid = Escenario::de(game).escenario_array;
   struct P {
     int celda, mago;
     double d;

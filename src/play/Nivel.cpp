@@ -158,7 +158,7 @@ void Nivel::crearNivel() {
 
   // 5. Row markers; 6. the boss's layer.
   crearDepthsFila();
-  if (game.boss) setDepth(*game.boss, Boss::idBossActual == 6 ? 4 : 2);
+  if (game.boss) setDepth(*game.boss, Boss::idBossActual() == 6 ? 4 : 2);
 
   // 7. Clock and reinforcements.
   relojFrames = 0;
@@ -213,7 +213,7 @@ void Nivel::crearHUD() {
 }
 
 void Nivel::crearEnemigos() {
-  auto& grid = game.escenario_array;
+  auto& grid = Escenario::de(game).escenario_array;
   if (grid.size() < Escenario::NUM_CELDAS) grid.resize(Escenario::NUM_CELDAS);
   for (int i = static_cast<int>(Escenario::NUM_CELDAS) - 1; i >= 0; --i) {
     if (i >= static_cast<int>(formacionInicial_array.size())) {
@@ -233,12 +233,12 @@ void Nivel::crearTabla() {
 }
 
 void Nivel::crearMagos() {
-  for (int i = 0; i < 9; ++i) {
+  for (int i = 0; i < Escenario::NCOLUMNAS; ++i) {
     auto m = std::make_shared<Mago>();
     m->x = Escenario::xColumna(i);
     m->y = game.AREA_Y2 - Escenario::ANCHO_CASILLA;
     m->posicion = i;
-    game.magos_array.push_back(m);
+    Escenario::de(game).magos_array.push_back(m);
     if (game.MAIN) game.MAIN->addChild(m);
   }
 }
@@ -338,7 +338,7 @@ void Nivel::animacionCrearBola(int nChispas) {
   if (game.opciones_efectos_activados)
     Sonido::playFileIDFreeChannel("sonido_invocar_bola", 10, game.opciones_volumen_efectos * 0.8);
 
-  for (auto& m : game.magos_array) m->animacionHechizo();
+  for (auto& m : Escenario::de(game).magos_array) m->animacionHechizo();
 
   auto estallido = Tile::crear(game.spritesBolaExplosion, 5);
   estallido->x = px - estallido->width() / 2;
@@ -368,7 +368,7 @@ void Nivel::animacionCrearBola(int nChispas) {
 
 void Nivel::crearBola() {
   if (!tabla_mc || !game.MAIN) return;
-  for (auto& m : game.magos_array) m->terminarAnimacion();
+  for (auto& m : Escenario::de(game).magos_array) m->terminarAnimacion();
   game.eliminarContenedor();
   auto bola = std::make_shared<Bola>();
   bolas.push_back(bola);
@@ -388,7 +388,7 @@ void Nivel::iniciarJuego() {
   iniciarPasoFrame();
   if (hud) hud->frameBotonHechizos(Hud::FRAME_HECHIZOS_LISTO);
   if (game.boss) game.boss->reanudar();
-  for (auto& o : std::vector<ObjetoPtr>(game.escenario_array))
+  for (auto& o : std::vector<ObjetoPtr>(Escenario::de(game).escenario_array))
     if (o) o->reanudar();
   if (!multiTimer.exists("gestionarNivel")) gestionarNivel();
   else multiTimer.resumeAll();
@@ -407,6 +407,16 @@ void Nivel::actualizarVidaBoss(double vida, double vidaInicial) {
 }
 
 bool Nivel::obstaculosEnPantalla() const { return Escenario::hayObstaculosEnPantalla(); }
+
+uint32_t Nivel::magosEnPantalla() const {
+  return static_cast<uint32_t>(Escenario::de(game).magos_array.size());
+}
+
+NivelMapas::TropasEnTablero Nivel::tropasEnTablero() const {
+  const Escenario& e = Escenario::de(game);
+  return {e.tambores_array.size(), e.fantasmas_array.size(), e.balistas_array.size(),
+          e.orcosBomba_array.size()};
+}
 
 bool Nivel::pausado() const { return game.pausa && game.pausa->pausado; }
 

@@ -186,6 +186,8 @@ class Nivel : public NivelGestion,
   uint32_t vidasRestantes() const override { return vidas; }
   uint32_t framesJugados() const override { return relojFrames; }
   bool obstaculosEnPantalla() const override;
+  uint32_t magosEnPantalla() const override;
+  TropasEnTablero tropasEnTablero() const override;
   plat::DisplayObjectContainer* panelObjetivos() const override { return hud.get(); }
 
   nlohmann::json estadoDump() const;

@@ -20,7 +20,7 @@ Nivel::Instantanea Nivel::tomarInstantanea(int cicloAnterior) const {
   s.L = static_cast<uint32_t>(puente::numOrcosLanza());
   s.A = s.L + static_cast<uint32_t>(puente::numAtacantesExtra());
   s.U = static_cast<uint32_t>(puente::numNoConvencionales());
-  s.O = static_cast<uint32_t>(game.barricadas_array.size() + game.bloquesHielo_array.size());
+  s.O = static_cast<uint32_t>(Escenario::de(game).barricadas_array.size() + Escenario::de(game).bloquesHielo_array.size());
   s.X = bloques.empty() ? 1u : static_cast<uint32_t>(std::max(0, bloques.front()));
   s.R = refuerzos;
   s.E = numRefuerzosInfinitos > 0;
@@ -31,16 +31,16 @@ Nivel::Instantanea Nivel::tomarInstantanea(int cicloAnterior) const {
   if (s.E) s.Vmin = 15u - entradas;
   else if (!bloques.empty()) s.Vmin = 8 + 2 * s.Z;
   else s.Vmin = 20 + s.Z;
-  s.hayBombas = !game.orcosBomba_array.empty();
+  s.hayBombas = !Escenario::de(game).orcosBomba_array.empty();
   s.hayBoss = game.boss != nullptr;
-  s.boss6 = game.boss != nullptr && Boss::idBossActual == 6;
+  s.boss6 = game.boss != nullptr && Boss::idBossActual() == 6;
   s.profundidad = Escenario::hayEnemigosDesdeLaLinea(7);
   s.challenge = gobj->challenge_activado;
   return s;
 }
 
 bool Nivel::leerYLimpiarLlamadaBoss6() {
-  if (!game.boss || Boss::idBossActual != 6) return false;
+  if (!game.boss || Boss::idBossActual() != 6) return false;
   const bool llamada = game.boss->seDebeLlamarANuevasTropas_Boss6;
   game.boss->seDebeLlamarANuevasTropas_Boss6 = false;
   return llamada;

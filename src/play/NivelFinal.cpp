@@ -9,6 +9,7 @@
 #include "play/Nivel.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Tweener.h"
+#include "entities/Escenario.h"
 
 namespace brakmoor {
 
@@ -121,7 +122,7 @@ void Nivel::mostrarPanelGanado() {
 void Nivel::mostrarPanelPerdido() {
   const int M = mitadPantalla();
   auto panel = crearPanelFinal({{"reset", 216}, {"menu", 326}});
-  const bool sinMagos = game.magos_array.empty();
+  const bool sinMagos = Escenario::de(game).magos_array.empty();
   auto razon = textoPanel(Idioma::cogerTraduccion(sinMagos ? "level_failed_wizards" : "level_failed_lives"),
                           0, M - 108, 0xAA0000);
   razon->setAutoSize(plat::AutoSize::Center);

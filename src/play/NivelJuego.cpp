@@ -60,12 +60,12 @@ void Nivel::actualizarDatosHud(uint32_t frames_transcurridos) {
 }
 
 void Nivel::comprobacionesNivel() {
-  if (game.magos_array.empty()) {
+  if (Escenario::de(game).magos_array.empty()) {
     vidas = 1;
     vidaPerdida(false);
     return;
   }
-  if (refuerzos == 0 && !Escenario::hayEnemigosEnPantalla() && game.bossCasilla_array.empty()) {
+  if (refuerzos == 0 && !Escenario::hayEnemigosEnPantalla() && Escenario::de(game).bossCasilla_array.empty()) {
     hasGanado = true;
     transicionFinalNivel();
   }
@@ -104,7 +104,7 @@ void Nivel::esperarJuego() {
   if (hud) hud->frameBotonHechizos(Hud::FRAME_HECHIZOS_NO_DISPONIBLE);
   multiTimer.pauseAll();
   if (game.boss) game.boss->esperar();
-  for (auto& o : std::vector<ObjetoPtr>(game.escenario_array))
+  for (auto& o : std::vector<ObjetoPtr>(Escenario::de(game).escenario_array))
     if (o) o->esperar();
   puente::killProyectiles();
   for (auto it = bolas.size(); it > 0; --it) {
@@ -127,10 +127,10 @@ void Nivel::pausarJuego() {
   if (game.boss) game.boss->pausar();
   game.pausarTransiciones();
   if (tabla_mc) tabla_mc->pausar();
-  for (auto& m : std::vector(game.magos_array)) m->pausar();
+  for (auto& m : std::vector(Escenario::de(game).magos_array)) m->pausar();
   for (auto& b : std::vector(bolas)) b->pausar();
   puente::pausarProyectiles();
-  for (auto& o : std::vector<ObjetoPtr>(game.escenario_array))
+  for (auto& o : std::vector<ObjetoPtr>(Escenario::de(game).escenario_array))
     if (o) o->pausar();
   Animaciones::pausarEfectos();
   if (estado_ != EstadoJuego::Terminado) estado_ = EstadoJuego::Pausado;
@@ -141,10 +141,10 @@ void Nivel::reanudarJuego() {
   game.reanudarTransiciones();
   if (tabla_mc) tabla_mc->reanudar();
   if (game.boss) game.boss->reanudar();
-  for (auto& m : std::vector(game.magos_array)) m->reanudar();
+  for (auto& m : std::vector(Escenario::de(game).magos_array)) m->reanudar();
   puente::reanudarProyectiles();
   for (auto& b : std::vector(bolas)) b->reanudar();
-  for (auto& o : std::vector<ObjetoPtr>(game.escenario_array))
+  for (auto& o : std::vector<ObjetoPtr>(Escenario::de(game).escenario_array))
     if (o) o->reanudar();
   Animaciones::reanudarEfectos();
   if (estado_ == EstadoJuego::Pausado) estado_ = estadoAntesDePausa_;
@@ -170,8 +170,8 @@ void Nivel::terminarNivel() {
   // 5.
   if (hud) hud->kill();
   // 6.
-  killEach(game.escenario_array);
-  killEach(game.magos_array);
+  killEach(Escenario::de(game).escenario_array);
+  killEach(Escenario::de(game).magos_array);
   // 7.
   if (flechaInteractiva) flechaInteractiva->kill();
   flechaInteractiva.reset();
@@ -189,20 +189,7 @@ void Nivel::terminarNivel() {
   Sonido::stopAll();
   // 11.
   bolas = {};
-  game.magos_array = {};
-  game.escenario_array = {};
-  game.rasos_array = {};
-  game.tambores_array = {};
-  game.barricadas_array = {};
-  game.chamanes_array = {};
-  game.balistas_array = {};
-  game.canones_array = {};
-  game.fantasmas_array = {};
-  game.bloquesHielo_array = {};
-  game.orcosEscudo_array = {};
-  game.orcosBomba_array = {};
-  game.rocasVolcanicas_array = {};
-  game.proyectiles_array = {};
+  Escenario::reiniciar(game);
   Tile::efectos_array.clear();
   // 12.
   eliminarDepthsFila();
@@ -210,7 +197,6 @@ void Nivel::terminarNivel() {
   // 13. The boss's own kill clears its shared values and the hub's boss.
   if (auto boss = game.boss) boss->kill();
   game.boss.reset();
-  game.bossCasilla_array = {};
   // 14.
   multiTimer.removeAll();
   // 15.
@@ -252,7 +238,7 @@ void Nivel::teclaSoltada(plat::Event& e) {
     hasGanado = true;
     transicionFinalNivel();
   }
-  if (k == kTecla4 && bolaLanzada && game.boss && Boss::idBossActual == 4)
+  if (k == kTecla4 && bolaLanzada && game.boss && Boss::idBossActual() == 4)
     game.boss->convocarFantasmas();
 }
 

@@ -17,7 +17,7 @@ namespace brakmoor {
 namespace {
 
 bool hayMagoEnColumna(int columna) {
-  for (auto& m : Game::instance().magos_array)
+  for (auto& m : Escenario::actual().magos_array)
     if (m && m->posicion == columna) return true;
   return false;
 }
@@ -42,15 +42,15 @@ bool Nivel::gestionarRefuerzos() {
   }
   if (refuerzos == 0) return false;
   // 5. Top-row test.
-  const size_t inicio = size_t{refuerzos - 1} * 9;
+  const size_t inicio = size_t{refuerzos - 1} * CODIGOS_POR_FILA;
   bool libre = true;
-  for (size_t c = 0; c < 9 && libre; ++c) {
+  for (size_t c = 0; c < CODIGOS_POR_FILA && libre; ++c) {
     const int codigo = inicio + c < formacionRefuerzos_array.size() ? formacionRefuerzos_array[inicio + c] : 0;
     if (codigo != 0 && Escenario::celda(static_cast<int64_t>(c))) libre = false;
   }
   if (!libre) {
     const uint32_t ch = gobj->challenge_activado;
-    const bool boss6Tapado = game.boss && Boss::idBossActual == 6 && Escenario::celda(4);
+    const bool boss6Tapado = game.boss && Boss::idBossActual() == 6 && Escenario::celda(4);
     if (ch == 1 || ch == 3 || boss6Tapado) {
       avanzarEnemigos();
       return colocarRefuerzoForzadoAletorio();
@@ -89,10 +89,10 @@ bool Nivel::puedeAvanzarBloque() {
     if (!m || !m->parent()) continue;
     const int pos = m->myPos();
     // A member on the last line has nowhere to go: the whole block stays.
-    if (pos < 0 || pos + 9 >= static_cast<int>(Escenario::NUM_CELDAS)) return false;
+    if (pos < 0 || Escenario::enUltimaFila(pos)) return false;
     m->setVecinos(pos);
     if (!m->abajoLibre) {
-      auto abajo = Escenario::celda(pos + 9);
+      auto abajo = Escenario::celda(Escenario::debajo(pos));
       if (abajo && std::find(miembros.begin(), miembros.end(), abajo.get()) == miembros.end())
         return false;
     }
@@ -103,8 +103,8 @@ bool Nivel::puedeAvanzarBloque() {
 void Nivel::colocarFilaRefuerzo() {
   if (refuerzos == 0) return;
   refuerzos -= 1;
-  for (int c = 0; c < 9; ++c) {
-    const size_t i = size_t{refuerzos} * 9 + static_cast<size_t>(c);
+  for (int c = 0; c < Escenario::NCOLUMNAS; ++c) {
+    const size_t i = size_t{refuerzos} * CODIGOS_POR_FILA + static_cast<size_t>(c);
     const int codigo = i < formacionRefuerzos_array.size() ? formacionRefuerzos_array[i] : 0;
     auto o = anadirObjeto(codigo, c, 0, true);
     if (bloque) bloque->push_back(o);
@@ -122,7 +122,7 @@ bool Nivel::colocarRefuerzoForzadoAletorio() {
   if (bloque) return false;
   const bool ch3 = gobj->challenge_activado == 3;
   bool alguno = false;
-  for (int c = 0; c < 9; ++c) {
+  for (int c = 0; c < Escenario::NCOLUMNAS; ++c) {
     if (Escenario::celda(c)) continue;
     if (anadirObjeto(sorteoTropa(1, ch3 ? 5 : 4), c, 0, true)) alguno = true;
   }
@@ -137,23 +137,23 @@ bool Nivel::avanzarEnemigos(int columna) {
     return false;
   }
   bool avanzo = false;
-  for (int c = 0; c < 9; ++c) {
+  for (int c = 0; c < Escenario::NCOLUMNAS; ++c) {
     if (columna >= 0 && c != columna) continue;
-    for (int f = 8; f >= 0; --f) {
+    for (int f = Escenario::ULTIMA_FILA; f >= 0; --f) {
       const int pos = Escenario::indice(c, f);
       auto o = Escenario::celda(pos);
       auto* e = dynamic_cast<Enemigo*>(o.get());
       if (!e || e->inmovil() || e->avanzamosComoRefuerzos || !e->abajoLibre) continue;
-      if (pos >= 72 || puente::esBombaEnCamino(*e)) continue;
-      if (Escenario::celda(pos + 9)) continue;  // a stale free-face flag must not move onto an object
+      if (Escenario::enUltimaFila(pos) || puente::esBombaEnCamino(*e)) continue;
+      if (Escenario::celda(Escenario::debajo(pos))) continue;  // a stale free-face flag must not move onto an object
       e->ordenarAvance();
       avanzo = true;
     }
   }
   if (avanzo) {
     Escenario::calcularVecinos();
-    for (int i = 72; i <= 80; ++i)
-      if (dynamic_cast<Enemigo*>(Escenario::celda(i).get())) {
+    for (int c = 0; c < Escenario::NCOLUMNAS; ++c)
+      if (dynamic_cast<Enemigo*>(Escenario::celda(Escenario::indice(c, Escenario::ULTIMA_FILA)).get())) {
         gobj->info_vecesQueLosEnemigosHanLlegadoALaUltimaLinea += 1;
         break;
       }
@@ -177,7 +177,7 @@ bool Nivel::gestionarOrdenDisparo() {
   int64_t minimo = k + 2 + static_cast<int64_t>(std::floor(0.5 * D));
   int64_t maximo = k + 3 + static_cast<int64_t>(std::floor(0.8 * D));
   if (gobj->challenge_activado != 0) maximo = minimo;
-  const auto magos = static_cast<int64_t>(game.magos_array.size());
+  const auto magos = static_cast<int64_t>(Escenario::de(game).magos_array.size());
   if (minimo >= 6 && magos >= 7) minimo -= 1, maximo -= 1;
   if (maximo >= 7 && magos >= 5) maximo -= 1;
   if (maximo >= 9 && magos >= 3) maximo -= 1;
@@ -195,7 +195,7 @@ bool Nivel::gestionarOrdenDisparo() {
     Utils::shuffleAndPick(sobreMago, 1).front()->delayHabilidad(Utils::aleatorio(4, 32) / 4.0);
   if (!bombas.empty()) puente::cargarBomba(Utils::shuffleAndPick(bombas, 1).front());
   puente::tocarTambores();
-  if (game.opciones_efectos_activados && !game.tambores_array.empty())
+  if (game.opciones_efectos_activados && !Escenario::de(game).tambores_array.empty())
     Sonido::playFileIDFreeChannel("sonido_tambor", 3, game.opciones_volumen_efectos);
   return true;
 }

@@ -1,6 +1,7 @@
 #include "play/PuenteEntidades.h"
 
 #include "core/Game.h"
+#include "entities/Escenario.h"
 #include "entities/OrcoBomba.h"
 #include "entities/OrcoEscudo.h"
 #include "entities/OrcoRaso.h"
@@ -18,31 +19,31 @@ void anadirLanzadores(const R& registro, std::vector<ObjetoPtr>& out) {
 }  // namespace
 
 void pausarProyectiles() {
-  for (auto& p : std::vector(Game::instance().proyectiles_array))
+  for (auto& p : std::vector(Escenario::actual().proyectiles_array))
     if (p) p->pausar();
 }
 
 void reanudarProyectiles() {
-  for (auto& p : std::vector(Game::instance().proyectiles_array))
+  for (auto& p : std::vector(Escenario::actual().proyectiles_array))
     if (p) p->reanudar();
 }
 
 void killProyectiles() {
-  for (auto& p : std::vector(Game::instance().proyectiles_array))
+  for (auto& p : std::vector(Escenario::actual().proyectiles_array))
     if (p) p->kill();
 }
 
 std::vector<ObjetoPtr> lanzadoresDisponibles() {
   std::vector<ObjetoPtr> out;
   auto& g = Game::instance();
-  anadirLanzadores(g.rasos_array, out);
-  anadirLanzadores(g.orcosEscudo_array, out);
+  anadirLanzadores(Escenario::de(g).rasos_array, out);
+  anadirLanzadores(Escenario::de(g).orcosEscudo_array, out);
   return out;
 }
 
 std::vector<ObjetoPtr> bombasDisponibles() {
   std::vector<ObjetoPtr> out;
-  for (auto& b : Game::instance().orcosBomba_array)
+  for (auto& b : Escenario::actual().orcosBomba_array)
     if (b && b->puedeUsarHabilidad && !b->kamikaze && !b->avanzando() && b->estaElCaminoLibre())
       out.push_back(b);
   return out;
@@ -53,7 +54,7 @@ void cargarBomba(const ObjetoPtr& bomba) {
 }
 
 void tocarTambores() {
-  for (auto& t : std::vector(Game::instance().tambores_array))
+  for (auto& t : std::vector(Escenario::actual().tambores_array))
     if (t && !t->congelado) t->animTocarTambor();
 }
 
@@ -64,16 +65,16 @@ bool esBombaEnCamino(const Objeto& objeto) {
 
 std::size_t numOrcosLanza() {
   auto& g = Game::instance();
-  return g.rasos_array.size() + g.orcosEscudo_array.size();
+  return Escenario::de(g).rasos_array.size() + Escenario::de(g).orcosEscudo_array.size();
 }
 
 std::size_t numAtacantesExtra() {
   auto& g = Game::instance();
-  return g.chamanes_array.size() + g.canones_array.size() + g.balistas_array.size();
+  return Escenario::de(g).chamanes_array.size() + Escenario::de(g).canones_array.size() + Escenario::de(g).balistas_array.size();
 }
 
 std::size_t numNoConvencionales() {
-  return Game::instance().fantasmas_array.size() + numAtacantesExtra();
+  return Escenario::actual().fantasmas_array.size() + numAtacantesExtra();
 }
 
 }  // namespace brakmoor::puente

@@ -21,6 +21,7 @@
 #include "platform/device/Device.h"
 #include "platform/headless/StateDump.h"
 #include "platform/storage/SharedObject.h"
+#include "entities/Escenario.h"
 
 using namespace brakmoor;
 
@@ -125,7 +126,7 @@ TEST(Game, PlayAreaConstants) {
   EXPECT_EQ(Game::WIDTHAPP, 640);
   EXPECT_EQ(Game::program_data_version, 10002);
   EXPECT_EQ(j.g->version, "v1.0.2");
-  EXPECT_TRUE(j.g->escenario_array.empty());
+  EXPECT_TRUE(Escenario::de(*j.g).escenario_array.empty());
   EXPECT_TRUE(j.g->ADCOLONY_APPID_IOS.empty());
 }
 
@@ -498,6 +499,7 @@ TEST(GameDump, TheHubSectionHoldsItsState) {
   cfg.system = "BROWSER";
   Juego j(cfg);
   j.g->inicio();
+  Escenario::de(*j.g);  // the grid a run's start-up makes
   j.g->nivel_actual = 412;
   j.g->activo = false;
   nlohmann::json d = j.g->estadoDump();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "EscenaBola.h"
+#include "entities/Escenario.h"
 
 using namespace brakmoor;
 using namespace brakmoor::prueba;
@@ -25,7 +26,7 @@ TEST(BolaVelocidad, InicialSegunMagosMuertos) {
   auto b = std::make_shared<Bola>();
   EXPECT_DOUBLE_EQ(b->velocidad, 16);
   EXPECT_DOUBLE_EQ(b->distanciaFrame(), 24);
-  for (int i = 0; i < 3; ++i) e.game->magos_array.back()->matarMago(false);
+  for (int i = 0; i < 3; ++i) Escenario::de(*e.game).magos_array.back()->matarMago(false);
   auto c = std::make_shared<Bola>();
   EXPECT_DOUBLE_EQ(c->velocidad, 19);
   EXPECT_DOUBLE_EQ(c->distanciaFrame(), 28.5);
@@ -136,7 +137,7 @@ TEST(BolaMagos, MirarHaciaLaBolaEnReposo) {
   auto t = e.crearTabla();
   auto b = e.crearBolaEnTabla();
   b->accionesFrame();
-  auto& m = e.game->magos_array;
+  auto& m = Escenario::de(*e.game).magos_array;
   EXPECT_EQ(m[0]->frame(), Mago::FRAME_DCHA);
   EXPECT_EQ(m[8]->frame(), Mago::FRAME_IZDA);
   EXPECT_EQ(m[4]->frame(), Mago::FRAME_PARADO);
@@ -159,38 +160,38 @@ TEST(BolaMagos, LaMuerteAceleraCadaBolaUnaVez) {
   e.crearMagos();
   auto a = e.crearBolaLibre(300, 300, 45);
   auto b = e.crearBolaLibre(300, 400, 45);
-  auto mago = e.game->magos_array[3];
+  auto mago = Escenario::de(*e.game).magos_array[3];
   mago->matarMago();
   EXPECT_DOUBLE_EQ(a->velocidad, 17);
   EXPECT_DOUBLE_EQ(b->velocidad, 17);
-  EXPECT_EQ(e.game->magos_array.size(), 8u);
+  EXPECT_EQ(Escenario::de(*e.game).magos_array.size(), 8u);
   mago->matarMago();  // a second blow does nothing
   EXPECT_DOUBLE_EQ(a->velocidad, 17);
-  EXPECT_EQ(e.game->magos_array.size(), 8u);
+  EXPECT_EQ(Escenario::de(*e.game).magos_array.size(), 8u);
 }
 
 TEST(BolaMagos, ToqueConUnaYConDosBolas) {
   {
     EscenaBola e;
     e.crearMagos();
-    auto mago = e.game->magos_array[2];
+    auto mago = Escenario::de(*e.game).magos_array[2];
     auto b = e.crearBolaLibre(mago->x + 30, mago->y + 30, 45);
     b->velocidad = 0;
     b->accionesFrame();
     EXPECT_EQ(e.nivel->vidasPerdidas, 1);
-    EXPECT_EQ(e.game->magos_array.size(), 9u);
+    EXPECT_EQ(Escenario::de(*e.game).magos_array.size(), 9u);
     EXPECT_TRUE(e.nivel->bolas.empty());  // recalled by the wait
   }
   {
     EscenaBola e;
     e.crearMagos();
-    auto mago = e.game->magos_array[2];
+    auto mago = Escenario::de(*e.game).magos_array[2];
     auto otra = e.crearBolaLibre(300, 300, 45);
     auto b = e.crearBolaLibre(mago->x + 30, mago->y + 30, 45);
     b->velocidad = 0;
     b->accionesFrame();
     EXPECT_EQ(e.nivel->vidasPerdidas, 0);
-    EXPECT_EQ(e.game->magos_array.size(), 8u);
+    EXPECT_EQ(Escenario::de(*e.game).magos_array.size(), 8u);
     EXPECT_FALSE(mago->parent());
     ASSERT_EQ(e.nivel->bolas.size(), 1u);
     EXPECT_EQ(e.nivel->bolas[0], otra);

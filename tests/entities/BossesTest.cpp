@@ -23,17 +23,38 @@ using prueba::Pelea;
 
 // ---- The frame ----------------------------------------------------------------------------------
 
+// The boss's values and the registries belong to the hub's grid: a hub torn down in the middle of
+// a boss level, without the level's teardown, leaves nothing for the next run.
+TEST(Boss, ANewHubStartsWithoutTheLastRunsBossOrObjects) {
+  {
+    Pelea p;
+    p.construirBoss(3);
+    ASSERT_EQ(Boss::idBossActual(), 3u);
+    ASSERT_GT(Boss::vidaBoss(), 0);
+    ASSERT_FALSE(Escenario::de(*p.game).bossCasilla_array.empty());
+  }
+  Pelea p;
+  EXPECT_EQ(Boss::idBossActual(), 0u);
+  EXPECT_EQ(Boss::vidaBoss(), 0);
+  EXPECT_EQ(Boss::vidaBossInicial(), 0);
+  EXPECT_EQ(Boss::habilidadDelay(), 0);
+  const Escenario& e = Escenario::de(*p.game);
+  EXPECT_TRUE(e.bossCasilla_array.empty());
+  EXPECT_TRUE(e.rasos_array.empty());
+  EXPECT_TRUE(e.magos_array.empty());
+}
+
 TEST(Boss, AddBossPlacesTheBossAndHoldsItsFirstWaitUntilTheLaunch) {
   Pelea p;
   p.construirBoss(1);
   auto b = p.boss();
   ASSERT_TRUE(b);
-  EXPECT_EQ(Boss::idBossActual, 1u);
-  EXPECT_EQ(Boss::vidaBoss, 10);
-  EXPECT_EQ(Boss::vidaBossInicial, 10);
-  EXPECT_EQ(Boss::habilidadDelay, 10);
+  EXPECT_EQ(Boss::idBossActual(), 1u);
+  EXPECT_EQ(Boss::vidaBoss(), 10);
+  EXPECT_EQ(Boss::vidaBossInicial(), 10);
+  EXPECT_EQ(Boss::habilidadDelay(), 10);
   EXPECT_DOUBLE_EQ(b->x, p.game->AREA_X1 + 3 * 69.0);
-  EXPECT_EQ(p.game->bossCasilla_array.size(), 9u);
+  EXPECT_EQ(Escenario::de(*p.game).bossCasilla_array.size(), 9u);
   // A second addBoss in the level is ignored.
   p.n->addBoss(3, 30, 0, 0);
   EXPECT_EQ(p.game->boss, b);
@@ -54,10 +75,10 @@ TEST(Boss, ARefusedHitShowsSparksOnlyAndAPassedOneFlashesAndFillsTheBar) {
   p.lanzarSinDirector();
   auto c = p.casilla(22);
   c->objetoImpactado(EnumID::GOLPE_FISICO, Objeto::ABAJO);
-  EXPECT_EQ(Boss::vidaBoss, 30);
+  EXPECT_EQ(Boss::vidaBoss(), 30);
   EXPECT_FALSE(p.boss()->multiTimer.exists("flash"));
   c->objetoImpactado(EnumID::GOLPE_FISICO, Objeto::IZDA);
-  EXPECT_EQ(Boss::vidaBoss, 29);
+  EXPECT_EQ(Boss::vidaBoss(), 29);
   EXPECT_TRUE(p.boss()->multiTimer.exists("flash"));
   EXPECT_DOUBLE_EQ(p.n->hud->barraVidaBossPorcentaje->scaleX, 29.0 / 30.0);
   // A second hit within 3 frames restarts the flash rather than adding one.
@@ -74,14 +95,14 @@ TEST(Boss, FireTakesOneFromAPhysicalCellAndThreeFromAMagicVulnerableOne) {
     p.construirBoss(1);
     p.lanzarSinDirector();
     p.casilla(3)->objetoImpactado(EnumID::FUEGO_HECHIZO, Objeto::IZDA);
-    EXPECT_EQ(Boss::vidaBoss, 9);
+    EXPECT_EQ(Boss::vidaBoss(), 9);
   }
   {
     Pelea p;
     p.construirBoss(5);
     p.lanzarSinDirector();
     p.casilla(3)->objetoImpactado(EnumID::FUEGO_HECHIZO, Objeto::IZDA);
-    EXPECT_EQ(Boss::vidaBoss, 47);
+    EXPECT_EQ(Boss::vidaBoss(), 47);
   }
 }
 
@@ -89,9 +110,9 @@ TEST(Boss, DamageBeyondTheLifeLeavesZeroWinsAndTheTeardownClearsEverything) {
   Pelea p;
   p.construirBoss(5);
   p.lanzarSinDirector();
-  Boss::vidaBoss = 2;
+  Boss::vidaBoss() = 2;
   p.casilla(13)->objetoImpactado(EnumID::EXPLOSION, Objeto::IZDA);
-  EXPECT_EQ(Boss::vidaBoss, 0);
+  EXPECT_EQ(Boss::vidaBoss(), 0);
   EXPECT_DOUBLE_EQ(p.n->hud->barraVidaBossPorcentaje->scaleX, 0);
   EXPECT_TRUE(p.n->hasGanado);
   EXPECT_TRUE(p.n->multiTimer.exists("esperaTrasGanar"));
@@ -109,12 +130,12 @@ TEST(Boss, DamageBeyondTheLifeLeavesZeroWinsAndTheTeardownClearsEverything) {
   p.frames(2);
   EXPECT_NE(p.boss()->tile->x, x0);
   p.n->terminarNivel();
-  EXPECT_EQ(Boss::idBossActual, 0u);
-  EXPECT_EQ(Boss::vidaBoss, 0);
-  EXPECT_EQ(Boss::vidaBossInicial, 0);
-  EXPECT_EQ(Boss::habilidadDelay, 0);
+  EXPECT_EQ(Boss::idBossActual(), 0u);
+  EXPECT_EQ(Boss::vidaBoss(), 0);
+  EXPECT_EQ(Boss::vidaBossInicial(), 0);
+  EXPECT_EQ(Boss::habilidadDelay(), 0);
   EXPECT_FALSE(p.game->boss);
-  EXPECT_TRUE(p.game->bossCasilla_array.empty());
+  EXPECT_TRUE(Escenario::de(*p.game).bossCasilla_array.empty());
 }
 
 TEST(Boss, PauseAndWaitHoldTheTimersAndResumeRunsThemOnlyWithTheBallInPlay) {
@@ -163,7 +184,7 @@ TEST(Boss1, RocksEveryFifteenSecondsAfterAFiveSecondGuardDrop) {
   EXPECT_EQ(p.hastaQue([&] { return p.cuantos<Piedra>() > 0; }, 400), 300);
   EXPECT_TRUE(b->modoDefensa_Boss1);
   EXPECT_TRUE(b->vigilando_Boss1());
-  auto piedra = std::dynamic_pointer_cast<Piedra>(p.game->proyectiles_array.back());
+  auto piedra = std::dynamic_pointer_cast<Piedra>(Escenario::de(*p.game).proyectiles_array.back());
   EXPECT_TRUE(piedra->apuntada());
   auto mago = piedra->mago.lock();
   ASSERT_TRUE(mago);
@@ -188,13 +209,13 @@ TEST(Boss1, TheGuardBatsTheBallDownAndOnlyThePreparationLetsTheBallHurt) {
     EXPECT_GE(bola->direccion(), 215.0);
     EXPECT_LE(bola->direccion(), 235.0);
   }
-  EXPECT_EQ(Boss::vidaBoss, 10);
+  EXPECT_EQ(Boss::vidaBoss(), 10);
   // A bolt hurts while it guards.
   p.casilla(22)->objetoImpactado(EnumID::PROYECTIL_MAGICO_HECHIZO, Objeto::ABAJO);
-  EXPECT_EQ(Boss::vidaBoss, 9);
+  EXPECT_EQ(Boss::vidaBoss(), 9);
   p.hastaQue([&] { return !b->modoDefensa_Boss1; }, 700);
   p.casilla(22)->objetoImpactadoBola(EnumID::GOLPE_FISICO, Bola::ABAJO, *bola);
-  EXPECT_EQ(Boss::vidaBoss, 8);
+  EXPECT_EQ(Boss::vidaBoss(), 8);
 }
 
 // ---- Boss 2 -------------------------------------------------------------------------------------
@@ -209,7 +230,7 @@ TEST(Boss2, WithoutShamansNoShieldAndNoAttackUntilAHitThenEveryFourSeconds) {
   EXPECT_EQ(b->multiTimer.nTimers(), 0u) << b->estadoDump().dump();
   EXPECT_EQ(p.cuantos<Maldicion>(), 0);
   p.casilla(13)->objetoImpactado(EnumID::GOLPE_FISICO, Objeto::IZDA);
-  EXPECT_EQ(Boss::vidaBoss, 19);
+  EXPECT_EQ(Boss::vidaBoss(), 19);
   EXPECT_TRUE(b->multiTimer.exists("disponerEscudo"));
   // 5 s later the raise fails and the cycle starts with a 6 s wait, then 2 s of preparation.
   const int f = p.hastaQue([&] { return p.cuantos<Maldicion>() > 0; }, 1000);
@@ -230,9 +251,9 @@ TEST(Boss2, ChannellingShamansRaiseTheShieldAndTheLastOneDroppingItOpensTheCells
   EXPECT_TRUE(b->spriteEscudo_Boss2);
   EXPECT_FALSE(p.casilla(13)->esVulnerableALaMagia);
   p.casilla(13)->objetoImpactado(EnumID::FUEGO_HECHIZO, Objeto::IZDA);
-  EXPECT_EQ(Boss::vidaBoss, 20);
+  EXPECT_EQ(Boss::vidaBoss(), 20);
   std::shared_ptr<OrcoChaman> canalizador;
-  for (auto& c : p.game->chamanes_array)
+  for (auto& c : Escenario::de(*p.game).chamanes_array)
     if (c->enviandoEnergia_Boss2) canalizador = c;
   ASSERT_TRUE(canalizador);
   // A channelling shaman takes 1 from every hit and has 2.
@@ -245,7 +266,7 @@ TEST(Boss2, ChannellingShamansRaiseTheShieldAndTheLastOneDroppingItOpensTheCells
   p.frames(30);
   EXPECT_FALSE(b->spriteEscudo_Boss2);
   p.casilla(13)->objetoImpactado(EnumID::FUEGO_HECHIZO, Objeto::IZDA);
-  EXPECT_EQ(Boss::vidaBoss, 17);
+  EXPECT_EQ(Boss::vidaBoss(), 17);
 }
 
 TEST(Boss2, TwoChannellersKeepTheShieldUntilBothAreGone) {
@@ -254,10 +275,10 @@ TEST(Boss2, TwoChannellersKeepTheShieldUntilBothAreGone) {
   p.lanzarSinDirector();
   auto b = p.boss();
   p.hastaQue([&] { return b->campoDeFuerzaActivado_Boss2; }, 400);
-  for (auto& c : p.game->chamanes_array)
+  for (auto& c : Escenario::de(*p.game).chamanes_array)
     if (!c->enviandoEnergia_Boss2) c->enviarEnergia();
   b->nCanalizadores_Boss2 = 2;
-  auto chamanes = p.game->chamanes_array;
+  auto chamanes = Escenario::de(*p.game).chamanes_array;
   for (int i = 0; i < 2; ++i) chamanes[0]->objetoImpactado(EnumID::EXPLOSION, Objeto::IZDA);
   EXPECT_TRUE(b->campoDeFuerzaActivado_Boss2);
   EXPECT_EQ(b->nCanalizadores_Boss2, 1u);
@@ -277,12 +298,12 @@ TEST(Boss3, CannonballsIntoTheChosenThirdEveryEightSecondsNeverHurtFromBelow) {
   EXPECT_GE(tercio, 1u);
   EXPECT_LE(tercio, 3u);
   EXPECT_EQ(p.hastaQue([&] { return p.cuantos<BalaCanon>() > 0; }, 300), 240);
-  auto bala = std::dynamic_pointer_cast<BalaCanon>(p.game->proyectiles_array.back());
+  auto bala = std::dynamic_pointer_cast<BalaCanon>(Escenario::de(*p.game).proyectiles_array.back());
   auto mago = bala->mago.lock();
   ASSERT_TRUE(mago);
   EXPECT_EQ(uint32_t(mago->posicion / 3 + 1), tercio);
   for (int cara : {4, 4, 4}) p.casilla(22)->objetoImpactado(EnumID::FUEGO_HECHIZO, cara);
-  EXPECT_EQ(Boss::vidaBoss, 30);
+  EXPECT_EQ(Boss::vidaBoss(), 30);
 }
 
 TEST(Boss3, WithNoWizardInTheThirdTheBallFallsStraightDown) {
@@ -292,10 +313,10 @@ TEST(Boss3, WithNoWizardInTheThirdTheBallFallsStraightDown) {
   auto b = p.boss();
   p.hastaQue([&] { return b->multiTimer.exists("ataque"); }, 300);
   const int primera = 3 * int(b->dirCanonazo_Boss3 - 1);
-  for (auto& m : std::vector(p.game->magos_array))
+  for (auto& m : std::vector(Escenario::de(*p.game).magos_array))
     if (m->posicion >= primera && m->posicion <= primera + 2) m->matarMago(false);
   p.hastaQue([&] { return p.cuantos<BalaCanon>() > 0; }, 300);
-  auto bala = std::dynamic_pointer_cast<BalaCanon>(p.game->proyectiles_array.back());
+  auto bala = std::dynamic_pointer_cast<BalaCanon>(Escenario::de(*p.game).proyectiles_array.back());
   EXPECT_FALSE(bala->mago.lock());
   EXPECT_DOUBLE_EQ(bala->direccion(), 90);
 }
@@ -317,7 +338,7 @@ TEST(Boss4, AtFullLifeItAlwaysPreparesTheCurseAndThrowsItAtTheBoard) {
   EXPECT_FALSE(b->rayoMuerte_Boss4);
   EXPECT_EQ(p.hastaQue([&] { return p.cuantos<Maldicion>() > 0; }, 200), 180);
   EXPECT_FALSE(c->cargandoHabilidad);
-  auto orbe = std::dynamic_pointer_cast<Maldicion>(p.game->proyectiles_array.back());
+  auto orbe = std::dynamic_pointer_cast<Maldicion>(Escenario::de(*p.game).proyectiles_array.back());
   EXPECT_EQ(orbe->tipoMaldicion, 3u);
 }
 
@@ -341,10 +362,10 @@ TEST(Boss4, APlainBallInRowSevenTeleportsItToTheHighestFreeRowWithALivingWizard)
   // Row 1 full except column 2, whose wizard is dead; column 6 free and alive.
   for (int col = 0; col < 9; ++col)
     if (col != 2 && col != 6) p.n->anadirObjeto(3, col, 1);
-  for (auto& m : std::vector(p.game->magos_array))
+  for (auto& m : std::vector(Escenario::de(*p.game).magos_array))
     if (m->posicion == 2) m->matarMago(false);
   c->objetoImpactadoBola(EnumID::GOLPE_FISICO, Bola::ARRIBA, *p.n->bolas.front());
-  EXPECT_EQ(Boss::vidaBoss, 40);
+  EXPECT_EQ(Boss::vidaBoss(), 40);
   ASSERT_TRUE(b->multiTimer.exists("habilidad"));
   EXPECT_EQ(p.hastaQue([&] { return c->myPos() != 67; }, 400), 180 + 6);
   EXPECT_EQ(c->myPos(), 6 + 9);
@@ -383,14 +404,14 @@ TEST(Boss4, ASpellHitHighUpArmsSummonsThatTheSpellLockCancels) {
     p.frames(70);  // the launch's first advance ends
     ASSERT_LT(p.boss()->casillaBoss4()->myPos(), 27);
     p.boss()->casillaBoss4()->objetoImpactado(EnumID::RAYO_HECHIZO, Objeto::IZDA);
-    EXPECT_EQ(Boss::vidaBoss, 38);
+    EXPECT_EQ(Boss::vidaBoss(), 38);
     p.n->hechizo_activo = bloqueo;
     p.frames(181);
-    EXPECT_EQ(p.game->fantasmas_array.empty(), bloqueo);
+    EXPECT_EQ(Escenario::de(*p.game).fantasmas_array.empty(), bloqueo);
     if (!bloqueo) {
-      EXPECT_GE(p.game->fantasmas_array.size(), 5u);
-      EXPECT_LE(p.game->fantasmas_array.size(), 10u);
-      for (auto& f : p.game->fantasmas_array) {
+      EXPECT_GE(Escenario::de(*p.game).fantasmas_array.size(), 5u);
+      EXPECT_LE(Escenario::de(*p.game).fantasmas_array.size(), 10u);
+      for (auto& f : Escenario::de(*p.game).fantasmas_array) {
         EXPECT_GE(f->myPos(), 9);
         EXPECT_LE(f->myPos(), 62);
       }
@@ -407,16 +428,16 @@ TEST(Boss5, ImmuneToIceAndItsIceBlocksComeBackFiveSecondsAfterTheFirstAttack) {
   p.lanzarSinDirector();
   auto b = p.boss();
   p.casilla(13)->objetoImpactado(EnumID::HIELO_HECHIZO, Objeto::IZDA);
-  EXPECT_EQ(Boss::vidaBoss, 50);
+  EXPECT_EQ(Boss::vidaBoss(), 50);
   p.casilla(13)->objetoImpactado(EnumID::RAYO_HECHIZO, Objeto::IZDA);
-  EXPECT_EQ(Boss::vidaBoss, 48);
+  EXPECT_EQ(Boss::vidaBoss(), 48);
   // Wait 5 s, prepare 3 s, attack; none of the three cells below holds a block.
   EXPECT_EQ(p.hastaQue([&] { return b->multiTimer.exists("bloquesHielo"); }, 600), 480);
   EXPECT_FALSE(b->multiTimer.exists("delay"));
   EXPECT_GT(p.cuantos<Maldicion>() + p.cuantos<PicoHielo>(), 0);
   EXPECT_EQ(p.hastaQue([&] { return Escenario::celda(31) != nullptr; }, 400), 300);
   for (int i : {30, 31, 32}) EXPECT_TRUE(dynamic_cast<BloqueHielo*>(Escenario::celda(i).get()));
-  EXPECT_EQ(p.game->bloquesHielo_array.size(), 3u);
+  EXPECT_EQ(Escenario::de(*p.game).bloquesHielo_array.size(), 3u);
   EXPECT_TRUE(b->multiTimer.exists("delay"));
 }
 
@@ -431,12 +452,12 @@ TEST(Boss6, ThePlainBallNeverHurtsAndAHitFromBelowBringsTheDirectorForward) {
   EXPECT_EQ(b->multiTimer.nTimers(), 0u);
   auto bola = p.n->bolas.front();
   for (uint32_t cara : {1u, 2u, 3u}) p.casilla(31)->objetoImpactadoBola(0, cara, *bola);
-  EXPECT_EQ(Boss::vidaBoss, 60);
+  EXPECT_EQ(Boss::vidaBoss(), 60);
   auto t = p.n->multiTimer.getTimer("gestionarNivel");
   ASSERT_TRUE(t);
   t->setFramesLeft(t->contador + 600);
   p.casilla(40)->objetoImpactadoBola(0, Bola::ABAJO, *bola);
-  EXPECT_EQ(Boss::vidaBoss, 60);
+  EXPECT_EQ(Boss::vidaBoss(), 60);
   EXPECT_TRUE(b->seDebeLlamarANuevasTropas_Boss6);
   EXPECT_LE(t->getFramesLeft(), 60u);
   EXPECT_TRUE(p.n->leerYLimpiarLlamadaBoss6());
@@ -449,11 +470,11 @@ TEST(Boss6, SpellsDealTheBossTableAndExplosionsFour) {
   p.construirBoss(6);
   p.lanzarSinDirector();
   p.casilla(31)->objetoImpactado(EnumID::FUEGO_HECHIZO, Objeto::IZDA);
-  EXPECT_EQ(Boss::vidaBoss, 57);
+  EXPECT_EQ(Boss::vidaBoss(), 57);
   p.casilla(31)->objetoImpactado(EnumID::EXPLOSION, Objeto::DCHA);
-  EXPECT_EQ(Boss::vidaBoss, 53);
+  EXPECT_EQ(Boss::vidaBoss(), 53);
   p.casilla(31)->objetoImpactado(EnumID::EXPLOSION, Objeto::ABAJO);
-  EXPECT_EQ(Boss::vidaBoss, 53);
+  EXPECT_EQ(Boss::vidaBoss(), 53);
 }
 
 }  // namespace

@@ -73,12 +73,12 @@ class EscenaOrcos : public EscenaRejilla<Nivel> {
   template <class T>
   std::vector<std::shared_ptr<T>> proyectiles() const {
     std::vector<std::shared_ptr<T>> r;
-    for (auto& p : game->proyectiles_array)
+    for (auto& p : Escenario::de(*game).proyectiles_array)
       if (auto t = std::dynamic_pointer_cast<T>(p)) r.push_back(t);
     return r;
   }
   std::shared_ptr<Mago> mago(int columna) const { return Escenario::buscarMagoByPos(columna); }
-  int magosVivos() const { return static_cast<int>(game->magos_array.size()); }
+  int magosVivos() const { return static_cast<int>(Escenario::de(*game).magos_array.size()); }
 
   TablaPtr tabla;
 };

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "EscenaBola.h"
+#include "entities/Escenario.h"
 
 using namespace brakmoor;
 using namespace brakmoor::prueba;
@@ -14,7 +15,7 @@ TEST(Estado, BolasTablaYMagos) {
   auto t = e.crearTabla();
   auto b = e.crearBolaEnTabla();
   t->anadirMaldicion(2);
-  e.game->magos_array[5]->matarMago(false);
+  Escenario::de(*e.game).magos_array[5]->matarMago(false);
   e.frames(20);
   auto j = plat::StateDump::collect()["bolas_tabla_magos"];
   ASSERT_EQ(j["bolas"].size(), 1u);

@@ -27,7 +27,7 @@ TEST(Fantasma, ALoneGhostKilledByAPlainHitVanishesAtOnceAndPaysOnce) {
   g->objetoImpactado(EnumID::GOLPE_FISICO);
   EXPECT_EQ(g->parent(), nullptr);
   EXPECT_EQ(Escenario::celda(4 + 27), nullptr);
-  EXPECT_TRUE(e.game->fantasmas_array.empty());
+  EXPECT_TRUE(Escenario::de(*e.game).fantasmas_array.empty());
   EXPECT_EQ(e.nivel->gobj->info_manaRecogidoEnemigosMuertos, 4);
 }
 
@@ -39,7 +39,7 @@ TEST(Fantasma, TwoAdjacentGhostsTheFirstBecomesASpiritTheSecondTakesItAlong) {
   EXPECT_TRUE(a->esEtereo);
   EXPECT_NE(a->parent(), nullptr);
   EXPECT_EQ(Escenario::celda(4 + 27), a);
-  EXPECT_EQ(e.game->fantasmas_array.size(), 2u);
+  EXPECT_EQ(Escenario::de(*e.game).fantasmas_array.size(), 2u);
   EXPECT_FALSE(a->puedeUsarHabilidad);
   EXPECT_EQ(e.nivel->gobj->info_manaRecogidoEnemigosMuertos, 0);
   // A hit on a spirit does nothing.
@@ -49,7 +49,7 @@ TEST(Fantasma, TwoAdjacentGhostsTheFirstBecomesASpiritTheSecondTakesItAlong) {
   b->objetoImpactado(EnumID::GOLPE_FISICO);
   EXPECT_EQ(a->parent(), nullptr);
   EXPECT_EQ(b->parent(), nullptr);
-  EXPECT_TRUE(e.game->fantasmas_array.empty());
+  EXPECT_TRUE(Escenario::de(*e.game).fantasmas_array.empty());
   EXPECT_EQ(e.nivel->gobj->info_manaRecogidoEnemigosMuertos, 8);
   // The lone spirit's vanish effect.
   EXPECT_EQ(prueba::piezas(e.game->spritesObjetosHabilidad, 9), 1);
@@ -103,7 +103,7 @@ TEST(Fantasma, ASpiritComesBackAfterFiveAndAHalfSecondsAndFiresOneSkull) {
     const int espera = static_cast<int>(t->nFrames);
     EXPECT_GE(espera, e.f(2));
     EXPECT_LE(espera, e.f(4));
-    EXPECT_EQ(e.framesHasta([&] { return !e.game->proyectiles_array.empty(); }),
+    EXPECT_EQ(e.framesHasta([&] { return !Escenario::de(*e.game).proyectiles_array.empty(); }),
               espera + e.f(4));
     auto calaveras = e.proyectiles<RayoMuerte>();
     ASSERT_EQ(calaveras.size(), 1u);
@@ -132,10 +132,10 @@ TEST(Fantasma, TheSkullAimsAtTheNearestLivingWizardWhenItsOwnColumnIsEmpty) {
   std::set<int> vistos;
   for (int i = 0; i < 40; ++i) vistos.insert(b->elegirObjetivo()->posicion);
   EXPECT_EQ(vistos, (std::set<int>{3, 5}));
-  for (auto& m : std::vector(e.game->magos_array)) m->matarMago(false);
+  for (auto& m : std::vector(Escenario::de(*e.game).magos_array)) m->matarMago(false);
   EXPECT_EQ(b->elegirObjetivo(), nullptr);
   b->lanzarHabilidad();  // no wizard left: no skull
-  EXPECT_TRUE(e.game->proyectiles_array.empty());
+  EXPECT_TRUE(Escenario::de(*e.game).proyectiles_array.empty());
 }
 
 TEST(Fantasma, ASpiritWhoseSolidNeighbourMovesAwayVanishesAfterItsAdvance) {
@@ -201,7 +201,7 @@ TEST(Bomba, ChargesWalksDownItsColumnAndBombsTheWizards) {
     e.frames(e.f(6));
     EXPECT_TRUE(b->bombasPorLanzar->empty());
     std::vector<int> vivos;
-    for (auto& m : e.game->magos_array) vivos.push_back(m->posicion);
+    for (auto& m : Escenario::de(*e.game).magos_array) vivos.push_back(m->posicion);
     for (int m : c.magosMuertos)
       EXPECT_EQ(std::count(vivos.begin(), vivos.end(), m), 0) << "wizard " << m;
     EXPECT_EQ(vivos.size(), 9 - c.magosMuertos.size());
@@ -268,7 +268,7 @@ TEST(Bomba, ItsExplosionHitsTheFourNeighboursOnceAndChainsIntoAnotherBombOrc) {
   b->objetoImpactado(EnumID::EXPLOSION);  // 4 damage
   EXPECT_EQ(b->parent(), nullptr);
   EXPECT_EQ(otra->parent(), nullptr);
-  EXPECT_TRUE(e.game->orcosBomba_array.empty());
+  EXPECT_TRUE(Escenario::de(*e.game).orcosBomba_array.empty());
   EXPECT_EQ(hielo->golpes(), 2);         // 6 less one blast
   EXPECT_EQ(vecinoDeOtra->golpes(), 2);  // hit by the second blast only
   EXPECT_EQ(abajo->golpes(), 2);

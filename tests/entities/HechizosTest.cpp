@@ -4,6 +4,7 @@
 #include "Pelea.h"
 #include "core/EnumID.h"
 #include "entities/BloqueHielo.h"
+#include "entities/Escenario.h"
 #include "entities/Mago.h"
 #include "entities/OrcoChaman.h"
 #include "entities/OrcoRaso.h"
@@ -277,7 +278,7 @@ TEST(Hechizos, EachSpellWithExactManaCastsLocksAndCounts) {
     }
     if (c.id == -1) {
       int cargando = 0;
-      for (auto& m : q.game->magos_array) cargando += m->objetivoProyectil != nullptr;
+      for (auto& m : Escenario::de(*q.game).magos_array) cargando += m->objetivoProyectil != nullptr;
       EXPECT_GT(cargando, 0);
     }
     q.stage->pointerUp(5, 5);
@@ -455,7 +456,7 @@ TEST(ProyectilMagico, NoTargetCostsTheBoltKeepsTheFullLockAndCastsNothing) {
   lista->pulsadoHechizo(*lista->botones.back());
   EXPECT_EQ(p.n->mana(), 0);
   EXPECT_TRUE(p.n->hechizo_activo);
-  for (auto& m : p.game->magos_array) EXPECT_FALSE(m->objetivoProyectil);
+  for (auto& m : Escenario::de(*p.game).magos_array) EXPECT_FALSE(m->objetivoProyectil);
   p.stage->pointerUp(5, 5);
   p.frames(300);
   EXPECT_TRUE(p.n->hechizo_activo);

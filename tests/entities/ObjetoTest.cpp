@@ -64,7 +64,7 @@ TEST(Objeto, ALethalHitLeavesZeroEmptiesTheCellHandsOverTheFacesAndPaysMana) {
   EXPECT_EQ(bloque->golpes(), 0);
   EXPECT_EQ(Escenario::celda(40), nullptr);
   EXPECT_EQ(bloque->parent(), nullptr);
-  EXPECT_TRUE(e.game->bloquesHielo_array.empty());
+  EXPECT_TRUE(Escenario::de(*e.game).bloquesHielo_array.empty());
   EXPECT_TRUE(izda->dchaLibre);
   EXPECT_TRUE(arriba->abajoLibre);
   EXPECT_TRUE(orco->arribaLibre);
@@ -214,7 +214,7 @@ TEST(Objeto, ABarricadeBurnsEveryTwoSecondsAndKeepsItsFrameWhenFrozen) {
   EXPECT_EQ(b->golpes(), 1);
   EXPECT_EQ(b->tile->columna, 3);
   e.frames(40);
-  EXPECT_TRUE(e.game->barricadas_array.empty());
+  EXPECT_TRUE(Escenario::de(*e.game).barricadas_array.empty());
 }
 
 TEST(Objeto, TheAbilityCycleAndItsErrors) {

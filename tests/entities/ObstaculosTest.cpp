@@ -44,9 +44,9 @@ TEST(Obstaculos, ABarricadeShowsItsDamageFramesAndLeavesItsRegistryOnDeath) {
     frames.push_back(b->tile->columna);
   }
   EXPECT_EQ(frames, (std::vector<int>{0, 1, 2, 3}));
-  EXPECT_EQ(e.game->barricadas_array.size(), 1u);
+  EXPECT_EQ(Escenario::de(*e.game).barricadas_array.size(), 1u);
   b->objetoImpactado(0);
-  EXPECT_TRUE(e.game->barricadas_array.empty());
+  EXPECT_TRUE(Escenario::de(*e.game).barricadas_array.empty());
   EXPECT_EQ(Escenario::celda(40), nullptr);
   EXPECT_GE(prueba::piezas(e.game->spritesProyectilesParticulas, 5), 6);
 }

@@ -7,6 +7,7 @@
 #include "EscenaOrcos.h"
 #include "core/EnumID.h"
 #include "entities/Balista.h"
+#include "entities/Escenario.h"
 #include "entities/Lanza.h"
 #include "entities/Maldicion.h"
 #include "entities/OrcoChaman.h"
@@ -49,18 +50,18 @@ TEST(Orcos, EachCellCodeMakesItsKindWithItsHitsManaArtAndRegistry) {
     EXPECT_EQ(o->tile->columna, 0);
     EXPECT_DOUBLE_EQ(o->tile->x, t.tileX);
     EXPECT_DOUBLE_EQ(o->tile->y, t.tileY);
-    const size_t total = e.game->rasos_array.size() + e.game->tambores_array.size() +
-                         e.game->chamanes_array.size() + e.game->orcosEscudo_array.size() +
-                         e.game->balistas_array.size() + e.game->orcosBomba_array.size();
+    const size_t total = Escenario::de(*e.game).rasos_array.size() + Escenario::de(*e.game).tambores_array.size() +
+                         Escenario::de(*e.game).chamanes_array.size() + Escenario::de(*e.game).orcosEscudo_array.size() +
+                         Escenario::de(*e.game).balistas_array.size() + Escenario::de(*e.game).orcosBomba_array.size();
     EXPECT_EQ(total, 1u);
     // Death pays the mana and leaves the registry.
     o->objetoImpactado(EnumID::EXPLOSION);
     if (t.golpes > 4) o->objetoImpactado(EnumID::EXPLOSION);
     EXPECT_EQ(o->parent(), nullptr);
     EXPECT_EQ(e.nivel->gobj->info_manaRecogidoEnemigosMuertos, t.mana);
-    const size_t despues = e.game->rasos_array.size() + e.game->tambores_array.size() +
-                           e.game->chamanes_array.size() + e.game->orcosEscudo_array.size() +
-                           e.game->balistas_array.size() + e.game->orcosBomba_array.size();
+    const size_t despues = Escenario::de(*e.game).rasos_array.size() + Escenario::de(*e.game).tambores_array.size() +
+                           Escenario::de(*e.game).chamanes_array.size() + Escenario::de(*e.game).orcosEscudo_array.size() +
+                           Escenario::de(*e.game).balistas_array.size() + Escenario::de(*e.game).orcosBomba_array.size();
     EXPECT_EQ(despues, 0u);
   }
 }
@@ -76,7 +77,7 @@ TEST(Orcos, TheArmouredSpearOrcNeedsTwoHitsAndShowsThePlainArtAfterTheFirst) {
   EXPECT_NE(o->parent(), nullptr);
   o->objetoImpactado(EnumID::GOLPE_FISICO);
   EXPECT_EQ(o->parent(), nullptr);
-  EXPECT_TRUE(e.game->rasos_array.empty());
+  EXPECT_TRUE(Escenario::de(*e.game).rasos_array.empty());
 }
 
 struct Velocidad {
@@ -99,7 +100,7 @@ TEST(Orcos, ThrowSpeedsFollowTheRowTheWizardsAndThePhoneBuild) {
     SCOPED_TRACE(v.sistema + " fila " + std::to_string(v.fila) + " magos " +
                  std::to_string(v.magos));
     EscenaOrcos e({.sistema = v.sistema});
-    while (e.magosVivos() > v.magos) e.game->magos_array.back()->matarMago(false);
+    while (e.magosVivos() > v.magos) Escenario::de(*e.game).magos_array.back()->matarMago(false);
     auto raso = e.orco<OrcoRaso>(0, v.fila);
     auto escudo = e.orco<OrcoEscudo>(1, v.fila);
     auto balista = e.orco<Balista>(2, v.fila);
@@ -131,7 +132,7 @@ TEST(Orcos, SpearThrowersWaitChargeAndThrowOnceWhenOrdered) {
       EXPECT_FALSE(o->puedeUsarHabilidad);
       EXPECT_EQ(e.framesHasta([&] { return o->cargandoHabilidad; }), l.carga);
       EXPECT_NE(o->tileHabFront, nullptr);
-      EXPECT_EQ(e.framesHasta([&] { return !e.game->proyectiles_array.empty(); }),
+      EXPECT_EQ(e.framesHasta([&] { return !Escenario::de(*e.game).proyectiles_array.empty(); }),
                 l.disparo - l.carga);
       auto lanzas = e.proyectiles<Lanza>();
       ASSERT_EQ(lanzas.size(), 1u);
@@ -172,8 +173,8 @@ TEST(Orcos, ShamansAndBallistasFireOnTheirOwnTimersAndReArm) {
     EXPECT_FALSE(o->cargandoHabilidad);  // held until resumed
     o->reanudar();
     EXPECT_EQ(e.framesHasta([&] { return o->cargandoHabilidad; }), espera);
-    EXPECT_EQ(e.framesHasta([&] { return !e.game->proyectiles_array.empty(); }), e.f(4));
-    auto p = e.game->proyectiles_array.front();
+    EXPECT_EQ(e.framesHasta([&] { return !Escenario::de(*e.game).proyectiles_array.empty(); }), e.f(4));
+    auto p = Escenario::de(*e.game).proyectiles_array.front();
     if (c.codigo == 4) {
       auto orbe = std::dynamic_pointer_cast<Maldicion>(p);
       ASSERT_NE(orbe, nullptr);
@@ -261,7 +262,7 @@ TEST(Orcos, TheDrummerDrumsFourteenFramesThenStandsAndHasNoAbility) {
     EXPECT_EQ(t->tile->columna, 0);
     EXPECT_EQ(vistos.front(), 3);
     EXPECT_EQ(vistos[size_t(porFrame)], 4);
-    EXPECT_TRUE(e.game->proyectiles_array.empty());
+    EXPECT_TRUE(Escenario::de(*e.game).proyectiles_array.empty());
   }
 }
 
@@ -309,7 +310,7 @@ TEST(Orcos, AFireBallFromBelowSetsTheShieldOrcBurningAndTheTicksHurtIt) {
   EXPECT_TRUE(o->quemandose());
   e.frames(e.f(3));
   EXPECT_EQ(o->parent(), nullptr);
-  EXPECT_TRUE(e.game->orcosEscudo_array.empty());
+  EXPECT_TRUE(Escenario::de(*e.game).orcosEscudo_array.empty());
 }
 
 TEST(Orcos, AShieldOrcBetweenTwoIceBlocksIsImmobile) {
@@ -347,7 +348,7 @@ TEST(Orcos, AChannellingShamanTakesTwoHitsOfAnyKindIsNeverFrozenAndThrowsNothing
   EXPECT_EQ(c->getChildIndex(c->escudo.get()), c->getChildIndex(c->tile.get()) + 1);
   EXPECT_DOUBLE_EQ(c->escudo->y + c->escudo->height(), 69 + 12);
   e.frames(e.f(30));
-  EXPECT_TRUE(e.game->proyectiles_array.empty());
+  EXPECT_TRUE(Escenario::de(*e.game).proyectiles_array.empty());
   EXPECT_EQ(c->tile->columna == 3 || c->tile->columna == 4, true);
   c->objetoImpactado(EnumID::HIELO_HECHIZO);
   EXPECT_FALSE(c->congelado);
@@ -358,7 +359,7 @@ TEST(Orcos, AChannellingShamanTakesTwoHitsOfAnyKindIsNeverFrozenAndThrowsNothing
   EXPECT_FALSE(c->quemandose());
   EXPECT_EQ(c->parent(), nullptr);
   EXPECT_EQ(c->escudo, nullptr);
-  EXPECT_TRUE(e.game->chamanes_array.empty());
+  EXPECT_TRUE(Escenario::de(*e.game).chamanes_array.empty());
 }
 
 TEST(Orcos, ChannellingParticlesFlyAndLeaveTheEffectListWhenSpent) {

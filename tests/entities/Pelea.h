@@ -98,7 +98,7 @@ class Pelea : public Partida {
   template <class T>
   int cuantos() const {
     int c = 0;
-    for (auto& p : game->proyectiles_array)
+    for (auto& p : Escenario::de(*game).proyectiles_array)
       if (dynamic_cast<T*>(p.get())) ++c;
     return c;
   }

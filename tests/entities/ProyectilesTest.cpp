@@ -9,6 +9,7 @@
 #include "EscenaOrcos.h"
 #include "core/EnumID.h"
 #include "entities/BalaCanon.h"
+#include "entities/Escenario.h"
 #include "entities/Lanza.h"
 #include "entities/Maldicion.h"
 #include "entities/OrcoRaso.h"
@@ -40,7 +41,7 @@ TEST(Proyectil, ASpearCaughtByTheBoardSticksShakesWaitsAndFades) {
     auto l = lanzar<Lanza>(330, 600);
     const int n = e.framesHasta([&] { return l->muerto(); });
     EXPECT_GT(n, 0);
-    EXPECT_TRUE(e.game->proyectiles_array.empty());
+    EXPECT_TRUE(Escenario::de(*e.game).proyectiles_array.empty());
     EXPECT_EQ(e.nivel->gobj->info_lanzasRecogidas, 1);
     EXPECT_EQ(e.magosVivos(), 9);
     ASSERT_EQ(e.tabla->lanzasClavadas.size(), 1u);
@@ -103,7 +104,7 @@ TEST(Proyectil, AProjectileBelowTheFixedLineIsRemoved) {
     ASSERT_GT(n, 0);
     EXPECT_GT(orbe->y, 960 + alto);
     EXPECT_LE(orbe->y - Proyectil::pasoPorFrame(15), 960 + alto);
-    EXPECT_TRUE(e.game->proyectiles_array.empty());
+    EXPECT_TRUE(Escenario::de(*e.game).proyectiles_array.empty());
     EXPECT_FALSE(orbe->enVuelo());
   }
 }
@@ -115,7 +116,7 @@ TEST(Proyectil, WithNoLevelAProjectileRemovesItself) {
   e.game->nivel.reset();
   e.frames(1);
   EXPECT_TRUE(l->muerto());
-  EXPECT_TRUE(e.game->proyectiles_array.empty());
+  EXPECT_TRUE(Escenario::de(*e.game).proyectiles_array.empty());
   e.game->ponerNivel(nivel);
 }
 
@@ -132,7 +133,7 @@ TEST(Proyectil, AProjectileKilledOrDestroyedInFlightIsNeverSteppedAgain) {
     const Proyectil* identidad = l.get();
     if (destruir) {
       std::weak_ptr<Proyectil> vivo = l;
-      std::erase(e.game->proyectiles_array, l);
+      std::erase(Escenario::de(*e.game).proyectiles_array, l);
       l->removeFromParent();
       l.reset();
       ASSERT_TRUE(vivo.expired());
@@ -461,7 +462,7 @@ TEST(Proyectil, AWizardsCastThrowsAMagicBoltFromItsTopAtTheTarget) {
   auto o = e.orco<OrcoRaso>(2, 2);
   auto m = e.mago(4);
   m->cargarProyectil(o);
-  EXPECT_GT(e.framesHasta([&] { return !e.game->proyectiles_array.empty(); }, 40), 0);
+  EXPECT_GT(e.framesHasta([&] { return !Escenario::de(*e.game).proyectiles_array.empty(); }, 40), 0);
   auto b = e.proyectiles<ProyectilMagico>();
   ASSERT_EQ(b.size(), 1u);
   EXPECT_DOUBLE_EQ(b[0]->x, m->x + m->width() / 2);

@@ -76,7 +76,7 @@ TEST(Rejilla, GetVecinoAndGetTodosVecinosFindTheNeighboursInDirectionOrder) {
   EXPECT_EQ(centro->vecinoIzda().objeto, izda);
   EXPECT_EQ(Escenario::getTodosVecinos(0).size(), 0u);
   // A grid still shorter than 81 cells reads as empty cells.
-  e.game->escenario_array.resize(10);
+  Escenario::de(*e.game).escenario_array.resize(10);
   EXPECT_TRUE(Escenario::getVecino(4, 5).vacio());
 }
 

@@ -29,7 +29,7 @@ void ronda(EscenaOrcos& e, int n) {
     e.codigo<Enemigo>(kCodigos[size_t(Utils::aleatorio(0, int(kCodigos.size()) - 1))], i % 9,
                       i / 9);
   }
-  for (auto& o : std::vector(e.game->escenario_array))
+  for (auto& o : std::vector(Escenario::de(*e.game).escenario_array))
     if (o) {
       o->reanudar();
       if (o->puedeUsarHabilidad && Utils::aleatorio(0, 1)) o->iniciarCargaHabilidad();
@@ -73,17 +73,17 @@ void ronda(EscenaOrcos& e, int n) {
     if (auto o = Escenario::celda(Utils::aleatorio(0, 80)))
       o->objetoImpactado(k % 3 ? EnumID::GOLPE_FISICO : EnumID::EXPLOSION, uint32_t(k % 5));
     if (k % 97 == 0) {
-      for (auto& q : std::vector(e.game->proyectiles_array)) q->pausar();
+      for (auto& q : std::vector(Escenario::de(*e.game).proyectiles_array)) q->pausar();
       e.frames(2);
-      for (auto& q : std::vector(e.game->proyectiles_array)) q->reanudar();
+      for (auto& q : std::vector(Escenario::de(*e.game).proyectiles_array)) q->reanudar();
     }
   }
   e.frames(200);
   // The teardown: whatever is left goes at once.
-  for (auto& q : std::vector(e.game->proyectiles_array)) q->kill();
-  for (auto& o : std::vector(e.game->escenario_array))
+  for (auto& q : std::vector(Escenario::de(*e.game).proyectiles_array)) q->kill();
+  for (auto& o : std::vector(Escenario::de(*e.game).escenario_array))
     if (o) o->kill();
-  e.game->escenario_array.assign(81, nullptr);
+  Escenario::de(*e.game).escenario_array.assign(81, nullptr);
 }
 
 TEST(Soak, ThousandsOfProjectilesAndOrcDeathsLeaveNothingBehind) {
@@ -93,25 +93,25 @@ TEST(Soak, ThousandsOfProjectilesAndOrcDeathsLeaveNothingBehind) {
     for (int r = 0; r < 4; ++r) {
       ronda(e, 1500);
       // Wizards come back for the next round.
-      for (auto& m : std::vector(e.game->magos_array)) m->kill();
-      e.game->magos_array.clear();
+      for (auto& m : std::vector(Escenario::de(*e.game).magos_array)) m->kill();
+      Escenario::de(*e.game).magos_array.clear();
       for (int i = 0; i < 9; ++i) {
         auto m = std::make_shared<Mago>();
         m->x = e.game->AREA_X1 + 69.0 * i;
         m->y = e.game->AREA_Y2 - 69.0;
         m->posicion = i;
-        e.game->magos_array.push_back(m);
+        Escenario::de(*e.game).magos_array.push_back(m);
         e.game->MAIN->addChild(m);
       }
-      EXPECT_TRUE(e.game->proyectiles_array.empty());
+      EXPECT_TRUE(Escenario::de(*e.game).proyectiles_array.empty());
     }
-    e.game->rasos_array.clear();
-    e.game->tambores_array.clear();
-    e.game->chamanes_array.clear();
-    e.game->orcosEscudo_array.clear();
-    e.game->balistas_array.clear();
-    e.game->fantasmas_array.clear();
-    e.game->orcosBomba_array.clear();
+    Escenario::de(*e.game).rasos_array.clear();
+    Escenario::de(*e.game).tambores_array.clear();
+    Escenario::de(*e.game).chamanes_array.clear();
+    Escenario::de(*e.game).orcosEscudo_array.clear();
+    Escenario::de(*e.game).balistas_array.clear();
+    Escenario::de(*e.game).fantasmas_array.clear();
+    Escenario::de(*e.game).orcosBomba_array.clear();
   }
   EXPECT_EQ(SpriteTile::vivos(), spritesAntes);
 }

@@ -7,6 +7,7 @@
 
 #include "entities/EscenaObjetos.h"
 #include "entities/BossCasilla.h"
+#include "entities/Escenario.h"
 #include "entities/Objeto.h"
 #include "entities/Boss.h"
 #include "entities/CodigosCelda.h"
@@ -16,21 +17,23 @@ using namespace brakmoor;
 
 namespace {
 
-size_t tamRegistro(const Game& g, const std::string& nombre) {
-  if (nombre == "barricadas_array") return g.barricadas_array.size();
-  if (nombre == "canones_array") return g.canones_array.size();
-  if (nombre == "bloquesHielo_array") return g.bloquesHielo_array.size();
-  if (nombre == "rocasVolcanicas_array") return g.rocasVolcanicas_array.size();
-  if (nombre == "bossCasilla_array") return g.bossCasilla_array.size();
+size_t tamRegistro(Game& g, const std::string& nombre) {
+  const Escenario& e = Escenario::de(g);
+  if (nombre == "barricadas_array") return e.barricadas_array.size();
+  if (nombre == "canones_array") return e.canones_array.size();
+  if (nombre == "bloquesHielo_array") return e.bloquesHielo_array.size();
+  if (nombre == "rocasVolcanicas_array") return e.rocasVolcanicas_array.size();
+  if (nombre == "bossCasilla_array") return e.bossCasilla_array.size();
   ADD_FAILURE() << "unknown registry " << nombre;
   return 0;
 }
 
-size_t totalRegistros(const Game& g) {
-  return g.rasos_array.size() + g.tambores_array.size() + g.barricadas_array.size() +
-         g.chamanes_array.size() + g.balistas_array.size() + g.canones_array.size() +
-         g.fantasmas_array.size() + g.bloquesHielo_array.size() + g.orcosEscudo_array.size() +
-         g.orcosBomba_array.size() + g.rocasVolcanicas_array.size() + g.bossCasilla_array.size();
+size_t totalRegistros(Game& g) {
+  const Escenario& e = Escenario::de(g);
+  return e.rasos_array.size() + e.tambores_array.size() + e.barricadas_array.size() +
+         e.chamanes_array.size() + e.balistas_array.size() + e.canones_array.size() +
+         e.fantasmas_array.size() + e.bloquesHielo_array.size() + e.orcosEscudo_array.size() +
+         e.orcosBomba_array.size() + e.rocasVolcanicas_array.size() + e.bossCasilla_array.size();
 }
 
 struct CasoCodigo {
@@ -63,7 +66,7 @@ TEST(CodigosCelda, EachCodeMakesItsKindWithItsHitsManaAndRegistry) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.codigo);
     prueba::EscenaObjetos e;
-    Boss::vidaBoss = VIDA;
+    Boss::vidaBoss() = VIDA;
     auto o = CodigosCelda::crearObjeto(c.codigo);
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(o->nombreClase(), c.tipo);
@@ -73,7 +76,6 @@ TEST(CodigosCelda, EachCodeMakesItsKindWithItsHitsManaAndRegistry) {
     EXPECT_EQ(tamRegistro(*e.game, c.registro), 1u);
     EXPECT_EQ(totalRegistros(*e.game), 1u);
     o->kill();
-    Boss::vidaBoss = 0;
   }
 }
 

@@ -51,13 +51,13 @@ void lanzar(prueba::Partida& p) {
 void vaciarRejilla(prueba::Partida& p) {
   auto n = p.game->nivel;
   n->refuerzos = 0;
-  if (!p.game->bossCasilla_array.empty()) {
-    p.game->bossCasilla_array.front()->eliminarObjeto(brakmoor::EnumID::NINGUNO);
+  if (!brakmoor::Escenario::de(*p.game).bossCasilla_array.empty()) {
+    brakmoor::Escenario::de(*p.game).bossCasilla_array.front()->eliminarObjeto(brakmoor::EnumID::NINGUNO);
     return;
   }
   // A magic bolt is final even for a ghost in a chain; a few passes catch bomb chains.
   for (int pasada = 0; pasada < 4 && brakmoor::Escenario::hayEnemigosEnPantalla(); ++pasada)
-    for (auto& o : std::vector<brakmoor::ObjetoPtr>(p.game->escenario_array))
+    for (auto& o : std::vector<brakmoor::ObjetoPtr>(brakmoor::Escenario::de(*p.game).escenario_array))
       if (o && !o->muerto()) o->eliminarObjeto(brakmoor::EnumID::PROYECTIL_MAGICO_HECHIZO);
   ASSERT_FALSE(brakmoor::Escenario::hayEnemigosEnPantalla());
 }
@@ -71,7 +71,7 @@ bool ganar(prueba::Partida& p) {
 
 // Every wizard dies, and the level sees it on the next frame.
 void perderMagos(prueba::Partida& p) {
-  for (auto& m : std::vector(p.game->magos_array)) m->matarMago(false);
+  for (auto& m : std::vector(brakmoor::Escenario::de(*p.game).magos_array)) m->matarMago(false);
   p.frames(1);
 }
 
@@ -321,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoDerrota{"NoWizardLeft",
                     [](prueba::Partida& p) {
-                      for (auto& m : std::vector(p.game->magos_array)) m->matarMago(false);
+                      for (auto& m : std::vector(brakmoor::Escenario::de(*p.game).magos_array)) m->matarMago(false);
                     },
                     "You lost all your wizards!"},
         CasoDerrota{"NoLifeLeft",
@@ -341,14 +341,14 @@ TEST(FinalNivel, RetryRebuildsTheLevelFromItsDefinition) {
   const auto filas = n->formacionRefuerzos_array;
   const auto bloques = n->situacionBloquesRefuerzos_array;
   const auto refuerzos = n->refuerzos;
-  const auto objetos = p.game->rasos_array.size() + p.game->barricadas_array.size() +
-                       p.game->tambores_array.size();
+  const auto objetos = brakmoor::Escenario::de(*p.game).rasos_array.size() + brakmoor::Escenario::de(*p.game).barricadas_array.size() +
+                       brakmoor::Escenario::de(*p.game).tambores_array.size();
   ASSERT_FALSE(bloques.empty());
   lanzar(p);
   // The director's resting entry and one reinforcement row go before the loss.
   n->gestionarNivel(Nivel::CICLO_REFUERZO);
   for (uint32_t c = 0; c < 9; ++c)  // room in the top row
-    if (auto o = p.game->escenario_array[c]) o->eliminarObjeto(brakmoor::EnumID::PROYECTIL_MAGICO_HECHIZO);
+    if (auto o = brakmoor::Escenario::de(*p.game).escenario_array[c]) o->eliminarObjeto(brakmoor::EnumID::PROYECTIL_MAGICO_HECHIZO);
   ASSERT_TRUE(n->gestionarRefuerzos());
   p.frames(60);
   EXPECT_LT(n->refuerzos, refuerzos);
@@ -361,10 +361,10 @@ TEST(FinalNivel, RetryRebuildsTheLevelFromItsDefinition) {
   EXPECT_EQ(n->formacionRefuerzos_array, filas);
   EXPECT_EQ(n->situacionBloquesRefuerzos_array, bloques);
   EXPECT_EQ(n->refuerzos, refuerzos);
-  EXPECT_EQ(p.game->rasos_array.size() + p.game->barricadas_array.size() +
-                p.game->tambores_array.size(),
+  EXPECT_EQ(brakmoor::Escenario::de(*p.game).rasos_array.size() + brakmoor::Escenario::de(*p.game).barricadas_array.size() +
+                brakmoor::Escenario::de(*p.game).tambores_array.size(),
             objetos);
-  EXPECT_EQ(p.game->magos_array.size(), 9u);
+  EXPECT_EQ(brakmoor::Escenario::de(*p.game).magos_array.size(), 9u);
   EXPECT_EQ(n->vidas, 5u);
   EXPECT_FALSE(n->hasGanado);
   EXPECT_EQ(n->relojFrames, 0u);
@@ -511,7 +511,7 @@ TEST(FinalNivel, SeveralEntriesInOneFrameEndTheLevelOnce) {
   auto n = empezar(p, 412);
   lanzar(p);
   // Every boss cell goes, then the win test's entry, all before the wait ends.
-  for (auto& c : std::vector(p.game->bossCasilla_array)) c->eliminarObjeto(brakmoor::EnumID::NINGUNO);
+  for (auto& c : std::vector(brakmoor::Escenario::de(*p.game).bossCasilla_array)) c->eliminarObjeto(brakmoor::EnumID::NINGUNO);
   n->hasGanado = true;
   n->transicionFinalNivel();
   ASSERT_TRUE(p.hasta(Estado::Terminado, 400));

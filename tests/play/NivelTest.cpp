@@ -18,6 +18,7 @@ namespace prueba = brakmoor::prueba;
 
 namespace {
 
+using brakmoor::Escenario;
 using brakmoor::Nivel;
 using Estado = brakmoor::Nivel::EstadoJuego;
 
@@ -47,21 +48,21 @@ TEST(Nivel, TheFixtureLevelIsBuiltWithItsHudBoardWizardsAndGrid) {
   auto n = p.game->nivel;
   ASSERT_TRUE(p.hasta(Estado::BolaEnTabla));
   auto& g = *p.game;
-  EXPECT_EQ(g.rasos_array.size(), 22u);
-  EXPECT_EQ(g.tambores_array.size(), 2u);
-  EXPECT_EQ(g.magos_array.size(), 9u);
+  EXPECT_EQ(Escenario::de(g).rasos_array.size(), 22u);
+  EXPECT_EQ(Escenario::de(g).tambores_array.size(), 2u);
+  EXPECT_EQ(Escenario::de(g).magos_array.size(), 9u);
   EXPECT_EQ(g.AREA_Y1, 12u);
   EXPECT_EQ(g.AREA_Y2, 861u);
   EXPECT_DOUBLE_EQ(n->hud->y, 861);
   EXPECT_DOUBLE_EQ(n->tabla_mc->x, 320);
   EXPECT_DOUBLE_EQ(n->tabla_mc->y, 712);
   for (int i = 0; i < 9; ++i) {
-    EXPECT_DOUBLE_EQ(g.magos_array[i]->x, 8 + 69.0 * i);
-    EXPECT_DOUBLE_EQ(g.magos_array[i]->y, 792);
+    EXPECT_DOUBLE_EQ(Escenario::de(g).magos_array[i]->x, 8 + 69.0 * i);
+    EXPECT_DOUBLE_EQ(Escenario::de(g).magos_array[i]->y, 792);
   }
   // Bottom row first: the rightmost object of the lowest row entered its registry first.
-  EXPECT_EQ(g.rasos_array.front(), g.escenario_array[25]);
-  EXPECT_DOUBLE_EQ(g.escenario_array[25]->y, 12 + 2 * 69.0);
+  EXPECT_EQ(Escenario::de(g).rasos_array.front(), Escenario::de(g).escenario_array[25]);
+  EXPECT_DOUBLE_EQ(Escenario::de(g).escenario_array[25]->y, 12 + 2 * 69.0);
   EXPECT_EQ(n->hud->refuerzos_txt->text(), "0");
   EXPECT_EQ(n->hud->vidas_txt->text(), "5");
   ASSERT_TRUE(n->hud->mana_txt);
@@ -85,7 +86,7 @@ TEST(Nivel, LevelZeroIsTheCataloguesTestLevelAndItsRetryRunsItAgain) {
   ASSERT_TRUE(p.hasta(Estado::BolaEnTabla));
   EXPECT_EQ(n->formacionInicial_array, ficha.formacionInicial_array);
   EXPECT_EQ(n->formacionRefuerzos_array, ficha.formacionRefuerzos_array);
-  EXPECT_EQ(p.game->tambores_array.size(), 9u);  // one row of each kind
+  EXPECT_EQ(Escenario::de(*p.game).tambores_array.size(), 9u);  // one row of each kind
   EXPECT_EQ(n->hud->refuerzos_txt->text(), "2");
   lanzar(p);
   p.game->pausa->pausar();
@@ -93,7 +94,7 @@ TEST(Nivel, LevelZeroIsTheCataloguesTestLevelAndItsRetryRunsItAgain) {
   ASSERT_TRUE(p.hasta(Estado::BolaEnTabla, 600));
   EXPECT_EQ(p.game->nivel_actual, 0);
   EXPECT_EQ(n->formacionRefuerzos_array, ficha.formacionRefuerzos_array);
-  EXPECT_EQ(p.game->tambores_array.size(), 9u);
+  EXPECT_EQ(Escenario::de(*p.game).tambores_array.size(), 9u);
 }
 
 TEST(Nivel, FactoryCodesOnFreeAndTakenCells) {
@@ -162,7 +163,7 @@ TEST(Nivel, ABlockEntersThirtyOneFramesApartAndMovesDownTogether) {
   EXPECT_FALSE(n->bloque);
   EXPECT_TRUE(n->situacionBloquesRefuerzos_array.empty());
   EXPECT_EQ(n->refuerzos, 0u);
-  EXPECT_EQ(p.game->rasos_array.size(), 27u);
+  EXPECT_EQ(Escenario::de(*p.game).rasos_array.size(), 27u);
 }
 
 TEST(Nivel, AnAdvanceMovesColumnsFromTheBottomAndCountsTheLastLine) {
@@ -193,7 +194,7 @@ TEST(Nivel, ClearingEveryEnemyWinsWithObstaclesLeftAfterOneSecond) {
   auto n = definir(p, {3, 7, 9, 14, 1});
   lanzar(p);
   // The ball kills the only orc for the test.
-  p.game->rasos_array.clear();
+  Escenario::de(*p.game).rasos_array.clear();
   p.frames(1);
   EXPECT_TRUE(n->hasGanado);
   EXPECT_EQ(n->estado(), Estado::Esperando);
@@ -210,7 +211,7 @@ TEST(Nivel, NoWizardLeftLosesWithLivesToSpareAndKeepsTheLivesText) {
   prueba::Partida p;
   auto n = definir(p, {1, 1});
   lanzar(p);
-  for (auto& m : std::vector(p.game->magos_array)) m->matarMago(false);
+  for (auto& m : std::vector(Escenario::de(*p.game).magos_array)) m->matarMago(false);
   p.frames(1);
   EXPECT_EQ(n->estado(), Estado::Terminado);
   EXPECT_FALSE(n->hasGanado);
@@ -272,12 +273,12 @@ TEST(Nivel, TheTeardownLeavesEveryRegistryEmpty) {
   const int hijosAntes = p.MAIN->numChildren();
   n->terminarNivel();
   auto& g = *p.game;
-  EXPECT_TRUE(g.escenario_array.empty());
-  EXPECT_TRUE(g.rasos_array.empty());
-  EXPECT_TRUE(g.tambores_array.empty());
-  EXPECT_TRUE(g.magos_array.empty());
-  EXPECT_TRUE(g.proyectiles_array.empty());
-  EXPECT_TRUE(g.bossCasilla_array.empty());
+  EXPECT_TRUE(Escenario::de(g).escenario_array.empty());
+  EXPECT_TRUE(Escenario::de(g).rasos_array.empty());
+  EXPECT_TRUE(Escenario::de(g).tambores_array.empty());
+  EXPECT_TRUE(Escenario::de(g).magos_array.empty());
+  EXPECT_TRUE(Escenario::de(g).proyectiles_array.empty());
+  EXPECT_TRUE(Escenario::de(g).bossCasilla_array.empty());
   EXPECT_TRUE(brakmoor::Tile::efectos_array.empty());
   EXPECT_TRUE(n->bolas.empty());
   EXPECT_FALSE(n->tabla_mc);
@@ -308,7 +309,7 @@ TEST(Nivel, ThePauseScreensResetRestartsTheSameLevel) {
   ASSERT_TRUE(p.hasta(Estado::BolaEnTabla, 600));
   EXPECT_EQ(p.game->nivel, n);  // the same level object
   EXPECT_EQ(n->relojFrames, 0u);
-  EXPECT_EQ(p.game->rasos_array.size(), 22u);
+  EXPECT_EQ(Escenario::de(*p.game).rasos_array.size(), 22u);
   EXPECT_TRUE(n->tutorial_ya_mostrado);
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Soporte.h"
+#include "entities/Escenario.h"
 #include "entities/Mago.h"
 #include "levels/GestionObjetivos.h"
 
@@ -9,6 +10,7 @@ namespace prueba = brakmoor::prueba;
 
 namespace {
 
+using brakmoor::Escenario;
 using brakmoor::GestionObjetivos;
 using Estado = brakmoor::Nivel::EstadoJuego;
 
@@ -96,7 +98,7 @@ TEST(Objetivos, AMissedAimGivesNoStar) {
     g.estrella_por_tiempoMenorOIgual = 10;
     g.estrella_por_numeroMinDeMagos = 9;
   });
-  for (auto& m : std::vector(p.game->magos_array)) {
+  for (auto& m : std::vector(Escenario::de(*p.game).magos_array)) {
     m->matarMago(false);
     break;
   }

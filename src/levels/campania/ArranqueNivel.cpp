@@ -6,6 +6,7 @@
 #include "core/Arranque.h"
 #include "core/Game.h"
 #include "core/Sonido.h"
+#include "entities/Escenario.h"
 #include "levels/campania/Campania.h"
 #include "play/Autopiloto.h"
 #include "play/Nivel.h"
@@ -51,6 +52,8 @@ void ArranqueNivel::arrancar(int id) {
 void ArranqueNivel::arrancarPartida(const std::shared_ptr<plat::Stage>& stage,
                                     const plat::RunOptions& opciones) {
   arrancarJuego(stage, opciones);
+  // The grid from the start: the hub's dump lists its registries on the menus too.
+  Escenario::actual();
   plat::setAutoplayHandler([](bool on) { Autopiloto::activar(on); });
   try {
     if (opciones.level >= 0) arrancar(opciones.level);
