@@ -15,8 +15,8 @@ using tablas_menus::kIdiomas;
 
 namespace {
 
-// A step is lit once the volume reaches it; volumes set by the steps carry rounding (0.2 * 3 is
-// a hair above 0.6), so the comparison allows for it.
+// A step is lit once the volume reaches it; 0.2 * 3 is a hair above 0.6 and a saved volume may
+// carry rounding, so the comparison allows for it.
 bool pasoEncendido(double volumen, int k) { return volumen >= 0.2 * k - 1e-9; }
 
 }  // namespace

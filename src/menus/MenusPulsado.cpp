@@ -52,6 +52,8 @@ constexpr std::array<Volumen, 2> kVolumenes{{
     {"menu_sopts_volmusic", &Game::opciones_volumen_musica, Game::MODIFICADORVOLUMENMUSICA_INICIAL},
     {"menu_sopts_voleffects", &Game::opciones_volumen_efectos, Game::MODIFICADORVOLUMENEFECTOS_INICIAL},
 }};
+// The steps' volumes, written out so that the saved value is exactly the step's (0.2 * 3 is not 0.6).
+constexpr std::array<double, 4> kPasosVolumen{0.2, 0.4, 0.6, 0.8};
 
 }  // namespace
 
@@ -76,7 +78,7 @@ void Menus::pulsadoBoton(Boton& sender) {
   for (const auto& v : kVolumenes)
     for (int k = 0; k <= 4; ++k)
       if (nombre == v.clave + (k == 0 ? std::string() : std::to_string(k))) {
-        g.*v.campo = k == 0 ? v.porDefecto : 0.2 * k;
+        g.*v.campo = k == 0 ? v.porDefecto : kPasosVolumen[size_t(k - 1)];
         setMusicAndEffects();
         g.saveGame();
         return;

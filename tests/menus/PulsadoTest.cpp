@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"menu_sopts_volmusic4", 0, "opciones_volumen_musica=0.8"},
         Caso{"menu_sopts_voleffects", kSinFotograma, "opciones_volumen_efectos=0.6"},
         Caso{"menu_sopts_voleffects1", 0, "opciones_volumen_efectos=0.2"},
-        Caso{"menu_sopts_voleffects3", 0, "opciones_volumen_efectos=0.6000000000000001"},
+        Caso{"menu_sopts_voleffects3", 0, "opciones_volumen_efectos=0.6"},
         // The resets ask only while enabled.
         Caso{"menu_gopts_reset_save", 0, "dialogo:mensaje_confirmacion:Delete all progress, stars and spells?"},
         Caso{"menu_gopts_reset_save", 1, ""},

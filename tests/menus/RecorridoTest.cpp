@@ -41,6 +41,10 @@ nlohmann::json boton(const nlohmann::json& m, const std::string& nombre) {
   return nullptr;
 }
 
+// No level in the dump: no section, or an empty one (a const json has no operator[] for a
+// missing key).
+bool sinNivel(const nlohmann::json& d) { return !d.contains("nivel") || d.at("nivel").is_null(); }
+
 TEST(Recorrido, ANewPlayerStartsOnTheMainMenu) {
   auto c = prueba::correr("", {30}, 1, "");
   ASSERT_EQ(c.estado, 0);
@@ -48,7 +52,7 @@ TEST(Recorrido, ANewPlayerStartsOnTheMainMenu) {
   EXPECT_EQ(m["pantalla"], "gotoMenuPrincipal");
   EXPECT_EQ(boton(m, "menu_select")["texto"], "Play");
   EXPECT_EQ(boton(m, "menu_select")["y"], 224);
-  EXPECT_TRUE(c.en(30)["nivel"].is_null());
+  EXPECT_TRUE(sinNivel(c.en(30)));
 }
 
 TEST(Recorrido, ANewPlayerPlaysLevel1_1FromTheMapAndComesBackToItsStars) {
@@ -182,7 +186,7 @@ TEST(Recorrido, ALockedZoneAndALockedChallengeDoNotOpen) {
   EXPECT_EQ(d["pantalla"], "gotoMenuDesafios");
   EXPECT_EQ(boton(d, "level_challenge1")["frame"], 1);
   EXPECT_EQ(d["dialogoPedido"]["operacion"], "mensaje_selector_video_publicitario:1");
-  EXPECT_TRUE(c.en(fin)["nivel"].is_null());
+  EXPECT_TRUE(sinNivel(c.en(fin)));
 }
 
 TEST(Recorrido, TheMusicButtonPausesTheMenuMusicWhereItIsAndAStartWithMusicOffKeepsItPaused) {
