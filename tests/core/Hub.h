@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "LimpiezaCarpetas.h"
 #include "core/Fotograma.h"
 #include "core/Game.h"
 #include "core/MainClip.h"

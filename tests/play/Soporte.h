@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "LimpiezaCarpetas.h"
 #include "core/Fotograma.h"
 #include "core/Game.h"
 #include "core/Idioma.h"
