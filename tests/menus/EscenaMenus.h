@@ -65,14 +65,7 @@ class EscenaMenus {
     for (int i = 0; i < 60 && game->contenedor; ++i) frames(1);
   }
   // A press and release at a logical point (the real pointer path).
-  void clic(double x, double y) {
-    auto p = MAIN->localToGlobal({x, y});
-    stage->pointerMove(p.x, p.y);
-    stage->pointerDown(p.x, p.y);
-    frames(1);
-    stage->pointerUp(p.x, p.y);
-    frames(1);
-  }
+  void clic(double x, double y) { prueba::clicLogico(*stage, *MAIN, x, y); }
   // A click on the centre of the named button of the screen on show.
   void pulsar(const std::string& nombre) {
     auto b = menus->boton(nombre);

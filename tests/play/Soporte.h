@@ -78,6 +78,16 @@ inline Corrida correr(const std::string& guion, const std::vector<int>& frames, 
   return c;
 }
 
+// A press and release at a logical point of the root clip, a frame each (the real pointer path).
+inline void clicLogico(plat::Stage& stage, const plat::DisplayObject& main, double x, double y) {
+  auto p = main.localToGlobal({x, y});
+  stage.pointerMove(p.x, p.y);
+  stage.pointerDown(p.x, p.y);
+  stage.advanceFrame();
+  stage.pointerUp(p.x, p.y);
+  stage.advanceFrame();
+}
+
 // Ends whatever level runs and tears the hub and the stage down, so the next scene starts clean.
 inline void desmontarJuego(brakmoor::Game* game, plat::Stage& stage) {
   if (game->nivel && game->nivel->estado() != brakmoor::Nivel::EstadoJuego::Desmontado &&
@@ -143,14 +153,7 @@ class Partida {
     return game->nivel && game->nivel->estado() == e;
   }
   // A press and release at a logical point (the real pointer path).
-  void clic(double x, double y) {
-    auto p = MAIN->localToGlobal({x, y});
-    stage->pointerMove(p.x, p.y);
-    stage->pointerDown(p.x, p.y);
-    frames(1);
-    stage->pointerUp(p.x, p.y);
-    frames(1);
-  }
+  void clic(double x, double y) { clicLogico(*stage, *MAIN, x, y); }
 
   fs::path guardado;
   std::shared_ptr<plat::Stage> stage;
