@@ -12,47 +12,209 @@ constexpr float PI2 = 6.2831853f;
 struct Tono {
     int oscuro, medio, claro;  // palette slots, dark to bright
 };
-constexpr Tono MAGIA{VIOLETA, MAGENTA, BLANCO}, RAYO{AZUL, CIAN, BLANCO}, HIELO_T{AZUL_MAR, CELESTE, HIELO},
-    FUEGO{ROJO, NARANJA, AMARILLO}, LUZ{OCRE, AMARILLO, BLANCO}, ESPIRITU{ESMERALDA, LIMA, BLANCO};
 
-// A four-pointed spark shrinking with the frame.
-void chispa(Imagen& c, int frame, int frames, Tono t) {
-    float cx = (c.ancho() - 1) / 2.f, cy = (c.alto() - 1) / 2.f;
-    float r = std::max(1.f, (c.ancho() / 2.f) * (1 - static_cast<float>(frame) / (frames + 1)));
-    int x = static_cast<int>(std::lround(cx)), y = static_cast<int>(std::lround(cy));
-    c.linea(cx - r, cy, cx + r, cy, P(t.medio));
-    c.linea(cx, cy - r, cx, cy + r, P(t.medio));
-    if (r > 2) c.elipse(cx + 0.5f, cy + 0.5f, r * 0.45f, r * 0.45f, P(t.medio));
-    if (frame % 2 == 0 && r > 1.5f) {
-        float d = r * 0.6f;
-        c.set(static_cast<int>(cx - d), static_cast<int>(cy - d), P(t.oscuro)), c.set(static_cast<int>(cx + d), static_cast<int>(cy + d), P(t.oscuro));
-    }
-    c.set(x, y, P(t.claro));
-    if (frame >= frames - 2) c.set(x + 1, y - 1, P(t.oscuro, 180));
+// ---- blasts: a flash, lumpy fire, smoke and debris, each drawn as hard-edged pixel shapes ----
+
+// Radius factor of a lumpy shape at angle a: a few fixed harmonics, different per seed.
+float lobulo(float a, float semilla) {
+    return 1 + 0.09f * std::sin(2 * a + semilla) + 0.08f * std::sin(3 * a + semilla * 0.7f) + 0.08f * std::sin(5 * a + semilla * 2.3f) +
+           0.06f * std::sin(7 * a + semilla * 1.7f);
 }
 
-// Expanding blast: hot core, bright ring, flying sparks, smoke at the end. t in [0, 1].
-void estallido(Imagen& c, float cx, float cy, float t, float rmax, Tono tono, std::uint64_t semilla, bool humo = true) {
+// An irregular mass lit from its centre: `rampa` runs from its dark rim to its hot core, `calor`
+// (0-1) pushes the colours toward the core, `disolver` (0-1) eats it away in noisy holes.
+void masa(Imagen& c, float cx, float cy, float r, const std::vector<int>& colores, float calor, float disolver, std::uint32_t semilla,
+          float aplastar = 1) {
+    if (r < 0.5f) return;
+    const float s = static_cast<float>(semilla % 97);
+    int x0 = static_cast<int>(cx - r * 1.4f) - 1, x1 = static_cast<int>(cx + r * 1.4f) + 1;
+    int y0 = static_cast<int>(cy - r * 1.4f * aplastar) - 1, y1 = static_cast<int>(cy + r * 1.4f * aplastar) + 1;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            float dx = x + 0.5f - cx, dy = (y + 0.5f - cy) / aplastar;
+            float R = r * lobulo(std::atan2(dy, dx), s);
+            float u = std::sqrt(dx * dx + dy * dy) / R;
+            if (u > 1) continue;
+            if (disolver > 0 && ruido(x, y, 2.5f, semilla + 7) * 0.8f + (1 - u) * 0.2f < disolver) continue;
+            float v = std::clamp((1 - u) * (0.55f + calor * 0.6f) + (ruido(x, y, 3, semilla) - 0.5f) * 0.35f, 0.f, 1.f);
+            c.set(x, y, rampa(colores, v, x, y));
+        }
+}
+
+// A star of rays and a white core: the first instant of a blast.
+void destello(Imagen& c, float cx, float cy, float r, int rayos, int tono, float giro = 0) {
+    for (int i = 0; i < rayos; ++i) {
+        float a = giro + i * PI2 / rayos, l = r * (i % 2 ? 0.6f : 1.f);
+        c.linea(cx, cy, cx + std::cos(a) * l, cy + std::sin(a) * l, P(tono));
+    }
+    c.elipse(cx, cy, r * 0.45f, r * 0.45f, P(tono));
+    c.elipse(cx, cy, r * 0.3f, r * 0.3f, P(BLANCO));
+}
+
+// Chips thrown from the blast along arcs that fall: hot when young, dark when cooling.
+void metralla(Imagen& c, float cx, float cy, float t, float alcance, int n, int caliente, int fria, std::uint64_t semilla,
+              float gravedad = 1) {
     Azar az(semilla);
-    float r = rmax * (0.25f + 0.75f * std::sqrt(t));
-    int alfa = static_cast<int>(255 * std::clamp(1.4f - t * 1.2f, 0.f, 1.f));
-    if (t < 0.75f) {
-        c.elipse(cx, cy, r, r, P(tono.oscuro, alfa));
-        c.elipse(cx, cy - r * 0.1f, r * 0.75f, r * 0.75f, P(tono.medio, alfa));
-        float n = std::max(0.f, 0.55f - t) * 1.6f;
-        if (n > 0) c.elipse(cx, cy - r * 0.15f, r * n, r * n, P(tono.claro, alfa));
-    } else if (humo) {
-        float u = (t - 0.75f) / 0.25f;
-        for (int i = 0; i < 5; ++i) {
-            float a = az.real(0, PI2), d = r * az.real(0.2f, 0.7f);
-            c.elipse(cx + std::cos(a) * d, cy + std::sin(a) * d - u * 3, r * 0.35f, r * 0.3f, P(i % 2 ? GRIS : GRIS_AZUL, static_cast<int>(160 * (1 - u)) + 30));
+    for (int i = 0; i < n; ++i) {
+        float a = az.real(PI2 * 0.5f, PI2) + az.real(-0.3f, 0.3f), v = alcance * az.real(0.5f, 1.f);
+        float x = cx + std::cos(a) * v * t, y = cy + std::sin(a) * v * t + gravedad * alcance * 0.9f * t * t;
+        bool grande = i % 3 == 0;
+        Color col = P(t < 0.45f ? caliente : fria);
+        c.set(static_cast<int>(x), static_cast<int>(y), col);
+        if (grande) c.set(static_cast<int>(x) + 1, static_cast<int>(y), P(fria)), c.set(static_cast<int>(x), static_cast<int>(y) + 1, P(fria));
+    }
+}
+
+// Smoke puffs climbing from (cx, cy) and thinning out; u in [0, 1].
+void humareda(Imagen& c, float cx, float cy, float u, float r, int n, const std::vector<int>& colores, std::uint32_t semilla,
+              float subida) {
+    Azar az(semilla);
+    for (int i = 0; i < n; ++i) {
+        float dx = az.real(-r, r), dy = az.real(-r * 0.5f, r * 0.5f), rr = r * az.real(0.45f, 0.7f) * (0.7f + u * 0.5f);
+        masa(c, cx + dx * (1 + u * 0.4f), cy + dy - u * subida - i * 0.6f, rr, colores, 0.2f, std::max(0.f, u - 0.3f),
+             semilla + static_cast<std::uint32_t>(i) * 13u);
+    }
+}
+
+// The explosion of a struck enemy: a violet flash on the ground, a lumpy fireball of magic
+// fire rising into purple smoke, chips flying. Frames 0-13 of a 27 x 32 cell, centre at (13.5, 25).
+void explosionMagica(Imagen& c, int frame) {
+    const float cx = 13.5f, y = 25 - frame * 0.8f;
+    const std::vector<int> fuego{CIRUELA, VIOLETA, MAGENTA, HIELO, BLANCO}, humo{INDIGO, VIOLETA, GRIS, GRIS_AZUL};
+    if (frame == 0) return destello(c, cx, 24, 7, 8, MAGENTA, 0.3f);
+    if (frame >= 5) humareda(c, cx, y - 3, (frame - 5) / 8.f, 8, 5, humo, 310, 9);
+    if (frame <= 9) {
+        float t = frame / 9.f;
+        masa(c, cx, y, 5 + 6 * std::sqrt(t) - (frame >= 7 ? (frame - 6) * 1.5f : 0), fuego, 1 - t, frame >= 6 ? (frame - 5) * 0.15f : 0,
+             31u + static_cast<std::uint32_t>(frame));
+    }
+    if (frame <= 2) c.elipse(cx, y, 2.5f - frame * 0.5f, 2.5f - frame * 0.5f, P(BLANCO));
+    metralla(c, cx, 25, frame / 13.f, 18, 8, ROSA, CIRUELA, 33);
+}
+
+// The ground under a magic explosion: a flat flash, a shock ring of dust running out, a
+// scorch mark left behind. 27 x 12 cell, the blast's foot at (13.5, 3).
+void explosionSuelo(Imagen& c, int frame) {
+    const float cx = 13.5f, cy = 4;
+    float t = frame / 7.f;
+    // Scorch: dark, dissolving at the end.
+    masa(c, cx, cy, 5 + t * 2, {NOCHE, CIRUELA, PIEDRA}, 0, std::max(0.f, t * 1.2f - 0.35f), 41, 0.4f);
+    if (frame <= 1) c.elipse(cx, cy, 9 - frame * 2, 2.5f, P(frame == 0 ? BLANCO : MAGENTA));
+    // Dust ring: clumps round an ellipse that widens and thins.
+    float rx = 6 + t * 7, ry = 2 + t * 3.5f;
+    Azar az(42);
+    for (int i = 0; i < 14; ++i) {
+        float a = i / 14.f * PI2 + az.real(-0.2f, 0.2f);
+        float x = cx + std::cos(a) * rx, y = cy + std::sin(a) * ry;
+        float r = az.real(1.f, 2.f) * (1.2f - t * 0.5f);
+        if (frame >= 5 && i % 3 != frame % 3) continue;
+        masa(c, x, y - t, r, {PIEDRA, GRIS, ARENA}, 0.3f, 0, 50u + static_cast<std::uint32_t>(i));
+    }
+    if (frame >= 1 && frame <= 4) c.anillo(cx, cy, rx + 1, ry + 1, 1, P(frame <= 2 ? MAGENTA : GRIS_AZUL));
+    metralla(c, cx, cy, t, 10, 6, ARENA, PIEDRA, 43, 0.6f);
+}
+
+// Lightning let loose: a white flash, forked bolts crackling out of a ball of blue plasma,
+// then stray sparks. 35 x 35 cell centred at (17, 17), frames 0-12.
+void rayos(Imagen& c, float cx, float cy, int n, float largo, int brillo, Azar& az) {
+    for (int i = 0; i < n; ++i) {
+        float a = i * PI2 / n + az.real(-0.4f, 0.4f), x = cx, y = cy, l = largo * az.real(0.6f, 1.f);
+        for (int s = 1; s <= 4; ++s) {
+            float d = l * s / 4, q = a + az.real(-0.5f, 0.5f);
+            float nx = cx + std::cos(a) * d + std::cos(q + 1.57f) * az.real(-2, 2), ny = cy + std::sin(a) * d + std::sin(q + 1.57f) * az.real(-2, 2);
+            c.linea(x, y, nx, ny, P(AZUL), 3);
+            c.linea(x, y, nx, ny, P(s <= 2 ? brillo : CIAN));
+            if (s == 2 && i % 2 == 0) c.linea(nx, ny, nx + std::cos(q + 0.8f) * 4, ny + std::sin(q + 0.8f) * 4, P(CIAN));
+            x = nx, y = ny;
         }
     }
-    c.anillo(cx, cy, r + 1, r + 1, 1.2f, P(tono.claro, static_cast<int>(alfa * 0.8f)));
-    for (int i = 0; i < 8; ++i) {
-        float a = az.real(0, PI2), d = r * (0.9f + t * az.real(0.3f, 0.8f));
-        int x = static_cast<int>(cx + std::cos(a) * d), y = static_cast<int>(cy + std::sin(a) * d);
-        c.set(x, y, P(i % 2 ? tono.claro : tono.medio, std::max(60, alfa)));
+}
+
+void explosionElectrica(Imagen& c, int frame) {
+    const float cx = 17, cy = 17;
+    Azar az(900u + static_cast<std::uint64_t>(frame));
+    const std::vector<int> plasma{AZUL_MAR, AZUL, CIAN, HIELO, BLANCO};
+    if (frame == 0) {
+        destello(c, cx, cy, 12, 12, CIAN);
+        return;
+    }
+    if (frame <= 8) {
+        float t = frame / 8.f;
+        rayos(c, cx, cy, 7 - frame / 2, 8 + 8 * std::sqrt(t), frame <= 3 ? BLANCO : HIELO, az);
+        masa(c, cx, cy, 6.5f - t * 3, plasma, 1 - t, t * 0.5f, 95u + static_cast<std::uint32_t>(frame));
+    } else {
+        // Crackle dies out: short arcs and loose sparks.
+        float u = (frame - 8) / 4.f;
+        rayos(c, cx, cy, 3, 6 - u * 3, CIAN, az);
+        for (int i = 0; i < 10 - frame / 2; ++i) {
+            float a = az.real(0, PI2), d = az.real(6, 16);
+            c.set(static_cast<int>(cx + std::cos(a) * d), static_cast<int>(cy + std::sin(a) * d), P(i % 2 ? CIAN : BLANCO));
+        }
+    }
+}
+
+// ---- sparks: small, one look per kind ----
+
+// A glinting star: arms of alternating length, turning an eighth each frame.
+void chispaLuz(Imagen& c, int frame, int frames, int brazo, int punta) {
+    float cx = (c.ancho() - 1) / 2.f, cy = (c.alto() - 1) / 2.f;
+    float r = std::max(1.f, (c.ancho() / 2.f) * (1 - static_cast<float>(frame) / (frames + 1)));
+    bool diagonal = frame % 2;
+    for (int i = 0; i < 4; ++i) {
+        float a = (diagonal ? 0.785f : 0) + i * 1.5708f;
+        float ex = cx + std::cos(a) * r, ey = cy + std::sin(a) * r;
+        c.linea(cx, cy, ex, ey, P(brazo));
+        c.set(static_cast<int>(std::lround(ex)), static_cast<int>(std::lround(ey)), P(punta));
+    }
+    c.set(static_cast<int>(std::lround(cx)), static_cast<int>(std::lround(cy)), P(BLANCO));
+}
+
+// A spirit wisp: a flame-shaped flicker whose tip sways.
+void chispaEspiritu(Imagen& c, int frame) {
+    float sway = frame % 2 ? 1.f : -1.f, h = 5 - frame * 0.8f;
+    c.poligono({{1.5f, 6}, {5.5f, 6}, {3.5f + sway, 6 - h}}, P(ESMERALDA));
+    c.poligono({{2.5f, 6}, {4.5f, 6}, {3.5f + sway * 0.5f, 6 - h * 0.6f}}, P(LIMA));
+    c.set(3, 5, P(BLANCO));
+}
+
+// A crackle of lightning: a zigzag that forks and dies.
+void chispaRayo(Imagen& c, int frame) {
+    if (frame == 0) {
+        c.set(3, 3, P(BLANCO)), c.set(2, 3, P(CIAN)), c.set(4, 3, P(CIAN));
+        return;
+    }
+    const int zig[4][2] = {{0, 0}, {3, 2}, {2, 4}, {6, 6}};
+    int n = frame == 3 ? 2 : 3;
+    for (int i = 0; i < n; ++i) {
+        int a = frame == 2 ? 6 - zig[i][0] : zig[i][0], b = frame == 2 ? 6 - zig[i + 1][0] : zig[i + 1][0];
+        c.linea(a, zig[i][1], b, zig[i + 1][1], P(i == 1 ? BLANCO : CIAN));
+    }
+    if (frame == 2) c.linea(3, 2, 6, 1, P(CIAN));
+}
+
+// A frost crystal: six arms, turning and shrinking.
+void chispaHielo(Imagen& c, int frame) {
+    float cx = 2.5f, cy = 2.5f, r = frame < 3 ? 2.6f : 1.8f;
+    for (int i = 0; i < 3; ++i) {
+        float a = (frame % 2) * 0.52f + i * 1.047f;
+        c.linea(cx - std::cos(a) * r, cy - std::sin(a) * r, cx + std::cos(a) * r, cy + std::sin(a) * r, P(frame < 4 ? CELESTE : AZUL_MAR));
+    }
+    c.set(2, 2, P(BLANCO));
+    if (frame < 2) c.set(3, 3, P(HIELO));
+}
+
+// An ember: a flame tongue that burns down to a red coal and a wisp of smoke.
+void chispaFuego(Imagen& c, int frame) {
+    const int tono[5][3] = {{NARANJA, AMARILLO, BLANCO}, {ROJO, NARANJA, AMARILLO}, {CAOBA, ROJO, NARANJA}, {CAOBA, ROJO, ROJO},
+                            {PIEDRA, GRIS, GRIS}};
+    float h = 6 - frame, sway = frame % 2 ? 0.8f : -0.8f;
+    if (frame < 4) {
+        c.elipse(3.5f, 5, 2.5f - frame * 0.3f, 2.2f - frame * 0.3f, P(tono[frame][0]));
+        c.poligono({{1.5f, 5}, {5.5f, 5}, {3.5f + sway, 6 - h}}, P(tono[frame][0]));
+        c.poligono({{2.5f, 5.5f}, {4.5f, 5.5f}, {3.5f + sway * 0.5f, 6 - h * 0.6f}}, P(tono[frame][1]));
+        c.set(3, 5, P(tono[frame][2]));
+    } else {
+        c.set(3, 5, P(ROJO)), c.set(4, 3, P(GRIS)), c.set(3, 2, P(PIEDRA)), c.set(4, 1, P(GRIS));
     }
 }
 
@@ -159,8 +321,8 @@ void pintarBolaExplosion(int fila, int frame, Imagen& c, Azar& az) {
     const auto& f = brakmoor::hojas::fila(IdHoja::spritesBolaExplosion, fila);
     switch (fila) {
         case 0: return bola(c, frame);
-        case 1: return chispa(c, frame, f.frames, LUZ);
-        case 2: return chispa(c, frame, f.frames, ESPIRITU);
+        case 1: return chispaLuz(c, frame, f.frames, AMARILLO, OCRE);
+        case 2: return chispaEspiritu(c, frame);
         case 3:
             if (frame == 14) {
                 // Waiting before a boss death blast: a faint ember only.
@@ -168,23 +330,17 @@ void pintarBolaExplosion(int fila, int frame, Imagen& c, Azar& az) {
                 c.set(13, 24, P(BLANCO, 140));
                 return;
             }
-            return estallido(c, 13.5f, 25 - frame * 0.9f, static_cast<float>(frame) / 13.f, 11, MAGIA, 31);
-        case 4: {
-            float t = static_cast<float>(frame) / 7.f;
-            c.anillo(13.5f, 3, 4 + t * 9, 1.5f + t * 2.5f, 1.5f, P(MAGENTA, static_cast<int>(230 * (1 - t)) + 25));
-            c.elipse(13.5f, 3, 3 + t * 6, 1 + t, P(VIOLETA, static_cast<int>(180 * (1 - t)) + 20));
-            for (int i = 0; i < 4; ++i) c.set(4 + i * 6 + frame % 3, 7 + (i + frame) % 4, P(GRIS, 200));
-            return;
-        }
+            return explosionMagica(c, frame);
+        case 4: return explosionSuelo(c, frame);
         case 5: return invocacion(c, frame, az);
         case 6: return bolaRayo(c, frame, az);
-        case 7: return chispa(c, frame, f.frames, RAYO);
+        case 7: return chispaRayo(c, frame);
         case 8: return rayo(c, frame, az);
-        case 9: return estallido(c, 17, 17, static_cast<float>(frame) / 12.f, 15, RAYO, 91, false);
+        case 9: return explosionElectrica(c, frame);
         case 10: return bolaHielo(c, frame);
-        case 11: return chispa(c, frame, f.frames, HIELO_T);
+        case 11: return chispaHielo(c, frame);
         case 12: return bolaFuego(c);
-        default: return chispa(c, frame, f.frames, FUEGO);
+        default: return chispaFuego(c, frame);
     }
 }
 
@@ -249,27 +405,40 @@ void guijarro(Imagen& c, int frame, int colA, int colB) {
 }
 
 void granExplosion(Imagen& c, int frame) {
-    // Centre 34 px right and 64 px down in the cell: a fireball rising into smoke.
-    float t = static_cast<float>(frame) / 15.f;
-    float cx = 34.5f, cy = 62 - t * 26;
-    Azar az(1234);
-    if (frame < 12) {
-        c.elipse(cx, 64 - t * 4, 20 * std::min(1.f, t * 3), 6, P(NARANJA, 170));
-        estallido(c, cx, cy, std::min(1.f, t * 1.3f), 28, FUEGO, 77, false);
+    // Centre 34 px right and 64 px down in the cell: a flash, a fireball that climbs into a
+    // column of black smoke, a dust skirt on the ground, stones and embers thrown out.
+    const float cx = 34.5f, suelo = 64;
+    const float t = frame / 15.f;
+    const std::vector<int> fuego{CAOBA, ROJO, NARANJA, AMARILLO, BLANCO}, humo{PIZARRA, PIEDRA, GRIS_OSC, GRIS, GRIS_AZUL};
+    if (frame == 0) {
+        destello(c, cx, suelo - 6, 16, 10, AMARILLO, 0.2f);
+        return;
     }
-    int n = frame < 4 ? 0 : 9;
-    for (int i = 0; i < n; ++i) {
-        float a = az.real(0, PI2), d = az.real(8, 24) * (0.4f + t);
-        float r = az.real(5, 9) * (0.6f + t * 0.6f);
-        int alfa = static_cast<int>(230 * (1 - std::pow(t, 2.f))) + 20;
-        c.elipse(cx + std::cos(a) * d * 0.9f, cy + std::sin(a) * d * 0.6f - t * 8, r, r * 0.85f,
-                 P(i % 3 == 0 ? GRIS_OSC : i % 3 == 1 ? GRIS : PIEDRA, alfa));
+    // Dust skirt rolling out along the ground.
+    if (frame >= 2) {
+        float u = (frame - 2) / 13.f;
+        for (int lado = -1; lado <= 1; lado += 2)
+            for (int i = 0; i < 3; ++i)
+                masa(c, cx + lado * (8 + u * 22 + i * 5), suelo + 4 - i, 5 - i + u * 2, {PIEDRA, GRIS_OSC, ARENA}, 0.3f,
+                     std::max(0.f, u * 1.2f - 0.25f), 700u + static_cast<std::uint32_t>(i * 2 + (lado > 0)), 0.6f);
     }
-    if (frame >= 2 && frame < 10)
-        for (int i = 0; i < 10; ++i) {
-            float a = az.real(0, PI2), d = 10 + t * 45;
-            c.set(static_cast<int>(cx + std::cos(a) * d), static_cast<int>(cy + std::sin(a) * d * 0.8f), P(AMARILLO));
-        }
+    // Smoke column, rising behind what is left of the fire.
+    if (frame >= 4) {
+        float u = (frame - 4) / 11.f;
+        humareda(c, cx, suelo - 24 - u * 8, u, 15, 7, humo, 720, 22);
+    }
+    if (frame <= 11) {
+        float f = frame / 11.f;
+        float cy = suelo - 10 - f * 22, r = 9 + 17 * std::sqrt(f) - (frame >= 9 ? (frame - 8) * 4.f : 0);
+        masa(c, cx, cy, r, fuego, 1 - f, frame >= 7 ? (frame - 6) * 0.12f : 0, 760u + static_cast<std::uint32_t>(frame));
+        if (frame <= 5) masa(c, cx + 8, cy + 6, r * 0.5f, fuego, 1 - f, 0, 780u + static_cast<std::uint32_t>(frame));
+        if (frame <= 5) masa(c, cx - 9, cy + 4, r * 0.55f, fuego, 1 - f, 0, 790u + static_cast<std::uint32_t>(frame));
+    }
+    if (frame <= 2) destello(c, cx, suelo - 10, 9 - frame * 2, 8, BLANCO, frame * 0.4f);
+    if (frame <= 12) {
+        metralla(c, cx, suelo - 10, t * 1.2f, 55, 12, AMARILLO, PIEDRA, 801);
+        metralla(c, cx, suelo - 14, t, 40, 8, NARANJA, CAOBA, 802, 0.5f);
+    }
 }
 
 void escudoMagico(Imagen& c, int frame) {
