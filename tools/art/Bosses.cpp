@@ -295,7 +295,10 @@ void boss4(Imagen& c, int frame) {
     else mi = {4, y0 + 2}, md = {23, y0 + 2};
     L.linea(9, y0 + 10, mi.x, mi.y, P(VIOLETA), 3), L.linea(18, y0 + 10, md.x, md.y, P(VIOLETA), 3);
     L.set(static_cast<int>(mi.x), static_cast<int>(mi.y) + 1, P(GRIS_AZUL)), L.set(static_cast<int>(md.x), static_cast<int>(md.y) + 1, P(GRIS_AZUL));
-    terminar(c, L);
+    // Plum robes on plum ruins: a magenta rim and a ghost-green aura set him apart.
+    L.contorno(tinta());
+    realzar(L, P(MAGENTA), P(LIMA, 170));
+    c.componer(L, 0, 0);
     // Eyes glow through the hood.
     Color ojos = brillo.a ? brillo : P(AMARILLO);
     c.set(12, static_cast<int>(y0 + 5), ojos), c.set(15, static_cast<int>(y0 + 5), ojos);
@@ -364,7 +367,7 @@ void boss6(Imagen& c, int frame) {
     Imagen L(c.ancho(), c.alto());
     Figura f;
     f.piel = P(ROJO), f.pielLuz = P(ROSA), f.pielSombra = P(CAOBA);
-    f.ropa = P(CIRUELA), f.ropaSombra = P(NOCHE), f.botas = P(NOCHE), f.ojos = P(AMARILLO);
+    f.ropa = P(CAOBA), f.ropaSombra = P(CIRUELA), f.botas = P(NOCHE), f.ojos = P(AMARILLO);
     f.cx = 22.5f, f.suelo = 66, f.torsoAncho = 28, f.torsoAlto = 26, f.cabezaR = 7, f.piernaAlto = 14, f.grosorBrazo = 5;
     f.manoI = {7, 42}, f.manoD = {38, 42};
     float salto = 0;
@@ -378,13 +381,18 @@ void boss6(Imagen& c, int frame) {
     f.suelo += salto;
     // Wings behind.
     Cuerpo m = medidas(f);
-    L.poligono({{f.cx - 6, m.hombroY + 2}, {2.5f, m.hombroY - 14}, {3, m.hombroY + 12}}, P(CAOBA));
-    L.poligono({{f.cx + 6, m.hombroY + 2}, {42.5f, m.hombroY - 14}, {42, m.hombroY + 12}}, P(CAOBA));
+    L.poligono({{f.cx - 6, m.hombroY + 2}, {2.5f, m.hombroY - 14}, {3, m.hombroY + 12}}, P(ROJO));
+    L.poligono({{f.cx + 6, m.hombroY + 2}, {42.5f, m.hombroY - 14}, {42, m.hombroY + 12}}, P(ROJO));
+    L.poligono({{f.cx - 6, m.hombroY + 4}, {4.5f, m.hombroY - 9}, {5, m.hombroY + 10}}, P(CAOBA));
+    L.poligono({{f.cx + 6, m.hombroY + 4}, {40.5f, m.hombroY - 9}, {40, m.hombroY + 10}}, P(CAOBA));
     figura(L, f);
     // Horns and a mane of fire.
     L.poligono({{m.cabezaX - 6, m.cabezaY - 3}, {m.cabezaX - 11, m.cabezaY - 12}, {m.cabezaX - 3, m.cabezaY - 6}}, P(ARENA));
     L.poligono({{m.cabezaX + 6, m.cabezaY - 3}, {m.cabezaX + 11, m.cabezaY - 12}, {m.cabezaX + 3, m.cabezaY - 6}}, P(ARENA));
-    terminar(c, L);
+    // Dark red on dark volcanic ground: lit from within, with a glow of fire round him.
+    L.contorno(tinta());
+    realzar(L, P(AMARILLO), P(NARANJA, 190));
+    c.componer(L, 0, 0);
     for (int i = 0; i < 5; ++i) {
         float x = m.cabezaX - 6 + i * 3, alto = 6 + ((i + frame) % 3) * 2;
         c.poligono({{x - 1.5f, m.cabezaY - 4}, {x + 1.5f, m.cabezaY - 4}, {x, m.cabezaY - 4 - alto}}, P(NARANJA));

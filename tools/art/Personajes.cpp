@@ -14,7 +14,7 @@ struct Colores {
 Colores colores(TipoOrco t) {
     Colores c{P(VERDE), P(LIMA), P(OLIVA), P(MARRON), P(CAOBA), P(CAOBA), P(CIRUELA)};
     switch (t) {
-        case TipoOrco::acorazado: c.ropa = P(GRIS_AZUL), c.ropaSombra = P(GRIS); break;
+        case TipoOrco::acorazado: c.ropa = P(GRIS_AZUL), c.ropaSombra = P(AZUL_MAR); break;
         case TipoOrco::tambor: c.ropa = P(OCRE), c.ropaSombra = P(MUSGO); break;
         case TipoOrco::chaman: c.ropa = P(VIOLETA), c.ropaSombra = P(CIRUELA); break;
         case TipoOrco::escudo: c.ropa = P(AZUL_MAR), c.ropaSombra = P(INDIGO); break;
@@ -35,6 +35,25 @@ void estrellaImpacto(Imagen& c, int x, int y) {
 }
 
 }  // namespace
+
+void realzar(Imagen& L, Color luz, Color halo) {
+    const int w = L.ancho(), h = L.alto();
+    auto vacio = [&](int x, int y) { return L.at(x, y).a < 96; };
+    auto borde = [&](int x, int y) {
+        return L.dentro(x, y) && L.at(x, y) == tinta() && (vacio(x - 1, y) || vacio(x + 1, y) || vacio(x, y - 1) || vacio(x, y + 1));
+    };
+    Imagen R = L;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (vacio(x, y)) {
+                bool junto = borde(x - 1, y) || borde(x + 1, y) || borde(x, y - 1) || borde(x, y + 1);
+                if (junto && y > 0 && x > 0 && x < w - 1) R.set(x, y, halo);
+            } else if (!(L.at(x, y) == tinta()) && (borde(x - 1, y) || borde(x, y - 1))) {
+                R.set(x, y, mezcla(L.at(x, y), luz, 0.55f));
+            }
+        }
+    L = R;
+}
 
 Pose poseBase(int frame) {
     Pose p;
@@ -82,7 +101,9 @@ void dibujarOrco(Imagen& celda, TipoOrco tipo, const Pose& p, int ox, int oy, in
         L.rect(static_cast<int>(X(4)), static_cast<int>(Y(10)), 4, 3, P(HIELO));
         L.rect(static_cast<int>(X(15)), static_cast<int>(Y(10)), 4, 3, P(GRIS));
         L.rect(static_cast<int>(X(8)), static_cast<int>(Y(12)), 7, 1, P(GRIS));
-        L.rect(static_cast<int>(X(8)), static_cast<int>(Y(14)), 7, 1, P(GRIS));
+        // A red tabard down the breastplate.
+        L.rect(static_cast<int>(X(10)), static_cast<int>(Y(11)), 3, 6, P(ROJO));
+        L.set(static_cast<int>(X(11)), static_cast<int>(Y(12)), P(AMARILLO));
     }
     if (tipo == TipoOrco::bomba) L.linea(X(6), Y(10), X(16), Y(15), P(MARRON));
     if (tipo == TipoOrco::chaman) {
@@ -163,12 +184,22 @@ void dibujarOrco(Imagen& celda, TipoOrco tipo, const Pose& p, int ox, int oy, in
             break;
         }
         case TipoOrco::tambor: {
-            // Drum in front of the belly, sticks in both hands.
-            L.rect(static_cast<int>(ox + 6), static_cast<int>(oy + 13), 11, 6, P(ROJO));
-            L.rect(static_cast<int>(ox + 6), static_cast<int>(oy + 12), 11, 2, P(ARENA));
-            L.linea(ox + 6, oy + 15, ox + 16, oy + 18, P(AMARILLO)), L.linea(ox + 16, oy + 15, ox + 6, oy + 18, P(AMARILLO));
-            L.linea(hI.x, hI.y, hI.x + 3, hI.y - 4, P(BLANCO)), L.linea(hD.x, hD.y, hD.x - 3, hD.y - 4, P(BLANCO));
-            L.set(static_cast<int>(hI.x + 3), static_cast<int>(hI.y - 4), P(ROJO)), L.set(static_cast<int>(hD.x - 3), static_cast<int>(hD.y - 4), P(ROJO));
+            // A war drum slung at the left hip, head up, steadied by the left hand; the right
+            // hand swings a knobbed stick and brings it down on the head in the beat frames.
+            const float cxT = ox + 7.5f, top = oy + 13.f + p.cuerpoY;
+            L.rect(ox + 2, static_cast<int>(top), 12, 6, P(ROJO));
+            L.rect(ox + 10, static_cast<int>(top), 4, 6, P(CAOBA));
+            L.elipse(cxT, top + 6, 6, 1.5f, P(CAOBA));
+            for (int i = 0; i < 6; ++i)
+                L.linea(ox + 2 + i * 2, top + 1 + (i % 2) * 4, ox + 3 + i * 2, top + 5 - (i % 2) * 4, P(AMARILLO));
+            L.elipse(cxT, top, 6, 2, P(ARENA));
+            L.elipse(cxT, top - 0.3f, 4.5f, 1.2f, P(PIEL));
+            L.set(ox + 2, static_cast<int>(top) - 1, k.piel), L.set(ox + 3, static_cast<int>(top) - 1, k.piel);
+            const bool golpe = frame == 3 || frame == 4;
+            Punto punta = golpe ? Punto{cxT + 2, top - 1} : Punto{hD.x - 3, std::max(oy + 2.f, hD.y - 7)};
+            L.linea(hD.x, hD.y, punta.x, punta.y, P(ARENA));
+            L.elipse(punta.x, punta.y, 1, 1, P(BLANCO));
+            if (golpe) L.set(static_cast<int>(cxT) + 4, static_cast<int>(top) - 3, P(AMARILLO)), L.set(static_cast<int>(cxT), static_cast<int>(top) - 3, P(AMARILLO));
             break;
         }
         case TipoOrco::chaman: {
@@ -191,6 +222,8 @@ void dibujarOrco(Imagen& celda, TipoOrco tipo, const Pose& p, int ox, int oy, in
         default: break;
     }
     L.contorno(fantasma ? P(INDIGO, 200) : tinta());
+    // Steel on grey rock: a bright rim keeps the armoured orc apart from the mountain ground.
+    if (tipo == TipoOrco::acorazado) realzar(L, P(BLANCO), P(HIELO, 120));
     celda.componer(L, 0, 0);
     if (p.impacto) estrellaImpacto(celda, ox + 16, oy + 8);
 }

@@ -24,5 +24,9 @@ enum class TipoOrco { lancero, acorazado, tambor, chaman, escudo, bomba, fantasm
 Pose poseBase(int frame);
 // Draws an orc whose 23 x 23 footprint has its top-left at (ox, oy) of the cell.
 void dibujarOrco(Imagen& celda, TipoOrco tipo, const Pose& pose, int ox, int oy, int frame);
+// For a figure already outlined in tinta(): lights the inner edge of its top and left sides
+// and rings the outline with a glow, so it stands out on ground of its own colours. The
+// glow leaves the cell's top line and sides free.
+void realzar(Imagen& figura, Color luz, Color halo);
 
 }  // namespace arte
