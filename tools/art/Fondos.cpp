@@ -58,6 +58,37 @@ namespace {
 
 constexpr int LINEA_MURO = 228;  // where the battlefield ends and the wizards' ground starts
 
+// A grave of the haunted ruins, its foot at (x, y): an arched headstone, a stone cross or a
+// sunken slab, each with its earth mound, lit from the left.
+void tumba(Imagen& c, int x, int y, int tipo) {
+    Imagen L(14, 14);
+    const int bx = 7, by = 11;
+    switch (tipo % 3) {
+        case 0:  // arched headstone with a carved cross
+            L.rect(bx - 2, by - 6, 5, 6, P(GRIS_OSC));
+            L.elipse(bx + 0.5f, by - 6, 2.5f, 2.5f, P(GRIS_OSC));
+            L.rect(bx - 2, by - 6, 1, 6, P(GRIS)), L.set(bx - 1, by - 8, P(GRIS));
+            L.rect(bx + 2, by - 5, 1, 5, P(PIEDRA));
+            L.rect(bx, by - 6, 1, 4, P(PIZARRA)), L.rect(bx - 1, by - 5, 3, 1, P(PIZARRA));
+            break;
+        case 1:  // stone cross
+            L.rect(bx, by - 8, 2, 8, P(GRIS_OSC));
+            L.rect(bx - 2, by - 6, 6, 2, P(GRIS_OSC));
+            L.rect(bx, by - 8, 1, 8, P(GRIS)), L.rect(bx - 2, by - 6, 6, 1, P(GRIS));
+            break;
+        default:  // a tilted slab sunk in the ground
+            L.poligono({{bx - 3.f, by - 0.f}, {bx - 2.f, by - 6.f}, {bx + 2.f, by - 7.f}, {bx + 3.5f, by}}, P(PIEDRA));
+            L.linea(bx - 2, by - 6, bx + 2, by - 7, P(GRIS));
+            L.set(bx, by - 4, P(PIZARRA)), L.set(bx + 1, by - 3, P(PIZARRA));
+            break;
+    }
+    L.contorno(P(NOCHE));
+    // The mound in front, over the stone's foot.
+    L.elipse(bx + 0.5f, by + 0.5f, 4, 1.6f, P(CAOBA));
+    L.rect(bx - 2, by, 5, 1, P(MUSGO));
+    c.componer(L, x - bx, y - by);
+}
+
 void campo(Imagen& c, int z, Azar& az) {
     const Zona zn = zona(z);
     const int W = c.ancho();
@@ -98,12 +129,8 @@ void campo(Imagen& c, int z, Azar& az) {
                     c.elipse(x - 1, y - 1, 2, 1.5f, P(GRIS));
                 } else c.set(x, y, P(GRIS_AZUL, 180));
                 break;
-            case 3:  // haunted ruins: broken stones, graves, ghost lights
-                if (margen && i % 3 == 0) {
-                    c.rect(x - 2, y - 5, 5, 6, P(GRIS_OSC));
-                    c.rect(x - 2, y - 5, 5, 1, P(GRIS));
-                    c.rect(x, y - 4, 1, 3, P(NOCHE));
-                } else if (i % 7 == 0) c.set(x, y, P(LIMA, 160));
+            case 3:  // haunted ruins: ghost lights; the graves come after
+                if (i % 7 == 0) c.set(x, y, P(LIMA, 160));
                 else c.set(x, y, P(INDIGO, 200));
                 break;
             case 4:  // frozen waste: ice patches and sparkles
@@ -118,20 +145,33 @@ void campo(Imagen& c, int z, Azar& az) {
                 break;
         }
     }
+    if (z == 3)
+        // Graves down both sides of the field, a few leaning into it.
+        for (int i = 0; i < 14; ++i) {
+            int x = i % 2 ? az.entero(6, 16) : az.entero(W - 17, W - 7);
+            tumba(c, x, 14 + i * 15 + az.entero(0, 6), az.entero(0, 2));
+        }
 }
 
 void patio(Imagen& c, int z) {
-    // The wizards' ground: a rampart line, then flagstones the same in every zone but tinted.
+    // The wizards' ground: a rampart line, then worn flagstones to the bottom. The wizards stand
+    // 792 to 968 px down depending on the screen's height, so the stones carry no mark of their
+    // own line: wear, cracks and the zone's ground showing through are spread evenly.
     const int W = c.ancho(), H = c.alto();
+    const Zona zn = zona(z);
     const int piedraA = z == 4 ? GRIS_AZUL : z == 5 ? PIZARRA : GRIS_OSC;
     const int piedraB = z == 4 ? HIELO : z == 5 ? PIEDRA : GRIS;
+    const std::uint32_t s = 2000u + static_cast<std::uint32_t>(z) * 31u;
     for (int y = LINEA_MURO; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             int fila = (y - LINEA_MURO - 12) / 10;
-            int off = (fila % 2) * 9;
+            int off = (fila % 2) * 9 + (fila % 3) * 4;
             bool junta = (y - LINEA_MURO - 12) % 10 == 0 || (x + off) % 18 == 0;
             float v = ruido(x, y, 5, 77) * 0.6f + ((x + off) / 18 + fila) % 3 * 0.15f;
-            c.set(x, y, junta ? P(PIZARRA) : rampa({piedraA, piedraB}, v, x, y));
+            Color col = junta ? P(PIZARRA) : rampa({piedraA, piedraB}, v, x, y);
+            // Where the stones are worn away the zone's own ground shows.
+            if (y > LINEA_MURO + 12 && fractal(x, y, 22, s) > 0.66f) col = rampa(zn.suelo, 0.3f + ruido(x, y, 4, s + 1) * 0.5f, x, y);
+            c.set(x, y, col);
         }
     // Rampart: a low stone wall with a wooden rail.
     for (int x = 0; x < W; ++x) {
@@ -141,8 +181,23 @@ void patio(Imagen& c, int z) {
         c.set(x, LINEA_MURO + 4, P(PIZARRA));
         c.set(x, LINEA_MURO + 9, P(MARRON)), c.set(x, LINEA_MURO + 10, P(CAOBA)), c.set(x, LINEA_MURO + 11, P(NOCHE));
     }
-    // A rune path under the wizards' line.
-    for (int x = 6; x < W - 6; x += 23) c.elipse(x + 11.5f, 300, 3, 1.5f, P(z == 5 ? NARANJA : AZUL, 120));
+    // Cracks and the zone's litter, evenly over the whole yard.
+    Azar az(s);
+    for (int i = 0; i < 60; ++i) {
+        int x = az.entero(2, W - 3), y = az.entero(LINEA_MURO + 14, H - 2);
+        if (i % 3 == 0) {
+            c.linea(x, y, x + az.entero(-3, 3), y + az.entero(1, 3), P(PIZARRA));
+            continue;
+        }
+        switch (z) {
+            case 0: c.linea(x, y, x + 1, y - 2, P(LIMA, 200)), c.set(x + 1, y, P(OLIVA)); break;         // grass in the joints
+            case 1: c.elipse(x, y, 3, 1.2f, P(AZUL_MAR, 150)); break;                                       // puddles
+            case 2: c.set(x, y, P(GRIS_AZUL)), c.set(x + 1, y, P(PIEDRA)); break;                          // gravel
+            case 3: c.set(x, y, P(i % 4 ? MUSGO : HIELO)), c.set(x + 1, y, P(MUSGO)); break;                // moss, bone chips
+            case 4: c.elipse(x, y, 2.5f, 1, P(BLANCO, 180)); break;                                          // snow
+            default: c.set(x, y, P(i % 2 ? CAOBA : NARANJA, 200)); break;                                    // ash and embers
+        }
+    }
 }
 
 }  // namespace
