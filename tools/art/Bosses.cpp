@@ -297,7 +297,7 @@ void boss4(Imagen& c, int frame) {
     L.set(static_cast<int>(mi.x), static_cast<int>(mi.y) + 1, P(GRIS_AZUL)), L.set(static_cast<int>(md.x), static_cast<int>(md.y) + 1, P(GRIS_AZUL));
     // Plum robes on plum ruins: a magenta rim and a ghost-green aura set him apart.
     L.contorno(tinta());
-    realzar(L, P(MAGENTA), P(LIMA, 170));
+    realzar(L, P(MAGENTA), P(LIMA, 230));
     c.componer(L, 0, 0);
     // Eyes glow through the hood.
     Color ojos = brillo.a ? brillo : P(AMARILLO);

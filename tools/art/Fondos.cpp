@@ -154,9 +154,9 @@ void campo(Imagen& c, int z, Azar& az) {
 }
 
 void patio(Imagen& c, int z) {
-    // The wizards' ground: a rampart line, then worn flagstones to the bottom. The wizards stand
-    // 792 to 968 px down depending on the screen's height, so the stones carry no mark of their
-    // own line: wear, cracks and the zone's ground showing through are spread evenly.
+    // The wizards' ground: a rampart line, then the zone's trodden ground with patches of broken
+    // paving to the bottom. The wizards stand 792 to 968 px down depending on the screen's height,
+    // so nothing here marks their line: paving, cracks and litter are spread evenly.
     const int W = c.ancho(), H = c.alto();
     const Zona zn = zona(z);
     const int piedraA = z == 4 ? GRIS_AZUL : z == 5 ? PIZARRA : GRIS_OSC;
@@ -169,8 +169,9 @@ void patio(Imagen& c, int z) {
             bool junta = (y - LINEA_MURO - 12) % 10 == 0 || (x + off) % 18 == 0;
             float v = ruido(x, y, 5, 77) * 0.6f + ((x + off) / 18 + fila) % 3 * 0.15f;
             Color col = junta ? P(PIZARRA) : rampa({piedraA, piedraB}, v, x, y);
-            // Where the stones are worn away the zone's own ground shows.
-            if (y > LINEA_MURO + 12 && fractal(x, y, 22, s) > 0.66f) col = rampa(zn.suelo, 0.3f + ruido(x, y, 4, s + 1) * 0.5f, x, y);
+            // Broken paving: patches of flagstones in the zone's own trodden ground.
+            float suelto = fractal(x, y, 26, s) + (y < LINEA_MURO + 30 ? 0.25f - (y - LINEA_MURO) / 120.f : 0);
+            if (y > LINEA_MURO + 11 && suelto < 0.52f) col = rampa(zn.suelo, 0.25f + ruido(x, y, 4, s + 1) * 0.45f, x, y);
             c.set(x, y, col);
         }
     // Rampart: a low stone wall with a wooden rail.

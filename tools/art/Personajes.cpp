@@ -223,7 +223,7 @@ void dibujarOrco(Imagen& celda, TipoOrco tipo, const Pose& p, int ox, int oy, in
     }
     L.contorno(fantasma ? P(INDIGO, 200) : tinta());
     // Steel on grey rock: a bright rim keeps the armoured orc apart from the mountain ground.
-    if (tipo == TipoOrco::acorazado) realzar(L, P(BLANCO), P(HIELO, 120));
+    if (tipo == TipoOrco::acorazado) realzar(L, P(BLANCO), P(HIELO, 60));
     celda.componer(L, 0, 0);
     if (p.impacto) estrellaImpacto(celda, ox + 16, oy + 8);
 }
