@@ -295,9 +295,9 @@ void boss4(Imagen& c, int frame) {
     else mi = {4, y0 + 2}, md = {23, y0 + 2};
     L.linea(9, y0 + 10, mi.x, mi.y, P(VIOLETA), 3), L.linea(18, y0 + 10, md.x, md.y, P(VIOLETA), 3);
     L.set(static_cast<int>(mi.x), static_cast<int>(mi.y) + 1, P(GRIS_AZUL)), L.set(static_cast<int>(md.x), static_cast<int>(md.y) + 1, P(GRIS_AZUL));
-    // Plum robes on plum ruins: a magenta rim and a ghost-green aura set him apart.
+    // Plum robes on plum ruins: a magenta rim and a spectral aura set him apart.
     L.contorno(tinta());
-    realzar(L, P(MAGENTA), P(LIMA, 230));
+    realzar(L, P(MAGENTA), P(CIAN, 220));
     c.componer(L, 0, 0);
     // Eyes glow through the hood.
     Color ojos = brillo.a ? brillo : P(AMARILLO);
@@ -391,7 +391,7 @@ void boss6(Imagen& c, int frame) {
     L.poligono({{m.cabezaX + 6, m.cabezaY - 3}, {m.cabezaX + 11, m.cabezaY - 12}, {m.cabezaX + 3, m.cabezaY - 6}}, P(ARENA));
     // Dark red on dark volcanic ground: lit from within, with a glow of fire round him.
     L.contorno(tinta());
-    realzar(L, P(AMARILLO), P(NARANJA, 190));
+    realzar(L, P(AMARILLO), P(AMARILLO, 200));
     c.componer(L, 0, 0);
     for (int i = 0; i < 5; ++i) {
         float x = m.cabezaX - 6 + i * 3, alto = 6 + ((i + frame) % 3) * 2;
