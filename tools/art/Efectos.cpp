@@ -71,8 +71,10 @@ void humareda(Imagen& c, float cx, float cy, float u, float r, int n, const std:
     Azar az(semilla);
     for (int i = 0; i < n; ++i) {
         float dx = az.real(-r, r), dy = az.real(-r * 0.5f, r * 0.5f), rr = r * az.real(0.45f, 0.7f) * (0.7f + u * 0.5f);
-        masa(c, cx + dx * (1 + u * 0.4f), cy + dy - u * subida - i * 0.6f, rr, colores, 0.2f, std::max(0.f, u - 0.3f),
-             semilla + static_cast<std::uint32_t>(i) * 13u);
+        // Kept whole inside the cell: a puff cut by the cell's edge shows a straight side.
+        float m = rr * 1.32f + 1;
+        float x = std::clamp(cx + dx * (1 + u * 0.4f), m, c.ancho() - m), y = std::max(m, cy + dy - u * subida - i * 0.6f);
+        masa(c, x, y, rr, colores, 0.2f, std::max(0.f, u - 0.3f), semilla + static_cast<std::uint32_t>(i) * 13u);
     }
 }
 
@@ -82,7 +84,7 @@ void explosionMagica(Imagen& c, int frame) {
     const float cx = 13.5f, y = 25 - frame * 0.8f;
     const std::vector<int> fuego{CIRUELA, VIOLETA, MAGENTA, HIELO, BLANCO}, humo{INDIGO, VIOLETA, GRIS, GRIS_AZUL};
     if (frame == 0) return destello(c, cx, 24, 7, 8, MAGENTA, 0.3f);
-    if (frame >= 5) humareda(c, cx, y - 3, (frame - 5) / 8.f, 8, 5, humo, 310, 9);
+    if (frame >= 5) humareda(c, cx, y - 3, (frame - 5) / 8.f, 7, 5, humo, 310, 6);
     if (frame <= 9) {
         float t = frame / 9.f;
         masa(c, cx, y, 5 + 6 * std::sqrt(t) - (frame >= 7 ? (frame - 6) * 1.5f : 0), fuego, 1 - t, frame >= 6 ? (frame - 5) * 0.15f : 0,
