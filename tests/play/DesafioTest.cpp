@@ -14,6 +14,9 @@
 
 #include "GuionAleatorio.h"
 #include "Soporte.h"
+#include "entities/BalaCanon.h"
+#include "entities/BloqueHielo.h"
+#include "entities/Escenario.h"
 #include "levels/GestionObjetivos.h"
 
 namespace prueba = brakmoor::prueba;
@@ -48,6 +51,17 @@ struct NivelFalso : brakmoor::NivelObjetivos {
   bool celdaVacia(int pos) const override { return !ocupadas.count(pos) && !bombas.count(pos); }
   bool orcoBombaEn(int pos) const override { return bombas.count(pos) != 0; }
   void crearBloqueHielo(int pos) override { bloques.push_back(pos); }
+};
+
+// The aims of a challenge in mode `challenge` with `cuenta` seconds left, over a fake level.
+struct Reglas {
+  NivelFalso n;
+  GestionObjetivos g;
+  Reglas(uint32_t challenge, int32_t cuenta) {
+    g.nivel = &n;
+    g.challenge_activado = challenge;
+    g.cuenta_atras_tiempo = cuenta;
+  }
 };
 
 struct CasoSegundo {
@@ -97,12 +111,9 @@ TEST(Desafio, EachSecondRunsTheRulesOfItsChallenge) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     brakmoor::Utils::sembrar(3);
-    NivelFalso n;
+    Reglas r(c.challenge, c.cuenta);
+    auto& [n, g] = r;
     c.preparar(n);
-    GestionObjetivos g;
-    g.nivel = &n;
-    g.challenge_activado = c.challenge;
-    g.cuenta_atras_tiempo = c.cuenta;
     {
       // The cannonball's column is the one draw of a challenge-1 second.
       std::unique_ptr<prueba::GuionAleatorio> guion;
@@ -210,11 +221,8 @@ TEST(Desafio, TheScoreAddsItsLines) {
   prueba::Partida p;
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    NivelFalso n;
-    GestionObjetivos g;
-    g.nivel = &n;
-    g.challenge_activado = c.challenge;
-    g.cuenta_atras_tiempo = c.cuenta;
+    Reglas r(c.challenge, c.cuenta);
+    auto& [n, g] = r;
     c.preparar(g, n);
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(g.score(i), c.lineas[static_cast<size_t>(i - 1)]) << "line " << i;
     EXPECT_EQ(g.score(), c.total);
@@ -234,11 +242,8 @@ TEST(Desafio, TheSlotsShowTheSkillAndTheCountdown) {
   prueba::Partida p;
   for (const auto& c : casos) {
     SCOPED_TRACE(c.hueco2);
-    NivelFalso n;
-    GestionObjetivos g;
-    g.nivel = &n;
-    g.challenge_activado = c.challenge;
-    g.cuenta_atras_tiempo = c.cuenta;
+    Reglas r(c.challenge, c.cuenta);
+    auto& g = r.g;
     g.info_lanzasRecogidas = 2;
     EXPECT_EQ(g.nObjetivo(1), c.hueco1);
     EXPECT_EQ(g.nObjetivo(2), c.hueco2);
@@ -413,4 +418,38 @@ TEST(DesafioCorrido, TheEndlessChallengeRunsTenMinutesAndItsScoreGrows) {
   jugado += reloj;
   EXPECT_GE(jugado, 600u * 20) << "ten minutes of play over " << intentos << " attempts";
   EXPECT_GE(tablas, 1);
+}
+
+// ---- The rules' reach into a running level ----------------------------------------------------
+
+TEST(Desafio, ACannonballAndAnIceBlockEnterWhereTheRulesPutThem) {
+  prueba::Partida p;
+  auto n = p.nivelNuevo();
+  n->set_Nivel_Challenge2();
+  ASSERT_TRUE(p.hasta(brakmoor::Nivel::EstadoJuego::BolaEnTabla, 3000));
+  auto& e = brakmoor::Escenario::de(*p.game);
+
+  const size_t proyectiles = e.proyectiles_array.size();
+  n->soltarBalaCanon(4);
+  ASSERT_EQ(e.proyectiles_array.size(), proyectiles + 1);
+  auto bala = std::dynamic_pointer_cast<brakmoor::BalaCanon>(e.proyectiles_array.back());
+  ASSERT_TRUE(bala);
+  EXPECT_DOUBLE_EQ(bala->x, 310.5);
+  EXPECT_DOUBLE_EQ(bala->y, -bala->height());
+  EXPECT_EQ(bala->velocidad, 28);
+  EXPECT_EQ(bala->parent(), p.MAIN.get());
+  EXPECT_EQ(p.MAIN->getChildIndex(bala.get()), p.MAIN->numChildren() - 1) << "on top";
+
+  // Row 5 of challenge 2's grid is empty.
+  ASSERT_FALSE(brakmoor::Escenario::celda(49));
+  n->crearBloqueHielo(49);
+  auto bloque = std::dynamic_pointer_cast<brakmoor::BloqueHielo>(brakmoor::Escenario::celda(49));
+  ASSERT_TRUE(bloque);
+  ASSERT_EQ(e.bloquesHielo_array.size(), 1u);
+  EXPECT_EQ(e.bloquesHielo_array.front(), bloque);
+  EXPECT_DOUBLE_EQ(bloque->x, p.game->AREA_X1 + 4 * 69.0);
+  EXPECT_DOUBLE_EQ(bloque->y, p.game->AREA_Y1 + 5 * 69.0);
+  EXPECT_EQ(p.MAIN->getChildIndex(bloque.get()), n->filaDepth(5) + 1) << "just above row 5's marker";
+  EXPECT_EQ(n->bloquesHieloEnPantalla(), 1u);
+  EXPECT_FALSE(n->celdaVacia(49));
 }
