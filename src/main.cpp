@@ -52,6 +52,9 @@ int main(int argc, char** argv) {
   app.add_option("--dump", dumps, "FRAME:FILE.json (repeatable)");
   app.add_option("--level", o.level, "Start this level directly instead of the main menu")
       ->check(CLI::Range(-1, std::numeric_limits<int>::max()));
+  app.add_option("--challenge", o.challenge,
+                 "Start this challenge directly: 1 (4 minutes), 2 (8 minutes) or 3 (endless)")
+      ->check(CLI::Range(1, 3));
   app.add_flag("--autoplay", o.autoplay, "Let the game play itself");
   app.add_flag("--autoplay-campaign", o.autoplayCampaign,
                "Let the game play itself from level to level: the next level after a win, a retry "

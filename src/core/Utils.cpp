@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <random>
+#include <utility>
 
 #include "platform/display/DisplayObjectContainer.h"
 
@@ -13,7 +14,13 @@ std::mt19937_64& generador() {
   static std::mt19937_64 g(0x5eed);
   return g;
 }
+Utils::Guion& guion() {
+  static Utils::Guion g;
+  return g;
+}
 }  // namespace
+
+void Utils::fijarGuion(Guion g) { guion() = std::move(g); }
 
 void Utils::sembrar(uint64_t semilla) { generador().seed(semilla); }
 
@@ -23,6 +30,7 @@ double Utils::uniforme() {
 }
 
 int32_t Utils::aleatorio(int32_t minimo, int32_t maximo) {
+  if (guion()) return guion()(minimo, maximo);
   double rango = static_cast<double>(maximo) - static_cast<double>(minimo) + 1.0;
   return static_cast<int32_t>(std::floor(uniforme() * rango) + static_cast<double>(minimo));
 }

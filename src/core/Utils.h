@@ -2,6 +2,7 @@
 // The game's only source of randomness, and small helpers for lists, distances and the drawing
 // order of display objects.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ class Utils {
 
   // floor(u * (maximo - minimo + 1)) + minimo: both bounds included.
   static int32_t aleatorio(int32_t minimo, int32_t maximo);
+  // Tests: every aleatorio answered by this instead of the generator; empty restores it.
+  using Guion = std::function<int32_t(int32_t minimo, int32_t maximo)>;
+  static void fijarGuion(Guion guion);
 
   // numItems elements drawn without repetition, in the order drawn; 0 or more than the length
   // means all (a full shuffle). The input is not changed.

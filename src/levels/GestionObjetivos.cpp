@@ -1,11 +1,13 @@
 #include "levels/GestionObjetivos.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "core/Game.h"
 #include "core/Idioma.h"
+#include "core/Utils.h"
 #include "platform/display/TextField.h"
 
 namespace brakmoor {
@@ -182,8 +184,10 @@ std::string GestionObjetivos::textoEstrellas(int num) {
 
 TilePtr GestionObjetivos::nTileObjetivo(int num_objetivo) const {
   if (esNivelDePrueba() && challenge_activado == 0) return nullptr;
-  // The challenges' icons come with their countdown rules.
-  if (challenge_activado != 0) return nullptr;
+  if (challenge_activado != 0) {
+    if (num_objetivo == 2) return Tile::crear(game.spritesIconosFeedback, 5);
+    return Tile::crear(game.spritesIconosFeedback, Idioma::idioma == "Chinese" ? 14 : 13);
+  }
   const int o = objetivoEnHueco(num_objetivo);
   return Tile::crear(game.spritesIconosFeedback, o == 0 ? 13 : 3 + (o - 1));
 }
@@ -200,8 +204,10 @@ std::string GestionObjetivos::nActual(int num_objetivo) const {
 
 std::string GestionObjetivos::nObjetivo(int num_objetivo) const {
   if (esNivelDePrueba() && challenge_activado == 0) return "---";
-  // The challenges' texts come with their countdown rules.
-  if (challenge_activado != 0) return "";
+  if (challenge_activado != 0) {
+    if (num_objetivo != 2) return std::to_string(score(1));
+    return cuenta_atras_tiempo == -1 ? "\u221E" : "-" + reloj(cuenta_atras_tiempo);
+  }
   const int o = objetivoEnHueco(num_objetivo);
   const std::string actual = nActual(num_objetivo);
   switch (o) {
@@ -261,6 +267,10 @@ void GestionObjetivos::reset() {
   info_hechizosLanzados = 0;
   info_vecesQueLosEnemigosHanLlegadoALaUltimaLinea = 0;
   info_manaRecogidoEnemigosMuertos = 0;
+  balasCanonSoltadas = 0;
+  eventosBloquesHielo = 0;
+  bloquesHieloCreados = 0;
+  recargasMana = 0;
 }
 
 nlohmann::json GestionObjetivos::estadoDump() const {
@@ -282,6 +292,14 @@ nlohmann::json GestionObjetivos::estadoDump() const {
          estrella_por_noLleguenLosEnemigosALaUltimaLinea},
         {"estrella_por_DestruirTodasLasBarricadas", estrella_por_DestruirTodasLasBarricadas}}},
       {"huecos", {nObjetivo(1), nObjetivo(2)}},
+      {"score",
+       {{"total", score()},
+        {"lineas", {score(1), score(2), score(3), score(4), score(5), score(6)}}}},
+      {"eventos",
+       {{"balasCanonSoltadas", balasCanonSoltadas},
+        {"eventosBloquesHielo", eventosBloquesHielo},
+        {"bloquesHieloCreados", bloquesHieloCreados},
+        {"recargasMana", recargasMana}}},
       {"info",
        {{"info_perderUnaVidaAntesDeTiempo", info_perderUnaVidaAntesDeTiempo},
         {"info_lanzasRecogidas", info_lanzasRecogidas},
@@ -292,6 +310,84 @@ nlohmann::json GestionObjetivos::estadoDump() const {
          info_vecesQueLosEnemigosHanLlegadoALaUltimaLinea},
         {"info_manaRecogidoEnemigosMuertos", info_manaRecogidoEnemigosMuertos}}},
   };
+}
+
+// ---- Challenges -------------------------------------------------------------------------------
+
+void GestionObjetivos::especialChallenge() {
+  if (!nivel) return;
+  if (cuenta_atras_tiempo == -1) {
+    if (segundosJugados(nivel) % 60 == 0) {
+      nivel->fijarMana(200);
+      recargasMana += 1;
+    }
+    return;
+  }
+  if (nivel->nivelGanado()) return;
+  cuenta_atras_tiempo -= 1;
+  if (cuenta_atras_tiempo <= 0) {
+    cuenta_atras_tiempo = 0;
+    nivel->ganarDesafio();
+    return;
+  }
+  if (challenge_activado == 1 && cuenta_atras_tiempo % 20 == 0) {
+    nivel->soltarBalaCanon(Utils::aleatorio(0, 8));
+    balasCanonSoltadas += 1;
+  }
+  if (challenge_activado == 2 && cuenta_atras_tiempo % 30 == 0 && nivel->bloquesHieloEnPantalla() <= 3 &&
+      (nivel->enemigosEnPantalla() < 18 || nivel->enemigosDesdeLaLinea(5) == 0)) {
+    eventosBloquesHielo += 1;
+    for (int pos : Utils::shuffleAndPick(candidatosBloquesHielo(), numBloquesHielo())) {
+      nivel->crearBloqueHielo(pos);
+      bloquesHieloCreados += 1;
+    }
+  }
+}
+
+std::vector<int> GestionObjetivos::candidatosBloquesHielo() const {
+  std::vector<int> candidatos;
+  if (!nivel) return candidatos;
+  const bool hayHielo = nivel->bloquesHieloEnPantalla() >= 1;
+  for (int pos = 36; pos <= 53; ++pos) {
+    const int columna = pos % 9;
+    if (!nivel->celdaVacia(pos) || !noTieneEnLaColumnaOrcoBomba(pos)) continue;
+    if (pos < 45 && !nivel->celdaVacia(pos - 9)) continue;
+    if ((columna == 0 || columna == 8) && !hayHielo) continue;
+    candidatos.push_back(pos);
+  }
+  return candidatos;
+}
+
+uint32_t GestionObjetivos::numBloquesHielo() const {
+  if (!nivel) return 0;
+  return std::max(nivel->magosEnPantalla(), 1 + nivel->vidasRestantes());
+}
+
+bool GestionObjetivos::noTieneEnLaColumnaOrcoBomba(int pos) const {
+  for (int i = pos; i >= 0; i -= 9)
+    if (nivel && nivel->orcoBombaEn(i)) return false;
+  return true;
+}
+
+int32_t GestionObjetivos::score(int select) const {
+  const bool cuentaAtras = cuenta_atras_tiempo != -1;
+  switch (select) {
+    case 1:
+      return info_lanzasRecogidas * 50 + info_balasRecogidas * 500 + info_maldicionesRecibidas * 20 +
+             info_hechizosLanzados * 40 + info_manaRecogidoEnemigosMuertos * 10;
+    case 2:
+      if (cuentaAtras && challenge_activado == 1) return (240 - cuenta_atras_tiempo) * 100;
+      if (cuentaAtras && challenge_activado == 2) return (480 - cuenta_atras_tiempo) * 100;
+      return static_cast<int32_t>(segundosJugados(nivel)) * 100;
+    case 3: return static_cast<int32_t>(nivel ? nivel->magosEnPantalla() : 0) * 300;
+    case 4: return info_vecesQueLosEnemigosHanLlegadoALaUltimaLinea * 200;
+    case 5: return nivel ? nivel->manaNivel() : 0;
+    case 6: return nivel && nivel->vidasRestantes() >= 1 ? 1000 : 0;
+    case 0:
+      if (!cuentaAtras) return score(1) + score(2) + score(3) + score(4);
+      [[fallthrough]];
+    default: return score(1) + score(2) + score(3) + score(4) + score(5) + score(6);
+  }
 }
 
 }  // namespace brakmoor

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -28,6 +29,24 @@ class NivelObjetivos {
   virtual uint32_t magosEnPantalla() const = 0;
   // The HUD, where the two aim slots go; null without one.
   virtual plat::DisplayObjectContainer* panelObjetivos() const = 0;
+
+  // ---- What the challenges' rules read and do --------------------------------------------------
+  // The level's mana, through its property (lock and cap).
+  virtual int32_t manaNivel() const { return 0; }
+  virtual void fijarMana(int32_t) {}
+  // `hasGanado`; the win at the end of a countdown (hasGanado on, then the end chain).
+  virtual bool nivelGanado() const { return false; }
+  virtual void ganarDesafio() {}
+  // A cannonball falling from above the screen over a column.
+  virtual void soltarBalaCanon(int) {}
+  // The grid as the ice blocks see it.
+  virtual uint32_t bloquesHieloEnPantalla() const { return 0; }
+  virtual uint32_t enemigosEnPantalla() const { return 0; }
+  virtual uint32_t enemigosDesdeLaLinea(uint32_t) const { return 0; }
+  virtual bool celdaVacia(int) const { return true; }
+  virtual bool orcoBombaEn(int) const { return false; }
+  // A new ice block built in place in an empty cell.
+  virtual void crearBloqueHielo(int) {}
 };
 
 class GestionObjetivos {
@@ -84,6 +103,23 @@ class GestionObjetivos {
 
   // Aims and counters, for the headless dump.
   nlohmann::json estadoDump() const;
+
+  // ---- Challenges ----------------------------------------------------------------------------
+  // The once-a-second rules: the countdown and its end, the cannonballs, the ice blocks and the
+  // endless challenge's mana refill.
+  void especialChallenge();
+  // No bomb orc in cell pos nor anywhere above it in its column.
+  bool noTieneEnLaColumnaOrcoBomba(int pos) const;
+  // One score line (1 to 6) or the total (0).
+  int32_t score(int select = 0) const;
+  // The ice blocks' candidate cells in index order, and how many the event places.
+  std::vector<int> candidatosBloquesHielo() const;
+  uint32_t numBloquesHielo() const;
+  // What the challenge events did in this attempt, for the dump.
+  uint32_t balasCanonSoltadas = 0;
+  uint32_t eventosBloquesHielo = 0;
+  uint32_t bloquesHieloCreados = 0;
+  uint32_t recargasMana = 0;
 
  private:
   void limpiarObjetivo(int orden);

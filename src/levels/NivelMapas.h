@@ -12,6 +12,14 @@ namespace brakmoor {
 
 class Game;
 
+// A counted pool of troops for the random draws: what is left of each drawable code.
+struct Tropas {
+  int t1 = 0, t2 = 0, t3 = 0, t4 = 0, t5 = 0, t6 = 0, t7 = 0, t8 = 0, t9 = 0, t10 = 0, t13 = 0;
+  // The count of a code; null for a code that no pool holds (0, 11, 12, 14 and the rest).
+  int* cuenta(int codigo);
+  int total() const;
+};
+
 class NivelMapas {
  public:
   static constexpr uint32_t CODIGOS_POR_FILA = 9;
@@ -68,6 +76,10 @@ class NivelMapas {
   void set_Nivel_6_13(); void set_Nivel_6_14(); void set_Nivel_6_15();
   // The test level: one kind per row, two reinforcement rows.
   void set_Nivel_0_0();
+  // The challenges: 4 minutes, 8 minutes, endless (Desafios.cpp).
+  void set_Nivel_Challenge1();
+  void set_Nivel_Challenge2();
+  void set_Nivel_Challenge3();
 
   // Whole rows in formacionRefuerzos_array (the starting reinforcement count).
   uint32_t numFilasRefuerzos() const;
@@ -99,6 +111,18 @@ class NivelMapas {
   // A random troop code for difficulties use_min to use_max (1 to 5), leaning on what stands on
   // the board: 0 or one of 1, 2, 4, 5, 6, 8, 10, 13.
   int ale(uint32_t use_min = 1, uint32_t use_max = 4);
+  // A code taken from the pool (its count lowered): the wished one while the pool holds it, else
+  // one drawn in proportion to the counts; 0 when the pool is empty. A wish of 0 is replaced by
+  // ale(1, 4), one of 11 or 12 by ale(5, 5).
+  int ref(Tropas& obj, int tryToPutTroop = 0);
+  // formacionInicial_array becomes a random grid of template formacion_type (1 to 5) drawn from
+  // the pool, then cleaned up.
+  void formacion(Tropas& troops, int formacion_type);
+
+ public:
+  // One of the clean-up passes (1 to 10, in their order) over a grid of whole rows.
+  static constexpr int NUM_PASADAS_FORMACION = 10;
+  static void pasadaFormacion(std::vector<int>& grid, int pasada);
 };
 
 }  // namespace brakmoor

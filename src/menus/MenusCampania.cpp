@@ -280,10 +280,7 @@ void Menus::startGameChallenge3() { empezarDesafio(3); }
 
 void Menus::empezarDesafio(int n) {
   pantalla = "startGameChallenge" + std::to_string(n);
-  // CHALLENGES: on the phone fit the screen for play, make a new Nivel as the hub's, run
-  // set_Nivel_Challenge<n> (its own retry entry) and stop channel 0. Until the challenge levels
-  // exist the black screen leads back to the challenges.
-  gotoMenuDesafios();
+  ArranqueNivel::startGameChallenge(n);
 }
 
 // ---- Credits entry --------------------------------------------------------------------------

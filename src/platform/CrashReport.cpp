@@ -27,6 +27,7 @@ nlohmann::json describe(const RunOptions& o) {
                       {"frameRate", o.frameRate}, {"autoplay", o.autoplay},
                       {"autoplayCampaign", o.autoplayCampaign},
                       {"stage", {{"width", o.stageWidth}, {"height", o.stageHeight}}}};
+  if (o.challenge > 0) j["challenge"] = o.challenge;
   if (o.seed) j["seed"] = *o.seed;
   if (o.deviceLanguage) j["deviceLanguage"] = *o.deviceLanguage;
   if (o.os) j["os"] = *o.os;

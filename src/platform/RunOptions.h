@@ -22,6 +22,7 @@ struct RunOptions {
   std::vector<std::pair<int, std::string>> screenshots;  // frame, PNG file
   std::vector<std::pair<int, std::string>> dumps;        // frame, JSON file
   int level = -1;                  // start this level directly (-1: the menus)
+  int challenge = 0;               // start this challenge (1 to 3) directly (0: none)
   bool autoplay = false;           // the game plays itself (tests, soak runs, demos)
   bool autoplayCampaign = false;   // and goes on from each level's end to the next or a retry
   double frameRate = 60;           // desktop default; phones set 20 themselves

@@ -8,6 +8,8 @@
 //   NivelDirector.cpp  the enemy director
 //   NivelRefuerzos.cpp reinforcements, advances and attack orders
 //   NivelEstado.cpp    the headless dump section "nivel"
+//   NivelFinal.cpp     the end chain's result, panels and buttons
+//   NivelDesafio.cpp   the challenges' reach into the level, their score title and table
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -189,6 +191,20 @@ class Nivel : public NivelGestion,
   uint32_t magosEnPantalla() const override;
   TropasEnTablero tropasEnTablero() const override;
   plat::DisplayObjectContainer* panelObjetivos() const override { return hud.get(); }
+  // What the challenges' rules read and do (NivelDesafio.cpp).
+  int32_t manaNivel() const override;
+  void fijarMana(int32_t valor) override;
+  bool nivelGanado() const override { return hasGanado; }
+  void ganarDesafio() override;
+  void soltarBalaCanon(int columna) override;
+  uint32_t bloquesHieloEnPantalla() const override;
+  uint32_t enemigosEnPantalla() const override;
+  uint32_t enemigosDesdeLaLinea(uint32_t linea) const override;
+  bool celdaVacia(int pos) const override;
+  bool orcoBombaEn(int pos) const override;
+  void crearBloqueHielo(int pos) override;
+  // The score table's lines: label, ": " and value; four without a countdown, else six.
+  std::vector<std::string> lineasScore() const;
 
   nlohmann::json estadoDump() const;
   static void registrarEstado();
@@ -218,6 +234,8 @@ class Nivel : public NivelGestion,
   void mostrarPanelFinal(const plat::SpritePtr& panel);
   void mostrarPanelGanado();
   void mostrarPanelPerdido();
+  // Steps 8 (the score title) and 9 (the score table) of a challenge's end (NivelDesafio.cpp).
+  void transicionScore(int ID);
   plat::SpritePtr panelFinal;
 
   EstadoJuego estado_ = EstadoJuego::Construido;

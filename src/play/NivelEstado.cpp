@@ -6,6 +6,7 @@
 
 #include "play/Nivel.h"
 #include "play/Pausa.h"
+#include "platform/display/TextField.h"
 #include "platform/headless/StateDump.h"
 
 namespace brakmoor {
@@ -54,6 +55,13 @@ nlohmann::json Nivel::estadoDump() const {
     director["framesRestantes"] = t->getFramesLeft();
     director["pausado"] = t->pausado;
   }
+  // The texts of the end panel on show (the stars' lines, the loss's reason, the score table).
+  nlohmann::json panel = nullptr;
+  if (panelFinal) {
+    panel = nlohmann::json::array();
+    for (const auto& hijo : panelFinal->children())
+      if (auto* t = dynamic_cast<plat::TextField*>(hijo.get())) panel.push_back(t->text());
+  }
   nlohmann::json j = {
       {"nivel", game.nivel_actual},
       {"estado", nombreEstado(estado_)},
@@ -74,6 +82,7 @@ nlohmann::json Nivel::estadoDump() const {
       {"director", director},
       {"temporizadores", multiTimer.nTimers()},
       {"objetivos", gobj->estadoDump()},
+      {"panelFinal", panel},
       {"pausa",
        {{"activada", game.pausa && game.pausa->activada},
         {"pausado", game.pausa && game.pausa->pausado}}},

@@ -51,6 +51,8 @@ void Nivel::transicionResultado(int ID) {
       game.crearTitulo(Idioma::cogerTraduccion("level_failed"), 0, -154, pasoFinal(4));
       break;
     case 4: mostrarPanelPerdido(); break;
+    case 8:
+    case 9: transicionScore(ID); break;
     default: break;
   }
 }

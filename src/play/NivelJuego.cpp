@@ -47,6 +47,8 @@ bool Nivel::pasoFrameActivo() const {
 void Nivel::accionesFrame() {
   auto keep = shared_from_this();
   actualizarDatosHud(1);
+  // A challenge that has just ended (its countdown ran out) has nothing left to test.
+  if (!pasoFrameActivo()) return;
   comprobacionesNivel();
 }
 
@@ -55,8 +57,10 @@ void Nivel::actualizarDatosHud(uint32_t frames_transcurridos) {
   if (hud) Hud::escribir(*hud->tiempo_txt, game.formatearReloj(relojFrames));
   gobj->actualizarObjetivo(1);
   gobj->actualizarObjetivo(2);
-  // CHALLENGES: one challenge second (especialChallenge) when frames_transcurridos >= 1 and
-  // relojFrames is a multiple of the frame rate, with the challenge rules.
+  // One challenge second per whole second of play; the end chain's refresh passes 0 frames.
+  const auto r = static_cast<uint32_t>(game.STAGE ? game.STAGE->frameRate() : 0);
+  if (gobj->challenge_activado != 0 && frames_transcurridos >= 1 && r > 0 && relojFrames % r == 0)
+    gobj->especialChallenge();
 }
 
 void Nivel::comprobacionesNivel() {
@@ -273,8 +277,7 @@ void Nivel::transicionFinalNivel(int ID) {
       if (flechaInteractiva) flechaInteractiva->visible = false;
       multiTimer.removeAll();
       estado_ = EstadoJuego::Terminado;
-      // CHALLENGES: step 8 (the score title) and 9 (the score table) for a challenge.
-      game.crearCinta(400, pasoFinal(hasGanado ? 1 : 3));
+      game.crearCinta(400, pasoFinal(gobj->challenge_activado != 0 ? 8 : hasGanado ? 1 : 3));
       break;
     case 5:
     case 6:

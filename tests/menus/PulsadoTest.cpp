@@ -114,15 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"opciones_efectos_activados", 0, "opciones_efectos_activados=false"},
         Caso{"menu_select", 0, "pantalla:gotoMenuWorldSelect"},
         Caso{"menu_challenges", 0, "pantalla:gotoMenuDesafios"},
-        // Challenges: open ones start (and, until their levels exist, lead back to the
-        // challenges), locked ones offer the video with the threshold, other frames do nothing.
-        Caso{"level_challenge1", 0, "pantalla:gotoMenuDesafios"},
+        // Challenges: open ones start, locked ones offer the video with the threshold, other
+        // frames do nothing.
+        Caso{"level_challenge1", 0, "pantalla:startGameChallenge1"},
         Caso{"level_challenge1", 1,
              "dialogo:mensaje_selector_video_publicitario:1:Challenge locked.\nGet 120 stars for unlock."},
         Caso{"level_challenge1", kSinFotograma, ""},
         Caso{"level_challenge2", 1,
              "dialogo:mensaje_selector_video_publicitario:2:Challenge locked.\nGet 165 stars for unlock."},
-        Caso{"level_challenge3", 0, "pantalla:gotoMenuDesafios"},
+        Caso{"level_challenge3", 0, "pantalla:startGameChallenge3"},
         Caso{"level_challenge3", 1,
              "dialogo:mensaje_selector_video_publicitario:3:Challenge locked.\nGet 210 stars for unlock."},
         Caso{"menu_options", 0, "pantalla:gotoMenuOpciones"},

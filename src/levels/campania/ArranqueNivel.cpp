@@ -37,6 +37,24 @@ void ArranqueNivel::startGame(Definicion definicion) {
   Sonido::stopChannel(0);
 }
 
+void ArranqueNivel::startGameChallenge(int n) {
+  startGame([n](Nivel& nivel) {
+    if (n == 1) nivel.set_Nivel_Challenge1();
+    else if (n == 2) nivel.set_Nivel_Challenge2();
+    else if (n == 3) nivel.set_Nivel_Challenge3();
+  });
+}
+
+void ArranqueNivel::arrancarDesafio(int n) {
+  if (!existeDesafio(n)) throw std::invalid_argument("no challenge " + std::to_string(n));
+  auto& game = Game::instance();
+  game.pantallaNegroIn(Callback(&game, "startGameChallenge", [n] {
+    auto& menus = Game::instance().menus;
+    if (menus) menus->limpiar();
+    startGameChallenge(n);
+  }));
+}
+
 void ArranqueNivel::arrancar(int id) {
   if (id < 0) id = 101;
   if (!existeNivel(id))
@@ -56,7 +74,8 @@ void ArranqueNivel::arrancarPartida(const std::shared_ptr<plat::Stage>& stage,
   Escenario::actual();
   plat::setAutoplayHandler([](bool on) { Autopiloto::activar(on); });
   try {
-    if (opciones.level >= 0) arrancar(opciones.level);
+    if (opciones.challenge > 0) arrancarDesafio(opciones.challenge);
+    else if (opciones.level >= 0) arrancar(opciones.level);
   } catch (const std::invalid_argument& e) {
     throw plat::RunError(e.what());
   }

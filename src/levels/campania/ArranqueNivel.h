@@ -20,6 +20,11 @@ class ArranqueNivel {
   static void startGame(int nivel);
   // The same entry for a definition of its own (the tests' fixture levels).
   static void startGame(Definicion definicion);
+  // A challenge (1 to 3) started as a level is: a new level object running its definition.
+  static void startGameChallenge(int n);
+  static bool existeDesafio(int n) { return n >= 1 && n <= 3; }
+  // The run's first challenge, behind a fade to black. Throws std::invalid_argument outside 1 to 3.
+  static void arrancarDesafio(int n);
   // Runs the definition of a level number on a level object; false when the number has none.
   static bool definirNivel(Nivel& nivel, int id);
   static bool existeNivel(int id);

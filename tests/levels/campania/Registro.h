@@ -27,9 +27,16 @@ class Registro : public brakmoor::NivelMapas {
   int nivelAlConceder = -1;
   Instantanea alIniciar;
 
+  // What the troop draw sees on the board; empty unless a test says otherwise.
+  TropasEnTablero tablero;
+
   using NivelMapas::ale;
+  using NivelMapas::formacion;
+  using NivelMapas::ref;
+  using NivelMapas::TropasEnTablero;
 
  protected:
+  TropasEnTablero tropasEnTablero() const override { return tablero; }
   void transicionInicioNivel(int) override {
     ++inicios;
     alIniciar = {formacionInicial_array, formacionRefuerzos_array, situacionBloquesRefuerzos_array,
