@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -259,7 +260,8 @@ TEST(SoundFolder, SameRecipeGivesTheSameFile) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
-  fs::path out = fs::temp_directory_path() / "brakmoor_sound_again.ogg";
+  // one name per process: two checkouts may run this test at once
+  fs::path out = fs::temp_directory_path() / ("brakmoor_sound_again-" + std::to_string(::getpid()) + ".ogg");
   for (const char* id : {"sonido_barricada_astillas", "sonido_boss2_escudo"}) {
     std::string cmd = tool.string() + " render " + (recipes / (std::string(id) + ".txt")).string() + " " + out.string();
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
