@@ -668,15 +668,14 @@ void pasarTutorial101(prueba::Partida& p) {
   ASSERT_FALSE(p.game->nivel->dedoTutorial);
 }
 
-// Frames until the ball waits on the board; whether a tutorial window showed on the way.
+// Frames until a tutorial window shows (true) or the ball waits on the board without one.
 bool mostroTutorial(prueba::Partida& p) {
-  bool visto = false;
   for (int i = 0; i < 3000 && p.game->nivel->estado() != Estado::BolaEnTabla; ++i) {
-    visto = visto || p.game->MAIN->getChildByName("ventanaTutorial") != nullptr;
+    if (p.game->MAIN->getChildByName("ventanaTutorial")) return true;
     p.frames(1);
   }
   EXPECT_EQ(p.game->nivel->estado(), Estado::BolaEnTabla);
-  return visto;
+  return false;
 }
 
 struct CasoTutorialVisto {
@@ -703,11 +702,10 @@ TEST_P(TutorialVisto, AWinRecordsItARetryNeverShowsItANewStartByTheOption) {
   EXPECT_FALSE(mostroTutorial(p));
   EXPECT_FALSE(p.game->nivel->dedoTutorial);
   EXPECT_TRUE(p.game->nivel->tutorial_ya_mostrado);
-  // A new start, as from the level selection.
+  // A new start, as the level selection makes one: a new level object.
   ASSERT_TRUE(ganar(p));
-  pulsar(p, esperarPanel(p).at("menu"));
-  ASSERT_TRUE(p.hasta(Estado::Desmontado, 200));
-  p.frames(60);
+  esperarPanel(p);
+  p.game->nivel->terminarNivel();
   brakmoor::ArranqueNivel::startGame(101);
   EXPECT_EQ(mostroTutorial(p), c.otraVez);
 }

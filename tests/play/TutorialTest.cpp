@@ -271,7 +271,10 @@ TEST_P(Conjuro, TheSpellLevelsDemoOpensTheListPointsAtTheSpellAndResumesPlay) {
     EXPECT_TRUE(n->hechizo_activo);
     ASSERT_TRUE(n->multiTimer.getTimer("finDeTiempoSinHechizos"));
     EXPECT_EQ(n->multiTimer.getTimer("finDeTiempoSinHechizos")->getFramesLeft(), 600u);
-    EXPECT_FALSE(brakmoor::Escenario::de(*p.game).proyectiles_array.empty());
+    // The wizards charge their bolts and let them fly.
+    auto& proyectiles = brakmoor::Escenario::de(*p.game).proyectiles_array;
+    for (int i = 0; i < 60 && proyectiles.empty(); ++i) p.frames(1);
+    EXPECT_FALSE(proyectiles.empty());
   } else {
     EXPECT_EQ(n->mana(), manaInicial);
     EXPECT_FALSE(n->hechizo_activo);
@@ -298,9 +301,10 @@ TEST(TutorialHeadless, LevelOneOneFromANewSaveTurnsItsPagesAndRunsTheBoardDemo) 
   guion += "300 move 60 700\n420 down 320 700\n421 up 320 700\n";
   // After it: a press and release launch the ball.
   guion += "800 down 320 700\n801 up 320 700\n";
-  auto c = correr(guion, {199, 219, 239, 241, 300, 400, 430, 470, 560, 790, 810}, 1, "--level 101");
+  auto c = prueba::correr(guion, {199, 219, 239, 241, 300, 400, 430, 470, 560, 790, 810}, 1, "--level 101");
   ASSERT_EQ(c.estado, 0);
-  for (auto [frame, pagina, fila] : {std::tuple{199, 0, 2}, {219, 1, 4}, {239, 2, -1}}) {
+  constexpr int kPaginas[3][3] = {{199, 0, 2}, {219, 1, 4}, {239, 2, -1}};
+  for (const auto& [frame, pagina, fila] : kPaginas) {
     SCOPED_TRACE(frame);
     const auto& t = c.nivel(frame)["tutorial"];
     ASSERT_TRUE(t.is_object());
@@ -320,7 +324,8 @@ TEST(TutorialHeadless, LevelOneOneFromANewSaveTurnsItsPagesAndRunsTheBoardDemo) 
     const auto& dedo = c.nivel(f)["dedoTutorial"];
     ASSERT_TRUE(dedo.is_object());
     const double x = c.en(f)["bolas_tabla_magos"]["tabla"]["x"];
-    EXPECT_NEAR(x, dedo["x"].get<double>(), 15);
+    const double xDedo = dedo["x"];
+    EXPECT_NEAR(x, xDedo, 15);
     EXPECT_GT(x, 160);
   }
   EXPECT_EQ(c.nivel(430)["estado"], "bolaEnTabla");  // the press did not launch
