@@ -172,7 +172,7 @@ void Nivel::pasosTutorialMoverTabla(int PASO_ANIMACION) {
   constexpr auto paso = &Nivel::pasosTutorialMoverTabla;
   switch (PASO_ANIMACION) {
     case 0:
-      if (!tabla_mc) return;
+      if (!tabla_mc) return tutorialInteractivoConcluso();
       crearDedo(tabla_mc->x, tabla_mc->y, kDesplazamientoDedoTabla);
       moverDedo({.alpha = 1}, 0.5, 0, paso, 1);
       break;
@@ -199,7 +199,7 @@ void Nivel::pasosTutorialConjuros(int PASO_ANIMACION) {
   constexpr auto paso = &Nivel::pasosTutorialConjuros;
   switch (PASO_ANIMACION) {
     case 0: {
-      if (!hud || !hud->botonHechizos) return;
+      if (!hud || !hud->botonHechizos) return tutorialInteractivoConcluso();
       crearDedo(hud->x + hud->botonHechizos->x, hud->y + hud->botonHechizos->y, 0);
       moverDedo({.alpha = 1}, 0.2, 0, paso, 1);
       break;
