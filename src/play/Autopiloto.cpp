@@ -284,6 +284,12 @@ void Autopiloto::paso() {
     return;
   }
   if (!nivel || !s || !g.MAIN || !nivel->tabla_mc) return;
+  // A tutorial window is read and closed through its button; a finger demo is watched out.
+  if (auto ventana = g.MAIN->getChildByName("ventanaTutorial")) {
+    if (auto b = botonPanel(ventana, "continuar")) pulsar(*s, centroGlobal(*b, *s));
+    return;
+  }
+  if (nivel->dedoTutorial) return;
   if (g.pausa && g.pausa->pausado) return;
   const double yTabla = nivel->tabla_mc->y;
   if (nivel->estado() == Nivel::EstadoJuego::BolaEnTabla) {

@@ -220,15 +220,7 @@ void InterfazHechizos::pulsadoHechizo(Boton& sender) {
   if (h && n->mana() >= static_cast<int32_t>(h->coste)) {
     if (n->flechaInteractiva) n->flechaInteractiva->visible = false;
     n->mana(n->mana() - static_cast<int32_t>(h->coste));
-    if (h->id != EnumID::INVOCAR_BOLA_EXTRA_HECHIZO) {
-      n->hechizo_activo = true;
-      if (n->hud) n->hud->frameBotonHechizos(Hud::FRAME_HECHIZOS_NO_DISPONIBLE);
-      n->multiTimer.addTimer(static_cast<uint32_t>(
-                                 std::trunc((game.STAGE ? game.STAGE->frameRate() : Tile::frameRate) *
-                                            Game::NSEGUNDOSHECHIZOS)),
-                             Callback(&game, "finDeTiempoSinHechizos", [] { finDeTiempoSinHechizos(); }),
-                             "finDeTiempoSinHechizos");
-    }
+    if (h->id != EnumID::INVOCAR_BOLA_EXTRA_HECHIZO) iniciarBloqueoHechizos();
     activarHechizo(h->id);
     n->tutorial_id_hechizo = 0;
     n->gobj->info_hechizosLanzados += 1;
@@ -237,6 +229,19 @@ void InterfazHechizos::pulsadoHechizo(Boton& sender) {
   // The fixed menu closes on every release over a spell button; the other mode closes on the
   // stage's release, which follows this one.
   if (game.opciones_smartmagicb_activado) despulsadoBotonHechizos();
+}
+
+void InterfazHechizos::iniciarBloqueoHechizos() {
+  auto& game = Game::instance();
+  auto* n = game.nivel.get();
+  if (!n) return;
+  n->hechizo_activo = true;
+  if (n->hud) n->hud->frameBotonHechizos(Hud::FRAME_HECHIZOS_NO_DISPONIBLE);
+  n->multiTimer.addTimer(static_cast<uint32_t>(
+                             std::trunc((game.STAGE ? game.STAGE->frameRate() : Tile::frameRate) *
+                                        Game::NSEGUNDOSHECHIZOS)),
+                         Callback(&game, "finDeTiempoSinHechizos", [] { finDeTiempoSinHechizos(); }),
+                         "finDeTiempoSinHechizos");
 }
 
 void InterfazHechizos::finDeTiempoSinHechizos() {

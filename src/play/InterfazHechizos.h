@@ -64,6 +64,8 @@ class InterfazHechizos : public std::enable_shared_from_this<InterfazHechizos> {
   // Closes the list and resumes play.
   void despulsadoBotonHechizos(plat::Event* event = nullptr);
 
+  // Starts the 10-second spell lock: the button on its unavailable frame, the level's timer.
+  static void iniciarBloqueoHechizos();
   // Ends the spell lock; the lock timer's callback.
   static void finDeTiempoSinHechizos();
   static void activarHechizo(int id_hechizo);

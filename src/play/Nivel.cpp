@@ -109,16 +109,6 @@ void Nivel::transicionInicioNivel(int ID) {
   }
 }
 
-void Nivel::mostrarTutorial() {
-  // The pages of the text tutorials come with the tutorials; until then play goes on.
-  transicionInicioNivel(4);
-}
-
-void Nivel::tutorialInteractivo() {
-  // The finger demos come with the tutorials.
-  tutorialInteractivoActivado = false;
-}
-
 // ---- Build --------------------------------------------------------------------------------------
 
 void Nivel::crearNivel() {

@@ -10,6 +10,7 @@
 //   NivelEstado.cpp    the headless dump section "nivel"
 //   NivelFinal.cpp     the end chain's result, panels and buttons
 //   NivelDesafio.cpp   the challenges' reach into the level, their score title and table
+//   NivelTutorial.cpp  the text tutorial's pages and window, and the two finger demos
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/Boton.h"
 #include "core/Game.h"
 #include "core/MultiTimer.h"
 #include "core/SpriteTile.h"
@@ -26,6 +28,7 @@
 #include "entities/Tabla.h"
 #include "play/Hud.h"
 #include "play/NivelGestion.h"
+#include "platform/tween/Tweener.h"
 
 namespace brakmoor {
 
@@ -91,8 +94,18 @@ class Nivel : public NivelGestion,
   bool tutorial_ya_mostrado = false;
   bool tutorialInteractivoActivado = false;
   SpriteTilePtr dedoTutorial;
-  std::vector<plat::DisplayObjectPtr> paginas;
+  // One page of a text tutorial: its text ("$" already made line breaks) and the picture row of
+  // spritesTutorial, -1 for none.
+  struct PaginaTutorial {
+    std::string texto;
+    int fila = -1;
+    bool operator==(const PaginaTutorial&) const = default;
+  };
+  // The open tutorial's pages; none while no tutorial is open.
+  std::optional<std::vector<PaginaTutorial>> paginas;
   uint32_t pagina = 0;
+  // The step of the running finger demo, -1 for none.
+  int pasoTutorial = -1;
   bool hechizo_activo = false;
   plat::SpritePtr contenedorHechizos;
   uint32_t numSituacionBloquesRefuerzosInfinitos = 0;
@@ -172,7 +185,7 @@ class Nivel : public NivelGestion,
   TablaPtr tablaNivel() const override { return tabla_mc; }
   bool tutorialInteractivoActivadoNivel() const override { return tutorialInteractivoActivado; }
   bool tutorialYaMostrado() const override { return tutorial_ya_mostrado; }
-  void tutorialInteractivo() override;
+  void tutorialInteractivo() override { tutorialInteractivo(0); }
   plat::DisplayObjectPtr flechaInteractivaNivel() const override { return flechaInteractiva; }
   plat::DisplayObjectPtr dedoTutorialNivel() const override { return dedoTutorial; }
   void contarMaldicionRecibida() override;
@@ -209,9 +222,21 @@ class Nivel : public NivelGestion,
   nlohmann::json estadoDump() const;
   static void registrarEstado();
 
+  // ---- Tutorials (NivelTutorial.cpp) ---------------------------------------------------------
+  // A tutorial text cut into pages at every "%"; "&" and digits at a page's end name its picture.
+  static std::vector<PaginaTutorial> paginasTutorial(const std::string& texto);
+  // Opens the tutorial at its first page, or, from the window's button, shows the next page.
+  void mostrarTutorial(Boton* sender = nullptr);
+  // The last page's button: closes the window and goes on with the ball's summoning.
+  void okTutorialPulsado(Boton& sender);
+  void tutorialInteractivo(int ID_PASO);
+  void pasosTutorialMoverTabla(int PASO_ANIMACION = 0);
+  void pasosTutorialConjuros(int PASO_ANIMACION = 0);
+  void tutorialInteractivoConcluso();
+  // Removes an open tutorial window and finger (the teardown).
+  void quitarTutorial();
+
  protected:
-  // The text tutorial; it hands back with start step 4.
-  virtual void mostrarTutorial();
   void mostrarCreditos() override;
 
  private:
@@ -227,6 +252,11 @@ class Nivel : public NivelGestion,
   Callback pasoInicio(int ID);
   Callback pasoFinal(int ID);
   bool tutorialTextoPendiente() const;
+  // The finger of the demos at a logical point, invisible, on top of the root display.
+  void crearDedo(double x, double y, double desplazamiento);
+  // A linear tween of the finger that calls the demo's next step.
+  void moverDedo(plat::TweenProps props, double tiempo, double retardo, void (Nivel::*paso)(int),
+                 int siguiente);
   // The end chain's result steps and panels (NivelFinal.cpp).
   void transicionResultado(int ID);
   int mitadPantalla() const;

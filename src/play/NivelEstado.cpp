@@ -62,6 +62,13 @@ nlohmann::json Nivel::estadoDump() const {
     for (const auto& hijo : panelFinal->children())
       if (auto* t = dynamic_cast<plat::TextField*>(hijo.get())) panel.push_back(t->text());
   }
+  // The open text tutorial: its level, the page shown, how many pages and the page's picture.
+  nlohmann::json tutorial = nullptr;
+  if (paginas && pagina < paginas->size())
+    tutorial = {{"nivel", game.nivel_actual},
+                {"pagina", pagina},
+                {"paginas", paginas->size()},
+                {"fila", (*paginas)[pagina].fila}};
   nlohmann::json j = {
       {"nivel", game.nivel_actual},
       {"estado", nombreEstado(estado_)},
@@ -87,6 +94,14 @@ nlohmann::json Nivel::estadoDump() const {
        {{"activada", game.pausa && game.pausa->activada},
         {"pausado", game.pausa && game.pausa->pausado}}},
       {"hud", hud ? hud->estadoDump() : nlohmann::json()},
+      {"tutorial", tutorial},
+      {"tutorial_ya_mostrado", tutorial_ya_mostrado},
+      {"tutorialInteractivoActivado", tutorialInteractivoActivado},
+      {"pasoTutorial", pasoTutorial},
+      {"dedoTutorial", dedoTutorial ? nlohmann::json{{"x", dedoTutorial->x},
+                                                     {"y", dedoTutorial->y},
+                                                     {"frame", dedoTutorial->tile->columna}}
+                                    : nlohmann::json()},
       {"AREA_Y1", game.AREA_Y1},
       {"AREA_Y2", game.AREA_Y2},
   };

@@ -177,6 +177,7 @@ void Nivel::terminarNivel() {
   killEach(Escenario::de(game).escenario_array);
   killEach(Escenario::de(game).magos_array);
   // 7.
+  quitarTutorial();
   if (flechaInteractiva) flechaInteractiva->kill();
   flechaInteractiva.reset();
   if (tabla_mc) tabla_mc->kill();

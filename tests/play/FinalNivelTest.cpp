@@ -649,4 +649,82 @@ INSTANTIATE_TEST_SUITE_P(
         CasoHechizo{509, EnumID::INVOCAR_BOLA_EXTRA_HECHIZO, InterfazHechizos::COSTE_INVOCAR_BOLA_EXTRA}),
     [](const auto& i) { return std::to_string(i.param.nivel); });
 
+// ---- Tutorials across a win, a retry and a new start -------------------------------------------
+
+// Reads level 1-1's three pages through the window's button and waits out the board demo.
+void pasarTutorial101(prueba::Partida& p) {
+  for (int pagina = 0; pagina < 3; ++pagina) {
+    for (int i = 0; i < 2000 && !p.game->MAIN->getChildByName("ventanaTutorial"); ++i) p.frames(1);
+    auto v = std::dynamic_pointer_cast<plat::DisplayObjectContainer>(
+        p.game->MAIN->getChildByName("ventanaTutorial"));
+    ASSERT_TRUE(v) << pagina;
+    brakmoor::BotonPtr b;
+    for (auto& h : v->children())
+      if (auto c = std::dynamic_pointer_cast<brakmoor::Boton>(h)) b = c;
+    pulsar(p, b);
+  }
+  ASSERT_TRUE(p.hasta(Estado::BolaEnTabla, 3000));
+  for (int i = 0; i < 2000 && p.game->nivel->dedoTutorial; ++i) p.frames(1);
+  ASSERT_FALSE(p.game->nivel->dedoTutorial);
+}
+
+// Frames until a tutorial window shows (true) or the ball waits on the board without one.
+bool mostroTutorial(prueba::Partida& p) {
+  for (int i = 0; i < 3000 && p.game->nivel->estado() != Estado::BolaEnTabla; ++i) {
+    if (p.game->MAIN->getChildByName("ventanaTutorial")) return true;
+    p.frames(1);
+  }
+  EXPECT_EQ(p.game->nivel->estado(), Estado::BolaEnTabla);
+  return false;
+}
+
+struct CasoTutorialVisto {
+  const char* nombre;
+  bool soloUnaVez;
+  bool otraVez;  // the next start from the level selection shows it again
+};
+
+class TutorialVisto : public ::testing::TestWithParam<CasoTutorialVisto> {};
+
+TEST_P(TutorialVisto, AWinRecordsItARetryNeverShowsItANewStartByTheOption) {
+  const auto& c = GetParam();
+  prueba::Partida p;
+  p.game->opciones_showtutinfo_activado = true;
+  p.game->opciones_tutnorepeat_activado = c.soloUnaVez;
+  brakmoor::ArranqueNivel::startGame(101);
+  pasarTutorial101(p);
+  ASSERT_TRUE(ganar(p));
+  esperarPanel(p);
+  EXPECT_EQ(entrada("nivel_tut_terminado_dictionary", 101), 1);
+  // The retry shows no text tutorial and no demo.
+  pulsar(p, esperarPanel(p).at("reset"));
+  ASSERT_TRUE(p.hasta(Estado::Desmontado, 200));
+  EXPECT_FALSE(mostroTutorial(p));
+  EXPECT_FALSE(p.game->nivel->dedoTutorial);
+  EXPECT_TRUE(p.game->nivel->tutorial_ya_mostrado);
+  // A new start, as the level selection makes one: a new level object.
+  ASSERT_TRUE(ganar(p));
+  esperarPanel(p);
+  p.game->nivel->terminarNivel();
+  brakmoor::ArranqueNivel::startGame(101);
+  EXPECT_EQ(mostroTutorial(p), c.otraVez);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tablas, TutorialVisto,
+                         ::testing::Values(CasoTutorialVisto{"EveryTime", false, true},
+                                           CasoTutorialVisto{"OnlyOnce", true, false}),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+TEST(FinalNivel, ALossRecordsNoTutorial) {
+  prueba::Partida p;
+  p.game->opciones_showtutinfo_activado = true;
+  brakmoor::ArranqueNivel::startGame(101);
+  pasarTutorial101(p);
+  lanzar(p);
+  perderMagos(p);
+  esperarPanel(p);
+  const auto registro = guardado()->getMap("nivel_tut_terminado_dictionary");
+  EXPECT_TRUE(!registro || registro->empty());
+}
+
 }  // namespace

@@ -164,7 +164,8 @@ TEST(Juego, TheBotClearsLevelOneOneAndWins) {
 TEST(Juego, TheBotCastsTheSpellItsLevelGrants) {
   for (const char* sistema : {"PC_RELEASE", "PC_DEBUG", "MOBILE"}) {
     SCOPED_TRACE(sistema);
-    auto c = correr("", {3000}, 1, std::string("--level 105 --autoplay --system ") + sistema);
+    auto c = correr("", {3000}, 1, std::string("--level 105 --autoplay --system ") + sistema,
+                    brakmoor::prueba::guardadoSinTutoriales());
     ASSERT_EQ(c.estado, 0);
     const auto& n = c.nivel(3000);
     EXPECT_GE(n["objetivos"]["info"]["info_hechizosLanzados"], 1);

@@ -78,6 +78,15 @@ inline Corrida correr(const std::string& guion, const std::vector<int>& frames, 
   return c;
 }
 
+// A save folder whose options turn the text tutorials and the finger demos off, for runs that
+// expect play to begin at once.
+inline fs::path guardadoSinTutoriales() {
+  auto dir = carpetaNueva("sintut");
+  std::ofstream(dir / plat::SharedObject::fileNameFor(brakmoor::Game::NOMBRE_PARTIDA_GUARDADA))
+      << nlohmann::json{{"program_data_version", 10002}, {"opciones_showtutinfo_activado", false}};
+  return dir;
+}
+
 // A press and release at a logical point of the root clip, a frame each (the real pointer path).
 inline void clicLogico(plat::Stage& stage, const plat::DisplayObject& main, double x, double y) {
   auto p = main.localToGlobal({x, y});
@@ -129,6 +138,9 @@ class Partida {
     brakmoor::Idioma::cargarFicheros(BRAKMOOR_ASSET_DIR);
     brakmoor::Idioma::idioma = "English";
     brakmoor::Idioma::loadLanguageFile();
+    // As the saved option allows: levels start their play at once, without the text tutorials
+    // and finger demos; the tutorial tests turn them back on.
+    game->opciones_showtutinfo_activado = false;
   }
   ~Partida() { desmontarJuego(game, *stage); }
   Partida(const Partida&) = delete;

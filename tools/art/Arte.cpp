@@ -38,6 +38,7 @@ void pintarCelda(IdHoja h, int fila, int frame, Imagen& c, Azar& azar) {
         case IdHoja::spritesProyectilesParticulas: return pintarProyectiles(fila, frame, c, azar);
         case IdHoja::spritesObjetosMenu: return pintarObjetosMenu(fila, frame, c, azar);
         case IdHoja::spritesPausa: return pintarPausa(fila, frame, c, azar);
+        case IdHoja::spritesTutorial: return pintarTutorial(fila, frame, c, azar);
         case IdHoja::spritesFondo: return pintarFondo(fila, frame, c, azar);
         case IdHoja::spritesFondoMenu: return pintarFondoMenu(fila, frame, c, azar);
         case IdHoja::spritesFondoMundo: return pintarFondoMundo(fila, frame, c, azar);

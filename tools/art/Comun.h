@@ -37,8 +37,9 @@ void pintarTablaPorteadores(int fila, int frame, Imagen& c, Azar& azar);
 void pintarProyectiles(int fila, int frame, Imagen& c, Azar& azar);
 void pintarObjetosMenu(int fila, int frame, Imagen& c, Azar& azar);
 void pintarPausa(int fila, int frame, Imagen& c, Azar& azar);
+void pintarTutorial(int fila, int frame, Imagen& c, Azar& azar);
 void pintarFondo(int fila, int frame, Imagen& c, Azar& azar);
-// Tutorial pictures, the offer window and the credits picture.
+// The offer window and the credits picture.
 void pintarProvisional(IdHoja hoja, int fila, int frame, Imagen& c, Azar& azar);
 
 // ---- shared by the landscape builders ----

@@ -46,7 +46,7 @@ TEST_P(Campania, TheBotPlaysAStretchOfTheCampaignFromLevelToLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tramos, Campania,
-                         ::testing::Values(Tramo{101, 500000, "nivel_actual_terminado", 412, 40, -4,
+                         ::testing::Values(Tramo{101, 600000, "nivel_actual_terminado", 412, 40, -4,
                                                  "nivel_actual_terminado_zona5"},
                                            Tramo{501, 250000, "nivel_actual_terminado_zona5", 515, 15, -5, nullptr},
                                            Tramo{601, 250000, "nivel_actual_terminado_zona6", 614, 14, -5, nullptr}),
