@@ -6,6 +6,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/sdl/ScaledCells.h"
+
 namespace plat {
 
 namespace {
@@ -52,6 +54,7 @@ int Image::width() const { return surface_->w; }
 int Image::height() const { return surface_->h; }
 
 void Image::dropTextures() const {
+  ScaledCells::dropImage(*this);
   if (texture_) SDL_DestroyTexture(texture_);
   if (silhouette_) SDL_DestroyTexture(silhouette_);
   texture_ = silhouette_ = nullptr;
