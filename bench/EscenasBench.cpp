@@ -56,6 +56,7 @@ struct Medidas {
     return v[v.size() / 2];
   }
   double peor() const { return us.empty() ? 0 : *std::max_element(us.begin(), us.end()); }
+  size_t indicePeor() const { return size_t(std::max_element(us.begin(), us.end()) - us.begin()); }
 };
 
 // Called at the start of every frame (before the stage's frame) with the frame's number and the
@@ -170,16 +171,19 @@ void BM_Campania(benchmark::State& state) {
     Medidas todos;
     double peor = 0;
     int nivelPeor = 0;
+    size_t fotogramaPeor = 0;
     for (int nivel : brakmoor::Campania::niveles()) {
       Medidas m = jugar(nivel, 60 * 60 * 3, 0);
       if (m.peor() > peor) {
         peor = m.peor();
         nivelPeor = nivel;
+        fotogramaPeor = m.indicePeor();
       }
       todos.us.insert(todos.us.end(), m.us.begin(), m.us.end());
     }
     informar(state, todos);
     state.counters["nivel_del_peor"] = nivelPeor;
+    state.counters["fotograma_del_peor"] = double(fotogramaPeor);
   }
 }
 BENCHMARK(BM_Campania)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -73,19 +73,21 @@ SDL_Surface* stretch(const Image& img, const RectI& cell, int w, int h, bool sil
     SDL_FreeSurface(out);
     return nullptr;
   }
-  if (silhouette) {
-    SDL_LockSurface(out);
-    auto* px = static_cast<Uint8*>(out->pixels);
-    for (int yy = 0; yy < out->h; ++yy) {
-      Uint8* row = px + yy * out->pitch;
-      for (int xx = 0; xx < out->w; ++xx) row[xx * 4] = row[xx * 4 + 1] = row[xx * 4 + 2] = 255;
-    }
-    SDL_UnlockSurface(out);
-  }
+  if (silhouette) whitenKeepingAlpha(out);
   return out;
 }
 
 }  // namespace
+
+void whitenKeepingAlpha(SDL_Surface* s) {
+  SDL_LockSurface(s);
+  auto* px = static_cast<Uint8*>(s->pixels);
+  for (int yy = 0; yy < s->h; ++yy) {
+    Uint8* row = px + yy * s->pitch;
+    for (int xx = 0; xx < s->w; ++xx) row[xx * 4] = row[xx * 4 + 1] = row[xx * 4 + 2] = 255;
+  }
+  SDL_UnlockSurface(s);
+}
 
 SDL_Texture* ScaledCells::get(SDL_Renderer* r, const Image& img, const RectI& cell, int w, int h,
                               bool silhouette) {

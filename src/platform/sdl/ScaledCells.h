@@ -11,6 +11,10 @@
 
 namespace plat {
 
+// Turns every pixel of an RGBA surface white, keeping its alpha: the silhouette that draws the
+// additive half of a tint.
+void whitenKeepingAlpha(SDL_Surface* s);
+
 class ScaledCells {
  public:
   static constexpr size_t kDefaultBudget = size_t(48) << 20;
