@@ -13,6 +13,7 @@
 //   BM_MinutosDeJuego     6 minutes of level 5-13, all in play: game minutes per machine second
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -75,7 +76,7 @@ Medidas jugar(int nivel, int frames, uint64_t desde, const Observador& observar 
   o.stageWidth = 640;
   o.stageHeight = 1136;
   // A fresh save each time: what one run wins must not change the next.
-  o.saveDir = "/tmp/brakmoor_bench_escenas";
+  o.saveDir = "/tmp/brakmoor_bench_escenas_" + std::to_string(::getpid());
   std::filesystem::remove_all(o.saveDir);
   Medidas m;
   uint64_t frame = 0;
@@ -172,16 +173,31 @@ void BM_Campania(benchmark::State& state) {
     double peor = 0;
     int nivelPeor = 0;
     size_t fotogramaPeor = 0;
+    // Beside the worst of all, the worst while the level is played (before the frame that ends
+    // it: the end panel is measured apart).
+    double peorEnJuego = 0;
+    int nivelPeorEnJuego = 0;
     for (int nivel : brakmoor::Campania::niveles()) {
-      Medidas m = jugar(nivel, 60 * 60 * 3, 0);
+      int64_t fin = -1;
+      Medidas m = jugar(nivel, 60 * 60 * 3, 0, [&](uint64_t frame, plat::Stage&) {
+        if (fin < 0 && terminado()) fin = int64_t(frame) - 1;
+      });
       if (m.peor() > peor) {
         peor = m.peor();
         nivelPeor = nivel;
         fotogramaPeor = m.indicePeor();
       }
+      const size_t enJuego = fin < 0 ? m.us.size() : std::min(m.us.size(), size_t(fin));
+      for (size_t k = 0; k < enJuego; ++k)
+        if (m.us[k] > peorEnJuego) {
+          peorEnJuego = m.us[k];
+          nivelPeorEnJuego = nivel;
+        }
       todos.us.insert(todos.us.end(), m.us.begin(), m.us.end());
     }
     informar(state, todos);
+    state.counters["peor_en_juego_us"] = peorEnJuego;
+    state.counters["nivel_del_peor_en_juego"] = nivelPeorEnJuego;
     state.counters["nivel_del_peor"] = nivelPeor;
     state.counters["fotograma_del_peor"] = double(fotogramaPeor);
   }
