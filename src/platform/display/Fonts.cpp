@@ -8,6 +8,21 @@
 
 namespace plat {
 
+namespace {
+std::string readWhole(const std::string& path) {
+  std::string bytes;
+  if (SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb")) {
+    const Sint64 n = SDL_RWsize(in);
+    if (n > 0) {
+      bytes.resize(size_t(n));
+      if (SDL_RWread(in, bytes.data(), 1, size_t(n)) != size_t(n)) bytes.clear();
+    }
+    SDL_RWclose(in);
+  }
+  return bytes;
+}
+}  // namespace
+
 Fonts& Fonts::instance() {
   static Fonts f;
   return f;
@@ -43,6 +58,12 @@ void Fonts::useGameFonts(const std::string& assetDir) {
       "/usr/share/fonts/opentype/unifont/unifont.otf",
       "/usr/share/fonts/opentype/unifont/unifont_upper.otf",
   });
+  // The first file holds every glyph of the Latin texts: read at start-up, not in the frame that
+  // first shows a text.
+  fileBytes_.assign(files_.size(), {});
+  fileRead_.assign(files_.size(), false);
+  fileBytes_[0] = readWhole(files_[0]);
+  fileRead_[0] = true;
 }
 
 Fonts::Sized& Fonts::sized(int size, bool bold) {
@@ -74,14 +95,7 @@ _TTF_Font* Fonts::face(Sized& s, size_t file) {
   }
   if (!fileRead_[file]) {
     fileRead_[file] = true;
-    if (SDL_RWops* in = SDL_RWFromFile(files_[file].c_str(), "rb")) {
-      const Sint64 n = SDL_RWsize(in);
-      if (n > 0) {
-        fileBytes_[file].resize(size_t(n));
-        if (SDL_RWread(in, fileBytes_[file].data(), 1, size_t(n)) != size_t(n)) fileBytes_[file].clear();
-      }
-      SDL_RWclose(in);
-    }
+    fileBytes_[file] = readWhole(files_[file]);
   }
   const std::string& bytes = fileBytes_[file];
   if (bytes.empty()) return nullptr;
