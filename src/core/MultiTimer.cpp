@@ -86,9 +86,10 @@ struct MultiTimer::Estado : std::enable_shared_from_this<Estado> {
 
   void pasada() {
     auto keep = shared_from_this();
+    // Counting calls nothing, so the list stands still while it is counted; only the due timers
+    // are copied before their calls, which may add or remove timers (added ones wait a pass).
     std::vector<FrameTimerPtr> due;
-    std::vector<FrameTimerPtr> snapshot = timers;  // timers added by callbacks wait a pass
-    for (auto& t : snapshot)
+    for (auto& t : timers)
       if (!t->pausado && t->tick()) due.push_back(t);
     for (auto& t : due)
       if (t->held_) t->callFunction();

@@ -11,6 +11,7 @@
 #include "entities/EstructuraImpactado.h"
 #include "entities/Objeto.h"
 #include "entities/Escenario.h"
+#include "platform/FastPaths.h"
 
 namespace brakmoor {
 
@@ -27,13 +28,24 @@ std::vector<unsigned> Bola::getDireccionesValidas() const {
 }
 
 void Bola::colisionObjetos() {
+  // The objects beside the ball in its parent are compared in that space, where the overlap test
+  // would compare them, with the ball's box worked out once; the others take the full test.
+  const plat::DisplayObject* espacio = parent();
+  const bool rapido = espacio && plat::fastPathsEnabled();
+  const plat::Rect cajaBola = rapido ? area->getBounds(espacio) : plat::Rect{};
+  auto toca = [&](const Objeto& o) {
+    if (rapido && o.parent() == espacio) return o.area->getBounds(espacio).intersectsInclusive(cajaBola);
+    return o.area->hitTestObject(*area);
+  };
   std::vector<EstructuraImpactado> registros;
-  for (uint32_t i = 0; i < Escenario::NUM_CELDAS; ++i) {
-    auto o = Escenario::celda(i);
-    if (!o || o->contactoConBola || EstructuraImpactado::esEtereo(o.get())) continue;
-    if (!o->area->hitTestObject(*area)) continue;
-    o->contactoBola();
-    registros.emplace_back(o);
+  const auto& rejilla = Escenario::actual().escenario_array;
+  for (size_t i = 0; i < Escenario::NUM_CELDAS && i < rejilla.size(); ++i) {
+    const Objeto* o = rejilla[i].get();
+    if (!o || o->contactoConBola || EstructuraImpactado::esEtereo(o)) continue;
+    if (!toca(*o)) continue;
+    ObjetoPtr tocado = rejilla[i];
+    tocado->contactoBola();
+    registros.emplace_back(std::move(tocado));
   }
   if (registros.empty()) return;
 

@@ -200,11 +200,17 @@ int Objeto::myPos() const {
   return -1;
 }
 
-void Objeto::setVecinos(int) {
-  izdaLibre = vecinoIzda().vacio();
-  dchaLibre = vecinoDcha().vacio();
-  arribaLibre = vecinoArriba().vacio();
-  Vecino abajo = vecinoAbajo();
+void Objeto::setVecinos(int posicion) {
+  // The grid passes the cell it found the object in; looking it up again for each of the four
+  // faces made a full grid update quadratic.
+  const auto& grid = Escenario::de(game).escenario_array;
+  const bool dada = posicion >= 0 && static_cast<size_t>(posicion) < grid.size() &&
+                    grid[static_cast<size_t>(posicion)].get() == this;
+  const auto pos = static_cast<uint32_t>(dada ? posicion : myPos());
+  izdaLibre = Escenario::getVecino(IZDA, pos).vacio();
+  dchaLibre = Escenario::getVecino(DCHA, pos).vacio();
+  arribaLibre = Escenario::getVecino(ARRIBA, pos).vacio();
+  Vecino abajo = Escenario::getVecino(ABAJO, pos);
   abajoLibre = abajo.vacio() || abajo.codigo == Vecino::FUERA_DE_REJILLA;
 }
 

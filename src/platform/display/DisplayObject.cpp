@@ -1,7 +1,5 @@
 #include "platform/display/DisplayObject.h"
 
-#include <vector>
-
 #include "platform/Stage.h"
 #include "platform/display/DisplayObjectContainer.h"
 
@@ -73,27 +71,30 @@ Point DisplayObject::mousePosition() const {
 }
 
 namespace {
-std::vector<const DisplayObject*> ancestry(const DisplayObject* n) {
-  std::vector<const DisplayObject*> v;
-  for (; n; n = n->parent()) v.push_back(n);
-  return v;
+int depth(const DisplayObject* n) {
+  int d = 0;
+  for (; n; n = n->parent()) ++d;
+  return d;
+}
+
+// The nearest node that is a or an ancestor of a and also b or an ancestor of b; null when the
+// two are in different trees.
+const DisplayObject* commonAncestor(const DisplayObject* a, const DisplayObject* b) {
+  int da = depth(a), db = depth(b);
+  for (; da > db; --da) a = a->parent();
+  for (; db > da; --db) b = b->parent();
+  while (a != b) {
+    a = a->parent();
+    b = b->parent();
+  }
+  return a;
 }
 }  // namespace
 
 bool DisplayObject::hitTestObject(const DisplayObject& other) const {
   // Compare in the lowest common ancestor's space: inside the game's root clip that space has no
   // scale, so exactly touching boxes stay exactly touching.
-  auto a = ancestry(parent_);
-  auto b = ancestry(other.parent_);
-  const DisplayObject* common = nullptr;
-  for (const DisplayObject* n : a) {
-    for (const DisplayObject* m : b)
-      if (n == m) {
-        common = n;
-        break;
-      }
-    if (common) break;
-  }
+  const DisplayObject* common = commonAncestor(parent_, other.parent_);
   return getBounds(common).intersectsInclusive(other.getBounds(common));
 }
 

@@ -8,6 +8,21 @@
 
 namespace plat {
 
+namespace {
+std::string readWhole(const std::string& path) {
+  std::string bytes;
+  if (SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb")) {
+    const Sint64 n = SDL_RWsize(in);
+    if (n > 0) {
+      bytes.resize(size_t(n));
+      if (SDL_RWread(in, bytes.data(), 1, size_t(n)) != size_t(n)) bytes.clear();
+    }
+    SDL_RWclose(in);
+  }
+  return bytes;
+}
+}  // namespace
+
 Fonts& Fonts::instance() {
   static Fonts f;
   return f;
@@ -18,10 +33,13 @@ Fonts::~Fonts() { shutdown(); }
 void Fonts::shutdown() {
   for (auto& [k, g] : glyphs_) SDL_FreeSurface(g.surface);
   glyphs_.clear();
+  advances_.clear();
   for (auto& [k, s] : fonts_)
     for (auto* f : s.faces)
       if (f) TTF_CloseFont(f);
   fonts_.clear();
+  fileBytes_.clear();
+  fileRead_.clear();
   if (initialised_) {
     TTF_Quit();
     initialised_ = false;
@@ -40,6 +58,12 @@ void Fonts::useGameFonts(const std::string& assetDir) {
       "/usr/share/fonts/opentype/unifont/unifont.otf",
       "/usr/share/fonts/opentype/unifont/unifont_upper.otf",
   });
+  // The first file holds every glyph of the Latin texts: read at start-up, not in the frame that
+  // first shows a text.
+  fileBytes_.assign(files_.size(), {});
+  fileRead_.assign(files_.size(), false);
+  fileBytes_[0] = readWhole(files_[0]);
+  fileRead_[0] = true;
 }
 
 Fonts::Sized& Fonts::sized(int size, bool bold) {
@@ -51,24 +75,43 @@ Fonts::Sized& Fonts::sized(int size, bool bold) {
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
   Sized s;
-  bool any = false;
-  for (auto& f : files_) {
-    TTF_Font* font = TTF_OpenFont(f.c_str(), size);
-    if (font) {
-      TTF_SetFontHinting(font, TTF_HINTING_MONO);
-      if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-      any = true;
-    }
-    s.faces.push_back(font);
+  s.size = size;
+  s.bold = bold;
+  s.faces.assign(files_.size(), nullptr);
+  s.tried.assign(files_.size(), false);
+  Sized& made = fonts_.emplace(key, std::move(s)).first->second;
+  for (size_t i = 0; i < files_.size(); ++i)
+    if (face(made, i)) return made;
+  fonts_.erase(key);
+  throw std::runtime_error("No font file could be opened (is the pixel font built?)");
+}
+
+_TTF_Font* Fonts::face(Sized& s, size_t file) {
+  if (s.tried[file]) return s.faces[file];
+  s.tried[file] = true;
+  if (fileRead_.size() != files_.size()) {
+    fileBytes_.assign(files_.size(), {});
+    fileRead_.assign(files_.size(), false);
   }
-  if (!any) throw std::runtime_error("No font file could be opened (is the pixel font built?)");
-  return fonts_.emplace(key, std::move(s)).first->second;
+  if (!fileRead_[file]) {
+    fileRead_[file] = true;
+    fileBytes_[file] = readWhole(files_[file]);
+  }
+  const std::string& bytes = fileBytes_[file];
+  if (bytes.empty()) return nullptr;
+  TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, s.size);
+  if (font) {
+    TTF_SetFontHinting(font, TTF_HINTING_MONO);
+    if (s.bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  }
+  s.faces[file] = font;
+  return font;
 }
 
 _TTF_Font* Fonts::faceFor(uint32_t cp, int size, bool bold) {
   Sized& s = sized(size, bold);
-  for (auto* f : s.faces)
-    if (f && TTF_GlyphIsProvided32(f, cp)) return f;
+  for (size_t i = 0; i < s.faces.size(); ++i)
+    if (TTF_Font* f = face(s, i); f && TTF_GlyphIsProvided32(f, cp)) return f;
   return nullptr;
 }
 
@@ -76,17 +119,20 @@ bool Fonts::hasGlyph(uint32_t cp) { return faceFor(cp, 16, false) != nullptr; }
 
 Fonts::Metrics Fonts::metrics(int size, bool bold) {
   Sized& s = sized(size, bold);
-  for (auto* f : s.faces)
-    if (f) return {TTF_FontAscent(f), -TTF_FontDescent(f)};
+  for (size_t i = 0; i < s.faces.size(); ++i)
+    if (TTF_Font* f = face(s, i)) return {TTF_FontAscent(f), -TTF_FontDescent(f)};
   return {};
 }
 
 int Fonts::advance(uint32_t cp, int size, bool bold) {
+  GlyphKey key{cp, size, bold};
+  if (auto it = advances_.find(key); it != advances_.end()) return it->second;
+  int adv = size / 2;
   TTF_Font* f = faceFor(cp, size, bold);
   if (!f) f = faceFor(0xFFFD, size, bold);
-  if (!f) return size / 2;
-  int minx, maxx, miny, maxy, adv = 0;
-  if (TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &adv) != 0) return size / 2;
+  int minx, maxx, miny, maxy, a = 0;
+  if (f && TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &a) == 0) adv = a;
+  advances_.emplace(key, adv);
   return adv;
 }
 

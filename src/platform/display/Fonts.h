@@ -35,13 +35,22 @@ class Fonts {
   ~Fonts();
 
  private:
+  // A size's faces, one per file, opened when a glyph is first looked for in that file (most
+  // texts need only the first); null when it failed to open.
   struct Sized {
-    std::vector<_TTF_Font*> faces;  // one per file, null when it failed to open
+    int size = 0;
+    bool bold = false;
+    std::vector<_TTF_Font*> faces;
+    std::vector<bool> tried;
   };
   Sized& sized(int size, bool bold);
+  _TTF_Font* face(Sized& s, size_t file);
   _TTF_Font* faceFor(uint32_t cp, int size, bool bold);
   std::vector<std::string> files_;
+  std::vector<std::string> fileBytes_;  // each file read once, parsed from memory for each size
+  std::vector<bool> fileRead_;
   std::map<std::pair<int, bool>, Sized> fonts_;
+
   struct GlyphKey {
     uint32_t cp;
     int size;
@@ -55,6 +64,8 @@ class Fonts {
     int offsetY;
   };
   std::map<GlyphKey, Glyph> glyphs_;
+  // Advances by glyph: text is measured on every change, and SDL_ttf looks each one up anew.
+  std::map<GlyphKey, int> advances_;
   bool initialised_ = false;
 };
 

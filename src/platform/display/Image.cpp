@@ -6,6 +6,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/sdl/ScaledCells.h"
+
 namespace plat {
 
 namespace {
@@ -52,6 +54,7 @@ int Image::width() const { return surface_->w; }
 int Image::height() const { return surface_->h; }
 
 void Image::dropTextures() const {
+  ScaledCells::dropImage(*this);
   if (texture_) SDL_DestroyTexture(texture_);
   if (silhouette_) SDL_DestroyTexture(silhouette_);
   texture_ = silhouette_ = nullptr;
@@ -75,13 +78,7 @@ SDL_Texture* Image::silhouette(SDL_Renderer* r) const {
   if (!silhouette_) {
     SDL_Surface* w = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
     if (!w) return nullptr;
-    SDL_LockSurface(w);
-    auto* px = static_cast<Uint8*>(w->pixels);
-    for (int yy = 0; yy < w->h; ++yy) {
-      Uint8* row = px + yy * w->pitch;
-      for (int xx = 0; xx < w->w; ++xx) row[xx * 4] = row[xx * 4 + 1] = row[xx * 4 + 2] = 255;
-    }
-    SDL_UnlockSurface(w);
+    whitenKeepingAlpha(w);
     silhouette_ = SDL_CreateTextureFromSurface(r, w);
     SDL_FreeSurface(w);
     if (silhouette_) SDL_SetTextureBlendMode(silhouette_, SDL_BLENDMODE_ADD);

@@ -51,6 +51,11 @@ void TextField::setText(const std::string& t) {
 }
 
 void TextField::setTextFormat(const TextFormat& f) {
+  // The HUD's counters and aims set their format with their text every frame: when nothing would
+  // change, the layout and the picture stay as they are.
+  const bool laidOut = autoSize_ == AutoSize::None ||
+                       (boxH_ == textH_ + 2 * kGutter && (wordWrap_ || boxW_ == textW_ + 2 * kGutter));
+  if (f == format_ && laidOut) return;
   format_ = f;
   relayout();
 }

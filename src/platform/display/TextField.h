@@ -18,6 +18,7 @@ struct TextFormat {
   bool bold = false;
   TextAlign align = TextAlign::Left;
   std::string font;  // the name the game gives; every text uses the one pixel font
+  bool operator==(const TextFormat&) const = default;
 };
 
 class TextField : public DisplayObject {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/sdl/ScaledCells.h"
 
 namespace plat {
 
@@ -27,6 +28,11 @@ Decomposed decompose(const Matrix& m) {
 }
 
 }  // namespace
+
+SdlRenderTarget::SdlRenderTarget(SDL_Renderer* r) : renderer_(r) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 void SdlRenderTarget::drawImage(const Image& img, const RectI& src, const Matrix& m, double alpha,
                                 const ColorTransform& ct) {
@@ -51,21 +57,24 @@ void SdlRenderTarget::drawImage(const Image& img, const RectI& src, const Matrix
     dst.x = float(m.tx + std::sin(r) * h);
     dst.y = float(m.ty - std::cos(r) * h);
   }
-  SDL_SetTextureColorMod(tex, clampByte(255 * ct.rMul), clampByte(255 * ct.gMul),
-                         clampByte(255 * ct.bMul));
-  SDL_SetTextureAlphaMod(tex, clampByte(255 * a));
-  bool plain = d.angleDeg == 0 && flip == SDL_FLIP_NONE;  // the common case, cheaper in software
-  if (plain) SDL_RenderCopyF(renderer_, tex, &s, &dst);
-  else SDL_RenderCopyExF(renderer_, tex, &s, &dst, d.angleDeg, &centre, flip);
-  if (ct.hasOffset()) {
-    // The additive half of a tint: a white silhouette modulated by the offset colour.
-    if (SDL_Texture* sil = img.silhouette(renderer_)) {
-      SDL_SetTextureColorMod(sil, clampByte(ct.rOff), clampByte(ct.gOff), clampByte(ct.bOff));
-      SDL_SetTextureAlphaMod(sil, clampByte(255 * a));
-      if (plain) SDL_RenderCopyF(renderer_, sil, &s, &dst);
-      else SDL_RenderCopyExF(renderer_, sil, &s, &dst, d.angleDeg, &centre, flip);
-    }
-  }
+  const bool plain = d.angleDeg == 0 && flip == SDL_FLIP_NONE;  // the common case, cheaper in software
+  // In software a stretched copy costs several plain ones: copy the cell stretched beforehand,
+  // at the size SDL would stretch it to (it truncates the destination's size).
+  const int sw = int(dst.w), sh = int(dst.h);
+  const bool stretched = software_ && plain && (sw != src.w || sh != src.h);
+  auto copy = [&](SDL_Texture* t, bool silhouette) {
+    SDL_Texture* cell = stretched ? ScaledCells::get(renderer_, img, src, sw, sh, silhouette) : nullptr;
+    if (cell) t = cell;
+    if (silhouette) SDL_SetTextureColorMod(t, clampByte(ct.rOff), clampByte(ct.gOff), clampByte(ct.bOff));
+    else SDL_SetTextureColorMod(t, clampByte(255 * ct.rMul), clampByte(255 * ct.gMul), clampByte(255 * ct.bMul));
+    SDL_SetTextureAlphaMod(t, clampByte(255 * a));
+    if (plain) SDL_RenderCopyF(renderer_, t, cell ? nullptr : &s, &dst);
+    else SDL_RenderCopyExF(renderer_, t, &s, &dst, d.angleDeg, &centre, flip);
+  };
+  copy(tex, false);
+  // The additive half of a tint: a white silhouette modulated by the offset colour.
+  if (ct.hasOffset())
+    if (SDL_Texture* sil = img.silhouette(renderer_)) copy(sil, true);
 }
 
 void SdlRenderTarget::fillRect(const Rect& r, const Matrix& m, uint32_t rgb, double alpha,

@@ -10,7 +10,7 @@ class DisplayObject;
 
 class SdlRenderTarget : public RenderTarget {
  public:
-  explicit SdlRenderTarget(SDL_Renderer* r) : renderer_(r) {}
+  explicit SdlRenderTarget(SDL_Renderer* r);
   void drawImage(const Image& img, const RectI& src, const Matrix& m, double alpha,
                  const ColorTransform& ct) override;
   void fillRect(const Rect& r, const Matrix& m, uint32_t rgb, double alpha,
@@ -21,6 +21,7 @@ class SdlRenderTarget : public RenderTarget {
 
  private:
   SDL_Renderer* renderer_;
+  bool software_ = false;  // stretches in software: scaled cells are drawn from a cache
 };
 
 }  // namespace plat

@@ -260,8 +260,8 @@ TEST(SoundFolder, SameRecipeGivesTheSameFile) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
-  // one name per process: two checkouts may run this test at once
-  fs::path out = fs::temp_directory_path() / ("brakmoor_sound_again-" + std::to_string(::getpid()) + ".ogg");
+  // Named by the process: other test runs on the machine render into the same folder.
+  fs::path out = fs::temp_directory_path() / ("brakmoor_sound_again_" + std::to_string(::getpid()) + ".ogg");
   for (const char* id : {"sonido_barricada_astillas", "sonido_boss2_escudo"}) {
     std::string cmd = tool.string() + " render " + (recipes / (std::string(id) + ".txt")).string() + " " + out.string();
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;

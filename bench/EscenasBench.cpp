@@ -1,0 +1,220 @@
+// The game's busiest scenes, played by the bot through the whole headless loop, measured frame by
+// frame with the start-up left out: the logic of each frame (everything the stage's frame runs),
+// the software render of one frame at 640 x 1136, and the play speed in game minutes per machine
+// second. Each benchmark reports the median and the worst frame as counters (microseconds).
+//   BM_LogicaEscena/512   full grid (level 5-12), frames 120 to 719
+//   BM_LogicaEscena/615   boss 6's fight (level 6-15), frames 120 to 719
+//   BM_RenderEscena/512   level 5-12 at frame 120, drawn 60 times
+//   BM_RenderEscena/615   level 6-15 at frame 600, drawn 60 times
+//   BM_RenderEscena/101   level 1-1's end panel, a second after the level ends, drawn 60 times
+//   BM_FinDeNivel         level 1-1 under the bot: the frames from its end to ten seconds later
+//   BM_Campania           every campaign level under the bot for up to 3 minutes of game time:
+//                         the worst frame of all and the level it is in
+//   BM_MinutosDeJuego     6 minutes of level 5-13, all in play: game minutes per machine second
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Game.h"
+#include "levels/campania/ArranqueNivel.h"
+#include "levels/campania/Campania.h"
+#include "play/Autopiloto.h"
+#include "play/Nivel.h"
+#include "platform/Runner.h"
+#include "platform/Stage.h"
+#include "platform/display/Image.h"
+#include "platform/sdl/SdlRenderTarget.h"
+
+namespace {
+
+// The thread's own processor time: the machines these run on are shared, and wall time counts
+// the moments another process had the processor.
+struct Reloj {
+  using time_point = double;  // microseconds
+  static double now() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+  }
+};
+
+double microsegundos(double d) { return d; }
+
+struct Medidas {
+  std::vector<double> us;
+  double mediana() {
+    if (us.empty()) return 0;
+    auto v = us;
+    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  }
+  double peor() const { return us.empty() ? 0 : *std::max_element(us.begin(), us.end()); }
+  size_t indicePeor() const { return size_t(std::max_element(us.begin(), us.end()) - us.begin()); }
+};
+
+// Called at the start of every frame (before the stage's frame) with the frame's number and the
+// stage; the time it takes itself is not counted in any frame.
+using Observador = std::function<void(uint64_t frame, plat::Stage& stage)>;
+
+// Runs one level headless under the bot and times every frame from `desde` on. Returns the
+// frames' logic times.
+Medidas jugar(int nivel, int frames, uint64_t desde, const Observador& observar = {}) {
+  plat::RunOptions o;
+  o.headless = true;
+  o.frames = frames;
+  o.seed = 1;
+  o.level = nivel;
+  o.autoplay = true;
+  o.stageWidth = 640;
+  o.stageHeight = 1136;
+  // A fresh save each time: what one run wins must not change the next.
+  o.saveDir = "/tmp/brakmoor_bench_escenas_" + std::to_string(::getpid());
+  std::filesystem::remove_all(o.saveDir);
+  Medidas m;
+  uint64_t frame = 0;
+  Reloj::time_point finObservador = 0;
+  auto arrancar = [&](const std::shared_ptr<plat::Stage>& stage, const plat::RunOptions& op) {
+    brakmoor::ArranqueNivel::arrancarPartida(stage, op);
+    plat::Stage* s = stage.get();
+    plat::addFrameHook([&, s](double) {
+      const auto ahora = Reloj::now();
+      if (frame > desde) m.us.push_back(microsegundos(ahora - finObservador));
+      if (observar) observar(frame, *s);
+      ++frame;
+      finObservador = Reloj::now();
+    });
+  };
+  plat::runGame(o, arrancar);
+  brakmoor::Autopiloto::activar(false);
+  brakmoor::Game::resetInstance();
+  return m;
+}
+
+void informar(benchmark::State& state, Medidas& m) {
+  state.counters["mediana_us"] = m.mediana();
+  state.counters["peor_us"] = m.peor();
+  state.counters["fotogramas"] = double(m.us.size());
+  state.SetIterationTime(m.mediana() / 1e6);
+}
+
+void BM_LogicaEscena(benchmark::State& state) {
+  for (auto _ : state) {
+    Medidas m = jugar(int(state.range(0)), 720, 120);
+    informar(state, m);
+  }
+}
+BENCHMARK(BM_LogicaEscena)->Arg(512)->Arg(615)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+bool terminado() {
+  auto& g = brakmoor::Game::instance();
+  return g.nivel && g.nivel->estado() == brakmoor::Nivel::EstadoJuego::Terminado;
+}
+
+// Draws the stage as the headless screenshots do, with a software renderer on a 640 x 1136
+// canvas: level 5-12 at frame 120, level 6-15 at frame 600, and level 1-1 one second after its
+// end (the end panel shown).
+void BM_RenderEscena(benchmark::State& state) {
+  const int nivel = int(state.range(0));
+  const uint64_t en = nivel == 512 ? 120 : nivel == 615 ? 600 : 0;
+  for (auto _ : state) {
+    Medidas m;
+    int64_t finEn = -1;
+    jugar(nivel, en ? int(en) + 1 : 60 * 60 * 4, UINT64_MAX, [&](uint64_t frame, plat::Stage& stage) {
+      if (!en && finEn < 0 && terminado()) finEn = int64_t(frame);
+      if (en ? frame != en : finEn < 0 || frame != uint64_t(finEn) + 60) return;
+      SDL_Surface* lienzo = SDL_CreateRGBSurfaceWithFormat(0, 640, 1136, 32, SDL_PIXELFORMAT_RGBA32);
+      SDL_Renderer* r = SDL_CreateSoftwareRenderer(lienzo);
+      SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+      for (int i = 0; i < 61; ++i) {
+        const auto t0 = Reloj::now();
+        plat::SdlRenderTarget target(r);
+        target.renderTree(stage);
+        SDL_RenderPresent(r);
+        // The first draw makes the textures; the figures are for a frame in play.
+        if (i > 0) m.us.push_back(microsegundos(Reloj::now() - t0));
+      }
+      plat::Image::releaseRenderer(r);
+      SDL_DestroyRenderer(r);
+      SDL_FreeSurface(lienzo);
+    });
+    informar(state, m);
+  }
+}
+BENCHMARK(BM_RenderEscena)->Arg(512)->Arg(615)->Arg(101)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Level 1-1 to its end: the frames from the one that ends the level to ten seconds after.
+void BM_FinDeNivel(benchmark::State& state) {
+  for (auto _ : state) {
+    int64_t primero = -1;
+    Medidas todos = jugar(101, 60 * 60 * 4, 0, [&](uint64_t frame, plat::Stage&) {
+      if (primero < 0 && terminado()) primero = int64_t(frame);
+    });
+    // todos.us[k] is frame k; the level ended during frame primero - 1.
+    Medidas m;
+    if (primero > 0)
+      for (size_t k = size_t(primero - 1); k < todos.us.size() && k < size_t(primero) + 600; ++k)
+        m.us.push_back(todos.us[k]);
+    informar(state, m);
+  }
+}
+BENCHMARK(BM_FinDeNivel)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_Campania(benchmark::State& state) {
+  for (auto _ : state) {
+    Medidas todos;
+    double peor = 0;
+    int nivelPeor = 0;
+    size_t fotogramaPeor = 0;
+    // Beside the worst of all, the worst while the level is played (before the frame that ends
+    // it: the end panel is measured apart).
+    double peorEnJuego = 0;
+    int nivelPeorEnJuego = 0;
+    for (int nivel : brakmoor::Campania::niveles()) {
+      int64_t fin = -1;
+      Medidas m = jugar(nivel, 60 * 60 * 3, 0, [&](uint64_t frame, plat::Stage&) {
+        if (fin < 0 && terminado()) fin = int64_t(frame) - 1;
+      });
+      if (m.peor() > peor) {
+        peor = m.peor();
+        nivelPeor = nivel;
+        fotogramaPeor = m.indicePeor();
+      }
+      const size_t enJuego = fin < 0 ? m.us.size() : std::min(m.us.size(), size_t(fin));
+      for (size_t k = 0; k < enJuego; ++k)
+        if (m.us[k] > peorEnJuego) {
+          peorEnJuego = m.us[k];
+          nivelPeorEnJuego = nivel;
+        }
+      todos.us.insert(todos.us.end(), m.us.begin(), m.us.end());
+    }
+    informar(state, todos);
+    state.counters["peor_en_juego_us"] = peorEnJuego;
+    state.counters["nivel_del_peor_en_juego"] = nivelPeorEnJuego;
+    state.counters["nivel_del_peor"] = nivelPeor;
+    state.counters["fotograma_del_peor"] = double(fotogramaPeor);
+  }
+}
+BENCHMARK(BM_Campania)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_MinutosDeJuego(benchmark::State& state) {
+  constexpr int kFrames = 6 * 60 * 60;
+  for (auto _ : state) {
+    Medidas m = jugar(513, kFrames, 0);
+    double total = 0;
+    for (double us : m.us) total += us;
+    state.counters["minutos_de_juego_por_segundo"] = (double(m.us.size()) / 3600.0) / (total / 1e6);
+    state.counters["peor_us"] = m.peor();
+    state.SetIterationTime(total / 1e6);
+  }
+}
+BENCHMARK(BM_MinutosDeJuego)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
