@@ -23,11 +23,12 @@ const viewport = { width: 400, height: 648 };
 // ---- a static server -----------------------------------------------------------------------------
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.data': 'application/octet-stream' };
-function serve(root) {
+function serve(folder) {
+  const root = path.resolve(folder);
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(root, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(path.resolve(root)) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       res.writeHead(404).end();
       return;
     }
@@ -145,7 +146,11 @@ async function main() {
     await page.setViewport({ ...viewport, deviceScaleFactor: 1 });
     const errors = [];
     page.on('pageerror', (e) => errors.push(String(e)));
-    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+    let logged = 0;
+    page.on('console', (m) => {
+      if (m.type() === 'error') errors.push(m.text());
+      if (logged++ < 40) console.log(`  page ${m.type()}: ${m.text().slice(0, 200)}`);
+    });
 
     // A headless run of 1-1 in the page, on the origin's first visit (an empty save, as the
     // desktop run's), wins it and saves; the page loaded again below still has the save.
@@ -257,7 +262,8 @@ async function main() {
       });
     });
     await open(privatePage, base, 'level=0&seed=7');
-    await sleep(1000);
+    await privatePage.waitForFunction(() => Module.ccall('brakmoor_frames', 'number', [], []) > 10,
+                                      { timeout: 30000, polling: 100 }).catch(() => {});
     const runs = await privatePage.evaluate(() => Module.ccall('brakmoor_frames', 'number', [], []));
     const notices = await privatePage.evaluate(() => window.brakmoorNotices);
     check('without storage the game plays on and says so once', runs > 10 && notices === 1,

@@ -80,7 +80,7 @@ TEST(FontFolder, TheCutDownFontsKeepEveryCharacterTheGameShows) {
   fonts.setFontFiles({(kFontDir / "unifont.otf").string(), (kFontDir / "unifont_upper.otf").string()});
   std::vector<uint32_t> missing;
   for (uint32_t cp : wanted)
-    if (cp != 0xA0 && !fonts.hasGlyph(cp)) missing.push_back(cp);
+    if (!fonts.hasGlyph(cp)) missing.push_back(cp);
   fonts.shutdown();
   EXPECT_TRUE(missing.empty()) << missing.size() << " missing, the first U+" << std::hex
                                << (missing.empty() ? 0 : missing.front());
