@@ -9,6 +9,7 @@
 #include "levels/campania/ArranqueNivel.h"
 #include "menus/Menus.h"
 #include "platform/headless/Script.h"
+#include "platform/web/Browser.h"
 
 namespace {
 
@@ -32,6 +33,11 @@ std::pair<int, std::string> frameAndFile(const std::string& spec, const char* wh
 
 int main(int argc, char** argv) {
   plat::RunOptions o;
+#ifdef __EMSCRIPTEN__
+  // The browser build: its own target system, and its save in the folder the page keeps.
+  o.system = "BROWSER";
+  o.saveDir = plat::kBrowserSaveFolder;
+#endif
   CLI::App app{"Brakmoor"};
   app.add_flag("--headless", o.headless, "Run without a window or an audio device");
   app.add_option("--frames", o.frames, "Headless: number of frames to run")->check(CLI::NonNegativeNumber);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -19,6 +20,7 @@
 #include "platform/sdl/SdlWindowBackend.h"
 #include "platform/storage/SharedObject.h"
 #include "platform/tween/TweenClock.h"
+#include "platform/web/Browser.h"
 
 namespace plat {
 
@@ -142,36 +144,49 @@ struct Frames {
   Backend& backend;
   InputLog& inputs;
   uint64_t frame = 0;  // the frame running, for the report when one fails
+  size_t next = 0;     // the next script command
+  // Headless runs stop at --frames, at the script's quit, or after the script's last frame.
+  int64_t lastFrame = -1;
 };
 
-// The frame loop: input, the frame hooks, the stage's frame, the frame's outputs, pacing.
-void runFrames(Frames& run) {
-  auto& [o, script, stage, backend, inputs, frame] = run;
-  // Headless runs stop at --frames, at the script's quit, or after the script's last frame.
-  int64_t lastFrame = o.frames;
-  if (o.headless && lastFrame < 0) lastFrame = script.empty() ? 1 : int64_t(script.back().frame) + 1;
-
-  size_t next = 0;
+// One frame: input, the frame hooks, the stage's frame, the frame's outputs. False: the run ends
+// (the user quit, the script or the frames ran out); the frame counter then stays on that frame.
+bool runFrame(Frames& run) {
+  auto& [o, script, stage, backend, inputs, frame, next, lastFrame] = run;
+  if (o.headless && int64_t(frame) >= lastFrame) return false;
+  inputs.setFrame(frame);
+  if (!backend.pumpEvents(stage)) return false;
   bool quit = false;
+  while (next < script.size() && uint64_t(script[next].frame) == frame && !quit)
+    apply(script[next++], stage, backend, inputs, quit);
+  if (quit) return false;
+  double dt = 1.0 / stage.frameRate();
+  for (auto& hook : frameHooks()) hook(dt);
+  stage.advanceFrame();
+  for (auto& [f, file] : o.screenshots)
+    if (uint64_t(f) == frame) takeScreenshot(backend, stage, file);
+  for (auto& [f, file] : o.dumps)
+    if (uint64_t(f) == frame) writeDump(stage, frame, file);
+  ++frame;
+  return true;
+}
+
+void startFrames(Frames& run) {
+  run.lastFrame = run.o.frames;
+  if (run.o.headless && run.lastFrame < 0)
+    run.lastFrame = run.script.empty() ? 1 : int64_t(run.script.back().frame) + 1;
+}
+
+// The frame loop with its pacing.
+void runFrames(Frames& run) {
+  startFrames(run);
   using clock = std::chrono::steady_clock;
   auto due = clock::now();
-  for (frame = 0; !quit; ++frame) {
-    if (o.headless && int64_t(frame) >= lastFrame) break;
-    inputs.setFrame(frame);
-    if (!backend.pumpEvents(stage)) break;
-    while (next < script.size() && uint64_t(script[next].frame) == frame && !quit)
-      apply(script[next++], stage, backend, inputs, quit);
-    if (quit) break;
-    double dt = 1.0 / stage.frameRate();
-    for (auto& hook : frameHooks()) hook(dt);
-    stage.advanceFrame();
-    for (auto& [f, file] : o.screenshots)
-      if (uint64_t(f) == frame) takeScreenshot(backend, stage, file);
-    for (auto& [f, file] : o.dumps)
-      if (uint64_t(f) == frame) writeDump(stage, frame, file);
-    if (backend.paced()) {
-      backend.present(stage);
+  while (runFrame(run)) {
+    if (run.backend.paced()) {
+      run.backend.present(run.stage);
       // Fixed-rate pacing; after a long stall, drop the backlog instead of racing to catch up.
+      double dt = 1.0 / run.stage.frameRate();
       due += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(dt));
       auto now = clock::now();
       if (due > now) std::this_thread::sleep_until(due);
@@ -207,6 +222,40 @@ void shutDown(Stage& stage) {
   stage.frames().clear();
 }
 
+#ifdef __EMSCRIPTEN__
+// The page owns the loop and calls back once per animation frame; the run outlives runGame, so
+// what its frames use lives as long as the page.
+int runInPage(const RunOptions& o, std::vector<ScriptCommand> script, std::unique_ptr<Backend> backend,
+              std::shared_ptr<Stage> stage) {
+  struct Page {
+    RunOptions o;
+    std::vector<ScriptCommand> script;
+    std::unique_ptr<Backend> backend;
+    std::shared_ptr<Stage> stage;
+    InputLog inputs;
+    std::optional<Frames> run;
+  };
+  auto* page = new Page{o, std::move(script), std::move(backend), std::move(stage), {}, {}};
+  page->backend->recordInputInto(&page->inputs);
+  page->run.emplace(Frames{page->o, page->script, *page->stage, *page->backend, page->inputs});
+  startFrames(*page->run);
+  auto frame = [page] {
+    try {
+      return runFrame(*page->run);
+    } catch (const RunError& e) {
+      std::cerr << "brakmoor: " << e.what() << "\n";
+    } catch (const std::exception& e) {
+      failSafely(e.what(), *page->run);
+    } catch (...) {
+      failSafely("unknown exception", *page->run);
+    }
+    return false;
+  };
+  runInBrowser(page->stage->frameRate(), frame, [page] { page->backend->present(*page->stage); });
+  return 0;
+}
+#endif
+
 }  // namespace
 
 int runGame(const RunOptions& o, const StartGame& start) {
@@ -221,7 +270,9 @@ int runGame(const RunOptions& o, const StartGame& start) {
     int h = o.stageHeight > 0 ? o.stageHeight : 960;
     backend = std::make_unique<HeadlessBackend>(w, h);
   } else {
-    backend = std::make_unique<SdlWindowBackend>(640.0 / 960.0, o.stageWidth, o.stageHeight);
+    auto [w, h] = browserCanvasSize();  // none outside a browser: the window fits the display
+    backend = std::make_unique<SdlWindowBackend>(640.0 / 960.0, o.stageWidth > 0 ? o.stageWidth : w,
+                                                 o.stageHeight > 0 ? o.stageHeight : h);
   }
   auto [w, h] = backend->stageSize();
   auto stage = Stage::create(w, h, o.frameRate);
@@ -229,6 +280,9 @@ int runGame(const RunOptions& o, const StartGame& start) {
   start(stage, o);
   addTestFailure();
 
+#ifdef __EMSCRIPTEN__
+  if (!o.headless) return runInPage(o, std::move(script), std::move(backend), stage);
+#endif
   InputLog inputs;
   backend->recordInputInto(&inputs);
   Frames run{o, script, *stage, *backend, inputs};

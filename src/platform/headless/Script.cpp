@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -25,8 +27,17 @@ const std::map<std::string, int>& namedKeys() {
 // Shortest text that reads back as the same double.
 std::string numberText(double v) {
   char buf[32];
+#ifdef __EMSCRIPTEN__
+  // Emscripten's C++ library has no floating-point to_chars: the fewest digits that read back.
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+    if (std::strtod(buf, nullptr) == v) break;
+  }
+  return buf;
+#else
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
   return ec == std::errc() ? std::string(buf, end) : std::to_string(v);
+#endif
 }
 
 }  // namespace

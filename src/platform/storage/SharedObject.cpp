@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/storage/WriteFully.h"
+#include "platform/web/Browser.h"
 
 namespace plat {
 
@@ -383,6 +384,7 @@ bool SharedObject::flush() {
     return false;
   }
   syncFolder(dir);
+  keepSaveInBrowser();  // a browser keeps the folder in memory until it is copied to its storage
   return true;
 }
 

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "platform/display/Fonts.h"
 
 namespace fs = std::filesystem;
 
@@ -56,6 +60,37 @@ TEST(FontFolder, ShipsUnifontAndItsCompanions) {
     }
     TTF_CloseFont(font);
     TTF_Quit();
+  }
+}
+
+// The fonts ship cut down to the characters the game can show; each of those must still be there,
+// in the faces the game loads (and only those: no system font to fall back on in a browser).
+TEST(FontFolder, TheCutDownFontsKeepEveryCharacterTheGameShows) {
+  std::ifstream list(BRAKMOOR_GLYPH_LIST);
+  ASSERT_TRUE(list) << BRAKMOOR_GLYPH_LIST;
+  std::set<uint32_t> wanted;
+  for (std::string line; std::getline(list, line);)
+    if (line.rfind("U+", 0) == 0) wanted.insert(uint32_t(std::stoul(line.substr(2), nullptr, 16)));
+  // ASCII, Latin-1 and the texts of the six languages: thousands, not a handful.
+  ASSERT_GT(wanted.size(), 1000u);
+  for (uint32_t cp : {uint32_t('A'), uint32_t(0xF1), uint32_t(0x221E), uint32_t(0x4E2D), uint32_t(0xD55C)})
+    EXPECT_TRUE(wanted.count(cp)) << "U+" << std::hex << cp;
+
+  auto& fonts = plat::Fonts::instance();
+  fonts.setFontFiles({(kFontDir / "unifont.otf").string(), (kFontDir / "unifont_upper.otf").string()});
+  std::vector<uint32_t> missing;
+  for (uint32_t cp : wanted)
+    if (!fonts.hasGlyph(cp)) missing.push_back(cp);
+  fonts.shutdown();
+  EXPECT_TRUE(missing.empty()) << missing.size() << " missing, the first U+" << std::hex
+                               << (missing.empty() ? 0 : missing.front());
+}
+
+TEST(FontFolder, ShipsTheFontsCutDown) {
+  const fs::path packaged = "/usr/share/fonts/opentype/unifont";
+  for (const char* name : {"unifont.otf", "unifont_jp.otf", "unifont_upper.otf"}) {
+    ASSERT_TRUE(fs::exists(kFontDir / name)) << name;
+    EXPECT_LT(fs::file_size(kFontDir / name), fs::file_size(packaged / name) / 2) << name;
   }
 }
 
