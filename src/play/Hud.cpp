@@ -7,14 +7,20 @@
 #include "play/InterfazHechizos.h"
 #include "play/Nivel.h"
 #include "play/Pausa.h"
+#include "play/Placa.h"
 
 namespace brakmoor {
 
 namespace {
-plat::TextFormat formatoContador() {
+// The pixel font draws "∞" at the height of a lower-case letter near the top of its line: twice
+// the size makes it as tall as the digits, on their line.
+constexpr int kTamanoInfinito = 48;
+const std::string kInfinito = "\u221E";
+
+plat::TextFormat formatoContador(int tamano = Hud::FONT_SIZE) {
   plat::TextFormat f;
   f.font = Game::instance().fuente.fontName;
-  f.size = Hud::FONT_SIZE;
+  f.size = tamano;
   f.color = 0xFFFFFF;
   return f;
 }
@@ -27,7 +33,7 @@ bool Hud::conHechizos() {
 
 void Hud::escribir(plat::TextField& campo, const std::string& texto) {
   campo.setText(texto);
-  campo.setTextFormat(formatoContador());
+  campo.setTextFormat(formatoContador(texto == kInfinito ? kTamanoInfinito : FONT_SIZE));
 }
 
 std::shared_ptr<plat::TextField> Hud::contador(double px, double py, const std::string& texto) {
@@ -68,7 +74,10 @@ Hud::Hud() : SpriteTile(Game::instance().spritesPausa, 0), game(Game::instance()
   addChild(vidas_txt);
   addChild(tiempo_txt);
   addChild(refuerzos_txt);
-  if (mana_txt) addChild(mana_txt);
+  if (mana_txt) {
+    ponerPlacaMana();
+    addChild(mana_txt);
+  }
 
   if (botonHechizos) {
     auto s = Fotograma::stage();
@@ -84,6 +93,18 @@ Hud::Hud() : SpriteTile(Game::instance().spritesPausa, 0), game(Game::instance()
 }
 
 Hud::~Hud() = default;
+
+void Hud::ponerPlacaMana() {
+  // The mana plate lies over the lower left corner of the right-hand button, so it is drawn here
+  // rather than in the bar, with the mana crystal at its left.
+  constexpr double A = 3, X = 165 * A, Y = 21 * A;
+  placaMana = crearPlaca(X, Y, 30 * A, 11 * A, kPlacaPizarra);
+  addChild(placaMana);
+  iconoMana = Tile::crear(game.spritesPausa, 16);
+  iconoMana->x = X + 2 * A;
+  iconoMana->y = Y - A;
+  addChild(iconoMana);
+}
 
 int Hud::frameBotonHechizos() const {
   return botonHechizos && botonHechizos->tile ? botonHechizos->tile->columna : -1;
@@ -164,6 +185,7 @@ void Hud::kill() {
   interfazH.reset();
   if (botonPausa) botonPausa->kill();
   if (botonHechizos) botonHechizos->kill();
+  if (iconoMana) iconoMana->kill();
   SpriteTile::kill();
   if (barraVidaBossDecorado) barraVidaBossDecorado->kill();
   if (barraVidaBossPorcentaje) barraVidaBossPorcentaje->removeFromParent();
