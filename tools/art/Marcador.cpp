@@ -75,8 +75,14 @@ void barraMarcador(Imagen& c) {
     panel(c, 0, 0, w, h, CAOBA, MARRON, CIRUELA, 0);
     c.rect(0, 0, w, 1, P(ARENA));
     c.rect(0, h - 1, w, 1, tinta());
-    // Sockets behind the two end buttons.
-    for (int x : {0, 181}) panel(c, x + 1, 1, 31, 31, NOCHE, CIRUELA, NEGRO, 3);
+    // Sockets behind the two end buttons; before the first spell one stays empty and shows its
+    // carved crest.
+    for (int x : {0, 181}) {
+        panel(c, x + 1, 1, 31, 31, NOCHE, CIRUELA, NEGRO, 3);
+        c.anillo(x + 16.5f, 16.5f, 8, 8, 2, P(CIRUELA));
+        c.anillo(x + 16.5f, 16.5f, 4, 4, 1, P(CIRUELA));
+        c.set(x + 16, 16, P(CAOBA));
+    }
     // The aims' niche: a darker recess the two gold badges stand in.
     panel(c, 34, 2, 65, 30, CIRUELA, CAOBA, NOCHE, 3);
     // An iron band parts the aims from the counters.
