@@ -12,9 +12,10 @@
 namespace brakmoor {
 
 namespace {
-// The pixel font draws "∞" at the height of a lower-case letter near the top of its line: twice
-// the size makes it as tall as the digits, on their line.
-constexpr int kTamanoInfinito = 48;
+// The pixel font draws "∞" as small as a lower-case letter and low on its line: a larger size
+// makes it about as tall as the digits, and the lift puts its middle on theirs.
+constexpr int kTamanoInfinito = 40;
+constexpr double kAlzaInfinito = 9;
 const std::string kInfinito = "\u221E";
 
 plat::TextFormat formatoContador(int tamano = Hud::FONT_SIZE) {
@@ -32,8 +33,10 @@ bool Hud::conHechizos() {
 }
 
 void Hud::escribir(plat::TextField& campo, const std::string& texto) {
+  const bool antes = campo.textFormat().size == kTamanoInfinito, ahora = texto == kInfinito;
   campo.setText(texto);
-  campo.setTextFormat(formatoContador(texto == kInfinito ? kTamanoInfinito : FONT_SIZE));
+  campo.setTextFormat(formatoContador(ahora ? kTamanoInfinito : FONT_SIZE));
+  if (antes != ahora) campo.y += ahora ? -kAlzaInfinito : kAlzaInfinito;
 }
 
 std::shared_ptr<plat::TextField> Hud::contador(double px, double py, const std::string& texto) {
