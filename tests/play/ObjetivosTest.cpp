@@ -222,7 +222,9 @@ TEST(Hud, InfinityIsWrittenAsTallAsTheDigits) {
     EXPECT_EQ(campo.textFormat().size > brakmoor::Hud::FONT_SIZE, c.grande) << c.texto;
     EXPECT_EQ(campo.textFormat().size == brakmoor::Hud::FONT_SIZE, !c.grande) << c.texto;
     EXPECT_DOUBLE_EQ(campo.x + campo.width() / 2, 392) << c.texto;
-    if (!c.grande) EXPECT_DOUBLE_EQ(campo.y, 9) << c.texto;
+    if (!c.grande) {
+      EXPECT_DOUBLE_EQ(campo.y, 9) << c.texto;
+    }
     EXPECT_GE(campo.y, 0);
     EXPECT_LE(campo.y + campo.height(), 99) << c.texto;
   }

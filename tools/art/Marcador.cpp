@@ -37,7 +37,7 @@ void iconoCorazon(Imagen& c, int x, int y) {
     Imagen L(c.ancho(), c.alto());
     L.elipse(x + 2.5f, y + 3, 2.5f, 2.5f, P(ROJO));
     L.elipse(x + 7.5f, y + 3, 2.5f, 2.5f, P(ROJO));
-    L.poligono({{x - 0.2f, y + 3.5f}, {x + 10.2f, y + 3.5f}, {x + 5, y + 9.5f}}, P(ROJO));
+    L.poligono({{x - 0.2f, y + 3.5f}, {x + 10.2f, y + 3.5f}, {x + 5.f, y + 9.5f}}, P(ROJO));
     L.set(x + 2, y + 2, P(ROSA)), L.set(x + 3, y + 2, P(ROSA)), L.set(x + 2, y + 3, P(ROSA));
     L.contorno(tinta());
     c.componer(L, 0, 0);
@@ -45,8 +45,8 @@ void iconoCorazon(Imagen& c, int x, int y) {
 void iconoArena(Imagen& c, int x, int y) {
     Imagen L(c.ancho(), c.alto());
     L.rect(x, y, 9, 2, P(MARRON)), L.rect(x, y + 9, 9, 2, P(MARRON));
-    L.poligono({{x + 1, y + 2}, {x + 8, y + 2}, {x + 4.5f, y + 5.5f}}, P(HIELO));
-    L.poligono({{x + 4.5f, y + 5.5f}, {x + 1, y + 9}, {x + 8, y + 9}}, P(HIELO));
+    L.poligono({{x + 1.f, y + 2.f}, {x + 8.f, y + 2.f}, {x + 4.5f, y + 5.5f}}, P(HIELO));
+    L.poligono({{x + 4.5f, y + 5.5f}, {x + 1.f, y + 9.f}, {x + 8.f, y + 9.f}}, P(HIELO));
     L.rect(x + 3, y + 3, 3, 1, P(AMARILLO));  // sand left above
     L.rect(x + 4, y + 5, 1, 3, P(AMARILLO));  // the falling thread
     L.rect(x + 2, y + 8, 5, 1, P(AMARILLO));  // sand below
