@@ -1,6 +1,7 @@
 // The compiled sheets against the geometry table that the game addresses them by.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -189,7 +190,9 @@ TEST_P(ArteHoja, EveryRowKeepsItsOwnPictureInTheSheet) {
 }
 
 TEST_P(ArteHoja, SameSourcesGiveByteIdenticalFiles) {
-    auto dir = std::filesystem::temp_directory_path() / ("brakmoor_art_" + std::to_string(GetParam()));
+    // One folder per run: suites of other checkouts may run at the same time.
+    auto dir = std::filesystem::temp_directory_path() /
+               ("brakmoor_art_" + std::to_string(::getpid()) + "_" + std::to_string(GetParam()));
     std::filesystem::create_directories(dir);
     auto a = (dir / "a.png").string(), b = (dir / "b.png").string();
     arte::escribirPng(a, arte::generarHoja(fuentes(), id()));
