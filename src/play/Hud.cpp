@@ -7,14 +7,21 @@
 #include "play/InterfazHechizos.h"
 #include "play/Nivel.h"
 #include "play/Pausa.h"
+#include "play/Placa.h"
 
 namespace brakmoor {
 
 namespace {
-plat::TextFormat formatoContador() {
+// The pixel font draws "∞" as small as a lower-case letter and low on its line: a larger size
+// makes it about as tall as the digits, and the lift puts its middle on theirs.
+constexpr int kTamanoInfinito = 40;
+constexpr double kAlzaInfinito = 9;
+const std::string kInfinito = "\u221E";
+
+plat::TextFormat formatoContador(int tamano = Hud::FONT_SIZE) {
   plat::TextFormat f;
   f.font = Game::instance().fuente.fontName;
-  f.size = Hud::FONT_SIZE;
+  f.size = tamano;
   f.color = 0xFFFFFF;
   return f;
 }
@@ -26,8 +33,10 @@ bool Hud::conHechizos() {
 }
 
 void Hud::escribir(plat::TextField& campo, const std::string& texto) {
+  const bool antes = campo.textFormat().size == kTamanoInfinito, ahora = texto == kInfinito;
   campo.setText(texto);
-  campo.setTextFormat(formatoContador());
+  campo.setTextFormat(formatoContador(ahora ? kTamanoInfinito : FONT_SIZE));
+  if (antes != ahora) campo.y += ahora ? -kAlzaInfinito : kAlzaInfinito;
 }
 
 std::shared_ptr<plat::TextField> Hud::contador(double px, double py, const std::string& texto) {
@@ -68,7 +77,10 @@ Hud::Hud() : SpriteTile(Game::instance().spritesPausa, 0), game(Game::instance()
   addChild(vidas_txt);
   addChild(tiempo_txt);
   addChild(refuerzos_txt);
-  if (mana_txt) addChild(mana_txt);
+  if (mana_txt) {
+    ponerPlacaMana();
+    addChild(mana_txt);
+  }
 
   if (botonHechizos) {
     auto s = Fotograma::stage();
@@ -84,6 +96,18 @@ Hud::Hud() : SpriteTile(Game::instance().spritesPausa, 0), game(Game::instance()
 }
 
 Hud::~Hud() = default;
+
+void Hud::ponerPlacaMana() {
+  // The mana plate lies over the lower left corner of the right-hand button, so it is drawn here
+  // rather than in the bar, with the mana crystal at its left.
+  constexpr double A = 3, X = 165 * A, Y = 21 * A;
+  placaMana = crearPlaca(X, Y, 30 * A, 11 * A, kPlacaPizarra);
+  addChild(placaMana);
+  iconoMana = Tile::crear(game.spritesPausa, 16);
+  iconoMana->x = X + 2 * A;
+  iconoMana->y = Y - A;
+  addChild(iconoMana);
+}
 
 int Hud::frameBotonHechizos() const {
   return botonHechizos && botonHechizos->tile ? botonHechizos->tile->columna : -1;
@@ -164,6 +188,7 @@ void Hud::kill() {
   interfazH.reset();
   if (botonPausa) botonPausa->kill();
   if (botonHechizos) botonHechizos->kill();
+  if (iconoMana) iconoMana->kill();
   SpriteTile::kill();
   if (barraVidaBossDecorado) barraVidaBossDecorado->kill();
   if (barraVidaBossPorcentaje) barraVidaBossPorcentaje->removeFromParent();

@@ -33,6 +33,9 @@ class Hud : public SpriteTile {
   std::shared_ptr<plat::TextField> tiempo_txt;
   std::shared_ptr<plat::TextField> vidas_txt;
   std::shared_ptr<plat::TextField> mana_txt;
+  // The mana counter's plate and crystal, with the mana counter.
+  std::shared_ptr<plat::Shape> placaMana;
+  TilePtr iconoMana;
   bool botonHudPulsado = false;
   std::shared_ptr<InterfazHechizos> interfazH;
   uint32_t heightBarraVida = 0;
@@ -65,6 +68,7 @@ class Hud : public SpriteTile {
   // The spells button's press and its key; kill and the destructor drop them.
   plat::Connection pulsacion_, tecla_;
   std::shared_ptr<plat::TextField> contador(double x, double y, const std::string& texto);
+  void ponerPlacaMana();
 };
 
 using HudPtr = std::shared_ptr<Hud>;

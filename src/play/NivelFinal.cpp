@@ -7,6 +7,7 @@
 #include "core/Idioma.h"
 #include "core/Sonido.h"
 #include "play/Nivel.h"
+#include "play/Placa.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Tweener.h"
 #include "entities/Escenario.h"
@@ -129,6 +130,9 @@ void Nivel::mostrarPanelPerdido() {
                           0, M - 108, 0xAA0000);
   razon->setAutoSize(plat::AutoSize::Center);
   razon->x = game.guiSize.w / 2 - razon->width() / 2;
+  // The reason's dark red would sink into the black ribbon: it stands on a parchment band.
+  panel->addChild(crearPlaca(razon->x - 18, razon->y - 6, razon->width() + 36, razon->height() + 12,
+                             kPlacaPergamino));
   panel->addChild(razon);
   auto dibujo = std::make_shared<SpriteTile>(sinMagos ? game.spritesMago : game.spritesTablaPorteadores,
                                              sinMagos ? 0 : 1);

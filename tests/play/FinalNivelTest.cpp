@@ -4,6 +4,8 @@
 // wizards killed, the last life lost) rather than by play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -21,6 +23,7 @@
 #include "levels/campania/ArranqueNivel.h"
 #include "play/InterfazHechizos.h"
 #include "play/Pausa.h"
+#include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
 
 namespace prueba = brakmoor::prueba;
@@ -277,6 +280,27 @@ TEST(FinalNivel, TheTestLevelShowsThreeDebugLinesAndSavesNothing) {
 
 // ---- Losses -----------------------------------------------------------------------------------
 
+// The contrast of a text colour with what a panel draws behind the middle of one of its texts:
+// the topmost shape fill under that point, else the ribbon's black.
+double contrasteDetras(const plat::DisplayObjectContainer& panel, const plat::TextField& texto, uint32_t color) {
+  auto luminancia = [](uint32_t rgb) {
+    auto lin = [](uint32_t v) {
+      double c = v / 255.0;
+      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(rgb >> 16 & 0xFF) + 0.7152 * lin(rgb >> 8 & 0xFF) + 0.0722 * lin(rgb & 0xFF);
+  };
+  const plat::Rect caja = texto.getBounds(&panel);
+  const plat::Point medio{caja.x + caja.w / 2, caja.y + caja.h / 2};
+  uint32_t fondo = 0x000000;
+  for (int i = 0; i < panel.getChildIndex(&texto); ++i)
+    if (auto forma = std::dynamic_pointer_cast<plat::Shape>(panel.children()[size_t(i)]))
+      for (const auto& f : forma->fills())
+        if (plat::Rect{f.rect.x + forma->x, f.rect.y + forma->y, f.rect.w, f.rect.h}.contains(medio)) fondo = f.rgb;
+  const double a = luminancia(fondo), b = luminancia(color);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
 struct CasoDerrota {
   const char* nombre;
   std::function<void(prueba::Partida&)> perder;
@@ -300,10 +324,12 @@ TEST_P(Derrota, ShowsItsReasonAtOnceAndSavesNothing) {
   EXPECT_TRUE(bs.count("menu"));
   EXPECT_FALSE(bs.count("siguiente"));
   std::vector<std::string> textos;
-  for (auto& h : panelDe(bs.at("reset"))->children())
+  auto panel = panelDe(bs.at("reset"));
+  for (auto& h : panel->children())
     if (auto t = std::dynamic_pointer_cast<plat::TextField>(h)) {
       textos.push_back(t->text());
       EXPECT_EQ(t->textFormat().color, 0xAA0000u);
+      EXPECT_GE(contrasteDetras(*panel, *t, 0xAA0000), 4.5) << "the dark red reason on the ribbon";
     }
   EXPECT_EQ(textos, std::vector<std::string>{GetParam().razon});
   EXPECT_TRUE(p.game->nivel_num_estrellas_dictionary.empty());

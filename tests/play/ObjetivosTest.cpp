@@ -168,6 +168,68 @@ TEST(Hud, TheButtonsSwapEndsWithTheSpellsButtonOption) {
   EXPECT_TRUE(n->flechaInteractiva->visible);
 }
 
+// The mana counter's plate lies over the right-hand button's corner, whichever button stands there:
+// it must cover the widest mana text, stay inside the bar and lie between the buttons and the text.
+TEST(Hud, TheManaPlateCarriesTheWidestManaTextOverTheRightHandButton) {
+  for (bool derecha : {true, false}) {
+    SCOPED_TRACE(derecha ? "spells button on the right" : "spells button on the left");
+    prueba::Partida p;
+    p.game->opciones_magicbright_activado = derecha;
+    auto n = campana(p, 0, [](GestionObjetivos&) {});
+    auto& hud = *n->hud;
+    n->mana(999);
+    ASSERT_TRUE(hud.placaMana && hud.iconoMana && hud.mana_txt);
+    const plat::Rect placa = hud.placaMana->getBounds(&hud), texto = hud.mana_txt->getBounds(&hud),
+                     icono = hud.iconoMana->getBounds(&hud);
+    EXPECT_LE(placa.x, texto.x);
+    EXPECT_GE(placa.right(), texto.right());
+    EXPECT_LE(placa.y, texto.y + 8);          // the digits' ink starts 8 pixels down
+    EXPECT_GE(placa.bottom(), texto.y + 23);  // and is 15 pixels high
+    EXPECT_LE(icono.right(), texto.x + 2);    // the crystal stands left of the digits' ink
+    EXPECT_GE(icono.x, placa.x);
+    EXPECT_GE(placa.y, 0);
+    EXPECT_LE(placa.bottom(), 99);
+    const auto& derechoBoton = derecha ? static_cast<plat::DisplayObject&>(*hud.botonHechizos)
+                                       : static_cast<plat::DisplayObject&>(*hud.botonPausa);
+    EXPECT_DOUBLE_EQ(derechoBoton.x, 543);
+    for (const plat::DisplayObject* boton : {static_cast<plat::DisplayObject*>(hud.botonPausa.get()),
+                                             static_cast<plat::DisplayObject*>(hud.botonHechizos.get())})
+      EXPECT_GT(hud.getChildIndex(hud.placaMana.get()), hud.getChildIndex(boton));
+    EXPECT_GT(hud.getChildIndex(hud.mana_txt.get()), hud.getChildIndex(hud.iconoMana.get()));
+    EXPECT_GT(hud.getChildIndex(hud.iconoMana.get()), hud.getChildIndex(hud.placaMana.get()));
+  }
+}
+
+TEST(Hud, WithoutSpellsThereIsNoManaPlate) {
+  prueba::Partida p;
+  auto n = campana(p, 105, [](GestionObjetivos& g) { g.estrella_por_numeroMinDeVidas = 1; });
+  EXPECT_FALSE(n->hud->placaMana);
+  EXPECT_FALSE(n->hud->iconoMana);
+}
+
+// The font draws "∞" as small as a lower-case letter: the counter writes it larger, and any other
+// text goes back to the counters' size; the field stays within the bar.
+TEST(Hud, InfinityIsWrittenAsTallAsTheDigits) {
+  prueba::Partida p;
+  auto n = campana(p, 105, [](GestionObjetivos& g) { g.estrella_por_numeroMinDeVidas = 1; }, 1);
+  auto& campo = *n->hud->refuerzos_txt;
+  struct Caso {
+    const char* texto;
+    bool grande;
+  };
+  for (const Caso& c : {Caso{"\u221E", true}, Caso{"7", false}, Caso{"\u221E", true}, Caso{"12", false}}) {
+    brakmoor::Hud::escribir(campo, c.texto);
+    EXPECT_EQ(campo.textFormat().size > brakmoor::Hud::FONT_SIZE, c.grande) << c.texto;
+    EXPECT_EQ(campo.textFormat().size == brakmoor::Hud::FONT_SIZE, !c.grande) << c.texto;
+    EXPECT_DOUBLE_EQ(campo.x + campo.width() / 2, 392) << c.texto;
+    if (!c.grande) {
+      EXPECT_DOUBLE_EQ(campo.y, 9) << c.texto;
+    }
+    EXPECT_GE(campo.y, 0);
+    EXPECT_LE(campo.y + campo.height(), 99) << c.texto;
+  }
+}
+
 TEST(Hud, TheClockReadsMinutesAndSecondsOfPlay) {
   prueba::Partida p;
   auto n = campana(p, 0, [](GestionObjetivos&) {});

@@ -69,4 +69,11 @@ void pintarFondoMundo(int fila, int frame, Imagen& c, Azar& azar);
 // real picture is still to come.
 void panelProvisional(Imagen& c, int frame, Color fondo, Color borde);
 
+// The play screen's bar art (Marcador.cpp): the bar, an aim slot's badge (its glyph comes on
+// top), the pause and spells buttons, and the spells list's strips.
+void barraMarcador(Imagen& c);
+void insigniaObjetivo(Imagen& c, int fila);
+void botonFinal(Imagen& c, int fila, int frame);
+void tiraPergamino(Imagen& c, bool compacta, bool aLaIzquierda);
+
 }  // namespace arte

@@ -116,9 +116,9 @@ void glifoLinea(Imagen& c, float cx, float cy, float r) {
 }
 
 void icono(Imagen& c, int fila) {
-    // Aim icons: a round badge with a glyph.
-    disco(c, 16.5f, 16.5f, 14.5f, fila == 14 ? ROJO : INDIGO, fila == 14 ? ROSA : AZUL);
-    float cx = 16.5f, cy = 16.5f, r = 9;
+    // Aim icons: a gold badge with the glyph above the text's plate.
+    insigniaObjetivo(c, fila);
+    float cx = 15, cy = 10, r = 6.5f;
     switch (fila) {
         case 3: glifoCorazon(c, cx, cy, r); break;
         case 4: glifoSombrero(c, cx, cy, r); break;
@@ -406,21 +406,6 @@ void glifoBoton(Imagen& c, int fila, Color g) {
     c.componer(L, 0, 0);
 }
 
-void barraHud(Imagen& c) {
-    const int w = c.ancho(), h = c.alto();
-    panel(c, 0, 0, w, h, CAOBA, MARRON, CIRUELA, 0);
-    c.rect(0, 0, w, 1, P(ARENA));
-    c.rect(0, h - 1, w, 1, tinta());
-    // Sockets for the buttons at both ends and the two aim icons.
-    for (int x : {0, 181}) panel(c, x + 1, 1, 31, 31, NOCHE, CIRUELA, NEGRO, 3);
-    for (int x : {33, 66}) c.elipse(x + 16.5f, 16.5f, 15.5f, 15.5f, P(CIRUELA));
-    // Recessed counter plates, staggered as the counters are.
-    const int cx[4] = {131, 150, 168, 186}, cy[4] = {7, 26, 7, 26};
-    for (int i = 0; i < 4; ++i) panel(c, cx[i] - 10, cy[i] - 6, 20, 12, NOCHE, PIZARRA, NEGRO, 3);
-    for (int x = 100; x < 181; x += 16) c.set(x, 16, P(OCRE)), c.set(x, 17, P(MARRON));
-    for (int x : {3, 99, 178, 211}) c.set(x, 3, P(GRIS_AZUL)), c.set(x, h - 4, P(GRIS_AZUL));
-}
-
 void botonHechizo(Imagen& c, int fila, int frame) {
     bool compacto = frame >= 3, encima = frame == 1 || frame == 4;
     float r = compacto ? 12.5f : 14.5f;
@@ -459,16 +444,6 @@ void botonHechizo(Imagen& c, int fila, int frame) {
     if (encima) c.anillo(16.5f, 16.5f, r + 1, r + 1, 1, P(AMARILLO));
 }
 
-void tiraLista(Imagen& c, bool compacta, bool aLaIzquierda) {
-    Imagen L(c.ancho(), c.alto());
-    int largo = compacta ? 100 : 133;
-    // Drawn for the right-hand list (picture toward the screen edge), mirrored for the left.
-    panel(L, 133 - largo, 2, largo, 29, compacta ? INDIGO : CIRUELA, compacta ? AZUL : VIOLETA, NOCHE, 12);
-    L.rect(133 - largo + 12, 5, largo - 24, 1, P(MAGENTA, 160));
-    marcoNegro(L, 0, 0, L.ancho(), L.alto());
-    c.componer(aLaIzquierda ? L.espejo() : L, 0, 0);
-}
-
 void dedo(Imagen& c, bool pulsa) {
     // Pointing hand; the fingertip is 14 pixels in from the left, at the top.
     Imagen L(c.ancho(), c.alto());
@@ -489,26 +464,15 @@ void dedo(Imagen& c, bool pulsa) {
 }  // namespace
 
 void pintarPausa(int fila, int frame, Imagen& c, Azar&) {
-    if (fila >= 1 && fila <= 6) {
+    if (fila >= 1 && fila <= 5) {
         boton(c, frame ? Estado::encima : Estado::normal, 5);
         return glifoBoton(c, fila, P(BLANCO));
     }
     if (fila >= 8 && fila <= 12) return botonHechizo(c, fila, frame);
     switch (fila) {
-        case 0: return barraHud(c);
-        case 7: {
-            boton(c, frame == 2 ? Estado::apagado : frame == 1 ? Estado::encima : Estado::normal, 5);
-            Imagen L(c.ancho(), c.alto());
-            // A spell book with a star.
-            L.rect(7, 8, 19, 17, frame == 2 ? P(GRIS) : P(VIOLETA));
-            L.rect(16, 8, 1, 17, tinta());
-            L.rect(8, 9, 7, 1, P(MAGENTA)), L.rect(18, 9, 7, 1, P(MAGENTA));
-            L.contorno(tinta());
-            c.componer(L, 0, 0);
-            c.set(12, 16, frame == 2 ? P(GRIS_OSC) : P(AMARILLO)), c.set(21, 16, frame == 2 ? P(GRIS_OSC) : P(AMARILLO));
-            if (frame == 1) c.anillo(16.5f, 16.5f, 15, 15, 1, P(AMARILLO));
-            return;
-        }
+        case 0: return barraMarcador(c);
+        case 6:
+        case 7: return botonFinal(c, fila, frame);
         case 14: {
             // Boss life-bar frame: the fill shows through at x 12-208, y 2-5.
             const int w = c.ancho();
@@ -522,8 +486,8 @@ void pintarPausa(int fila, int frame, Imagen& c, Azar&) {
         }
         case 15: return dedo(c, frame == 1);
         case 16: return estampar(c, dibujo("mana"), 0, 0);
-        case 17: return tiraLista(c, false, frame == 1);
-        case 18: return tiraLista(c, true, frame == 0);
+        case 17: return tiraPergamino(c, false, frame == 1);
+        case 18: return tiraPergamino(c, true, frame == 0);
         default: return;
     }
 }
