@@ -1,20 +1,18 @@
 #include "services/ANEAdsControl.h"
 
+#include "services/Envoltorio.h"
+
 #include <utility>
 
 namespace brakmoor {
 
 namespace {
 
+using envoltorio::llamar;
+
 std::unique_ptr<ExtensionAdColony>& extensionCreada() {
   static std::unique_ptr<ExtensionAdColony> e;
   return e;
-}
-
-// A callback may clear or replace itself while it runs: call a copy.
-template <class F, class... A>
-void llamar(const F& f, A&&... a) {
-  if (F copia = f) copia(std::forward<A>(a)...);
 }
 
 }  // namespace
@@ -51,10 +49,7 @@ void ANEAdsControl::reiniciarEstaticos() {
 uint32_t ANEAdsControl::GetNumAdsDisplayed(const std::string&) const { return numAdsDisplayedAdColony; }
 
 uint32_t ANEAdsControl::informarError(uint32_t codigo) {
-  llamar(consola, "ANEAdsControl Error encountered. Error ID: " + std::to_string(codigo));
-  last_ads_error = codigo;
-  llamar(errorMsgCallback, codigo);
-  return codigo;
+  return envoltorio::informarError("ANEAdsControl", consola, last_ads_error, errorMsgCallback, codigo);
 }
 
 uint32_t ANEAdsControl::Init() {

@@ -1,5 +1,7 @@
 #include "services/ANECoreServices.h"
 
+#include "services/Envoltorio.h"
+
 #include <utility>
 #include <vector>
 
@@ -7,14 +9,11 @@ namespace brakmoor {
 
 namespace {
 
+using envoltorio::llamar;
+
 std::unique_ptr<ExtensionCoreServices>& extensionCreada() {
   static std::unique_ptr<ExtensionCoreServices> e;
   return e;
-}
-
-template <class F, class... A>
-void llamar(const F& f, A&&... a) {
-  if (F copia = f) copia(std::forward<A>(a)...);
 }
 
 // Stores the result of a dismissed dialog, then tells whoever waits for it.
@@ -60,10 +59,7 @@ void ANECoreServices::reiniciarEstaticos() {
 }
 
 uint32_t ANECoreServices::informarError(uint32_t codigo) {
-  llamar(consola, "ANECoreServices Error encountered. Error ID: " + std::to_string(codigo));
-  last_ads_error = codigo;
-  llamar(errorMsgCallback, codigo);
-  return codigo;
+  return envoltorio::informarError("ANECoreServices", consola, last_ads_error, errorMsgCallback, codigo);
 }
 
 void ANECoreServices::cambioDeRed(const ExtensionCoreServices::LecturaRed& r) {
