@@ -10,6 +10,8 @@
 #include "menus/Menus.h"
 #include "platform/headless/Script.h"
 #include "platform/web/Browser.h"
+#include "services/ANEAdsControl.h"
+#include "services/ExtensionAnunciosFalsa.h"
 
 namespace {
 
@@ -76,6 +78,17 @@ int main(int argc, char** argv) {
           },
           "1 to 1000"));
 
+  std::string fakeAds;
+  app.add_option("--fake-ads", fakeAds,
+                 "Run as an Android phone (unless --os names one) whose video-advert network is "
+                 "scripted: ready, later:N (ready N frames after start-up), never, fail (the video "
+                 "ends without success) or unsupported")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            return brakmoor::GuionAnuncios::leer(text) ? "" : "expected ready, later:N, never, fail or unsupported, got '" + text + "'";
+          },
+          "ready|later:N|never|fail|unsupported"));
+
   try {
     app.parse(argc, argv);
     if (seedOpt->count()) o.seed = seed;
@@ -94,6 +107,14 @@ int main(int argc, char** argv) {
     }
     for (auto& s : shots) o.screenshots.push_back(frameAndFile(s, "--screenshot"));
     for (auto& s : dumps) o.dumps.push_back(frameAndFile(s, "--dump"));
+    if (!fakeAds.empty()) {
+      if (!o.os || (o.os->find("Android") == std::string::npos && o.os->find("iOS") == std::string::npos))
+        o.os = "Android";
+      const int modo = o.os->find("iOS") != std::string::npos ? 1 : 2;
+      brakmoor::ANEAdsControl::fabricaExtension = [guion = *brakmoor::GuionAnuncios::leer(fakeAds), modo] {
+        return std::make_unique<brakmoor::ExtensionAnunciosFalsa>(guion, modo);
+      };
+    }
   } catch (const CLI::ParseError& e) {
     int rc = app.exit(e);
     return rc == 0 ? 0 : 2;

@@ -12,6 +12,8 @@
 #include "core/Sonido.h"
 #include "core/Tile.h"
 #include "platform/display/TextField.h"
+#include "services/ANEAdsControl.h"
+#include "services/ANECoreServices.h"
 
 namespace brakmoor {
 
@@ -78,6 +80,9 @@ PuertoNivel* Game::puertoNivel() const {
 
 void Game::resetInstance() {
   delete std::exchange(instancia(), nullptr);
+  // The wrappers' callbacks may point into the hub's objects.
+  ANEAdsControl::reiniciarEstaticos();
+  ANECoreServices::reiniciarEstaticos();
   ajustesPendientes() = AjustesJuego{};
   Tile::frameRate = 0;
   Tile::escalaDefault = 1;
@@ -264,11 +269,24 @@ int Game::modoAnuncios() const {
 void Game::Extension_StartLoadingsAdsFromServer() {
   int modo = modoAnuncios();
   customTraceConsole("Iniciamos new ADSCONTROL mode=" + std::to_string(modo));
-  // ADVERTS: once the wrapper exists:
-  // extension_ads = std::make_shared<ANEAdsControl>(modo);
-  // extension_ads->adcolony_your_ads_strategy_version = "1.0";
-  // modo 1: ADCOLONY_APPID_IOS / ADCOLONY_VIDEOZONE1_IOS; 2: the Google Play pair;
-  // 3: the Amazon pair; 0: no ids. Then extension_ads->Init(), its result ignored.
+  extension_ads = std::make_shared<ANEAdsControl>(modo);
+  extension_ads->adcolony_your_ads_strategy_version = "1.0";
+  const std::pair<const std::string*, const std::string*> ids[] = {
+      {nullptr, nullptr},
+      {&ADCOLONY_APPID_IOS, &ADCOLONY_VIDEOZONE1_IOS},
+      {&ADCOLONY_APPID_ANDROID_GOOGLEPLAY, &ADCOLONY_VIDEOZONE1_ANDROID_GOOGLEPLAY},
+      {&ADCOLONY_APPID_ANDROID_AMAZON, &ADCOLONY_VIDEOZONE1_ANDROID_AMAZON},
+  };
+  if (modo >= 1 && modo <= 3) {
+    extension_ads->adcolony_cur_app_id = *ids[modo].first;
+    extension_ads->adcolony_cur_video_zone_array.push_back(*ids[modo].second);
+  }
+  ANEAdsControl::consola = [this](const std::string& linea) { customTraceConsole(linea); };
+  extension_ads->Init();
+  // The network's events come in between frames, on the game thread.
+  conexiones_.push_back(STAGE->frames().subscribe({this, "extension_ads"}, [this] {
+    if (extension_ads) extension_ads->atenderEventos();
+  }));
 }
 
 // ---- Focus ------------------------------------------------------------------------------------
@@ -319,6 +337,19 @@ void Game::toggleCtraceDisplay(plat::Event*) {
     ctrace.customTrace_display->visible = !ctrace.customTrace_display->visible;
 }
 
+nlohmann::json Game::estadoAnuncios() const {
+  if (!extension_ads) return nullptr;
+  const auto& a = *extension_ads;
+  return {{"modeOS", a.modeOS},
+          {"ready", a.ready},
+          {"adcolony_cur_video_zone_array", a.adcolony_cur_video_zone_array},
+          {"numAdsAvailable", a.numAdsAvailable},
+          {"numAdsDisplayedAdColony", a.numAdsDisplayedAdColony},
+          {"last_ads_error", ANEAdsControl::last_ads_error},
+          {"successAdAvailableCallback", bool(ANEAdsControl::successAdAvailableCallback)},
+          {"successAdFinishedCallback", bool(ANEAdsControl::successAdFinishedCallback)}};
+}
+
 nlohmann::json Game::estadoDump() const {
   nlohmann::json registros = registrosEscenario ? registrosEscenario() : nlohmann::json::object();
   registros["efectos_array"] = Tile::efectos_array.size();
@@ -331,6 +362,8 @@ nlohmann::json Game::estadoDump() const {
       {"isAndroid", isAndroid},
       {"registros", registros},
       {"nivel_actual", nivel_actual},
+      {"extension_ads", estadoAnuncios()},
+      {"network_working", ANECoreServices::network_working},
   };
 }
 

@@ -254,6 +254,9 @@ class Game : public Configuracion {
                            const std::function<std::string()>& idiomaLocalSoportado) const;
   // Advert mode: 3 Amazon Android, 2 Android, 1 iOS, 0 otherwise or when adverts are off.
   int modoAnuncios() const;
+  // The advert wrapper's part of the dump: mode, readiness, zones, counters, last error and
+  // which of the offer's callbacks are set; null without a wrapper.
+  nlohmann::json estadoAnuncios() const;
 
   // ---- Focus ----------------------------------------------------------------------------------
   void focoPerdido(plat::Event* event = nullptr);

@@ -205,7 +205,8 @@ void Menus::siguienteMenu(const std::function<void()>& funcionSiguiente) {
 }
 
 void Menus::fundidoA(const std::string& nombre, std::function<void()> constructor) {
-  game->pantallaNegroIn(llamada("siguienteMenu:" + nombre, [this, constructor = std::move(constructor)] {
+  game->pantallaNegroIn(llamada("siguienteMenu:" + nombre, [this, nombre, constructor = std::move(constructor)] {
+    ++transiciones[nombre];
     siguienteMenu(constructor);
   }));
 }
@@ -236,12 +237,6 @@ nlohmann::json Menus::estadoDump() const {
         if (auto t = textoDe(*c); !t.is_null()) textos.push_back({{"texto", t}, {"x", c->x}, {"y", c->y}});
       }
     }
-  nlohmann::json dialogo;
-  if (ventana) {
-    dialogo = nlohmann::json::object();
-    for (auto& h : ventana->children())
-      if (auto t = std::dynamic_pointer_cast<plat::TextField>(h)) dialogo["texto"] = t->text();
-  }
   return {{"pantalla", pantalla},
           {"mundo", mundo},
           {"fondo", fondo_img && fondo_img->tile ? nlohmann::json{{"fila", fondo_img->tile->fila},
@@ -250,42 +245,15 @@ nlohmann::json Menus::estadoDump() const {
           {"botones", botones},
           {"estrellas", estrellas},
           {"textos", textos},
-          {"dialogo", dialogo},
+          {"dialogo", estadoDialogo()},
+          {"estadoOferta", estadoOferta},
+          {"transiciones", transiciones},
           {"dialogoPedido", dialogoPedido ? nlohmann::json{{"operacion", dialogoPedido->operacion},
                                                           {"texto", dialogoPedido->texto}}
                                           : nlohmann::json()}};
 }
 
 // ---- Screens of later work ----------------------------------------------------------------------
-
-void Menus::mensaje_confirmacion(const std::string& texto_mensaje,
-                                 std::function<void(const std::string&)> funcionBotonConfirmacionPulsado,
-                                 const std::string& dataFuncion, bool sePuedeCancelar) {
-  // DIALOGS: the message box (window, dim layer, "continuar" and, when it can be cancelled,
-  // "cancelar"); until it exists the request is only noted.
-  _funcionBotonConfirmacionPulsado = std::move(funcionBotonConfirmacionPulsado);
-  _funcionBotonCancelarPulsado = nullptr;
-  _dataFuncion = dataFuncion;
-  (void)sePuedeCancelar;
-  dialogoPedido = Dialogo{"mensaje_confirmacion", texto_mensaje};
-}
-
-void Menus::confirmarAccionCritica(const std::string& dataFuncion) {
-  // DIALOGS: the confirmed reset of the saved game or of the tutorials seen.
-  (void)dataFuncion;
-}
-
-void Menus::waiting_window() {
-  // DIALOGS: the waiting window without buttons, closed by kill_waiting_window when the timer
-  // "finish_waiting" of request_waiting_time ends.
-  dialogoPedido = Dialogo{"waiting_window", ""};
-}
-
-void Menus::mensaje_selector_video_publicitario(int tipoDesafio, const std::string& texto_mensaje) {
-  // DIALOGS: the rewarded-video offer for challenge tipoDesafio.
-  dialogoPedido = Dialogo{"mensaje_selector_video_publicitario:" + std::to_string(tipoDesafio),
-                          texto_mensaje};
-}
 
 void Menus::mostrarCreditos() {
   // CREDITS: the scrolling credits, which end on the main menu; until they exist the credits

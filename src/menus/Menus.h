@@ -10,6 +10,7 @@
 // (challenges, options, language, the option screens, comics and the campaign's end).
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -23,6 +24,7 @@
 #include "core/SpriteTile.h"
 #include "menus/BotonesMundo.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/TextField.h"
 
 namespace brakmoor {
 
@@ -80,6 +82,8 @@ class Menus : public PuertoMenus {
   void siguienteMenu(const std::function<void()>& funcionSiguiente);
   // Fades to black, then siguienteMenu with the builder (the dispatcher's "fade to").
   void fundidoA(const std::string& nombre, std::function<void()> constructor);
+  // How many times each builder ran at the end of its fade, for the dump and tests.
+  std::map<std::string, int> transiciones;
 
   // ---- The dispatcher (MenusPulsado.cpp) -------------------------------------------------------
   void pulsadoBoton(Boton& sender);
@@ -118,19 +122,43 @@ class Menus : public PuertoMenus {
   void presentacionFinalJuego();
 
   // ---- Screens of later work: each holds its one seam ------------------------------------------
-  void mensaje_confirmacion(const std::string& texto_mensaje,
-                            std::function<void(const std::string&)> funcionBotonConfirmacionPulsado = {},
-                            const std::string& dataFuncion = "", bool sePuedeCancelar = false);
+  // ---- Dialogs and the rewarded-video offer (MenusDialogos.cpp) ---------------------------------
+  // One window slot and one dim layer: every dialog removes the one on screen first.
+  using Accion = std::function<void(const std::string&)>;
+  void mensaje_confirmacion(const std::string& texto_mensaje, Accion funcionBotonConfirmacionPulsado = {},
+                            const std::string& dataFuncion = "", bool sePuedeCancelar = false,
+                            Accion funcionBotonCancelarPulsado = {});
+  // The action of every dialog button; null closes the dialog on screen.
+  void mensaje_confirmacionPulsado(Boton* sender);
   void confirmarAccionCritica(const std::string& dataFuncion);
   void waiting_window();
+  void kill_waiting_window();
   void mensaje_selector_video_publicitario(int tipoDesafio, const std::string& texto_mensaje);
-  void mostrarCreditos();
-  // The last dialog a press asked for (operation and text) until the dialogs exist to show it.
+  void comprobar_estado_video_publicitario();
+  void successAdAvailable_video_publicitario();
+  void successAdAvailable_video_publicitario_formato();
+  void cancelacion_video_publicitario(const std::string& dataFuncion);
+  void confirmacion_video_publicitario(const std::string& dataFuncion);
+  void finalizamosVideoAdAccederDesafio1();
+  void finalizamosVideoAdAccederDesafio2();
+  void finalizamosVideoAdAccederDesafio3();
+  // The open dialog's kind ("" when none): "mensaje_confirmacion", "waiting_window" or
+  // "mensaje_selector_video_publicitario".
+  std::string tipoDialogo;
+  // Where the offer stands: "waiting", "waiting_no_wrapper", "ready", "enabled_no_action",
+  // "playing", "closed"; "" before any offer.
+  std::string estadoOferta;
+  // The last dialog opened (operation and text), kept after it closes.
   struct Dialogo {
     std::string operacion;
     std::string texto;
   };
   std::optional<Dialogo> dialogoPedido;
+  // The open dialog for the dump: kind, texts, buttons with frame, place, label and whether they
+  // act, which actions are set and their data; null when none is open.
+  nlohmann::json estadoDialogo() const;
+
+  void mostrarCreditos();
 
   // The screen for the headless dump: builder, zone, buttons with frame, place and label, the
   // stars and texts beside them, the open dialog.
@@ -148,6 +176,14 @@ class Menus : public PuertoMenus {
   void abrirPantalla(const std::string& nombre, const EstructuraSpritesPtr& hoja, int fila, int y = 0);
   // The three challenge starts.
   void empezarDesafio(int n);
+  // Dialog pieces (MenusDialogos.cpp): the slot cleared and the dim layer added; the window
+  // picture placed; a white text of the pixel font; a button calling mensaje_confirmacionPulsado.
+  void abrirDialogo(const std::string& tipo, const std::string& texto);
+  void colocarVentana(const EstructuraSpritesPtr& hoja, int fila);
+  std::shared_ptr<plat::TextField> textoDialogo(const std::string& texto, int tam, double ancho, double x,
+                                                double y, bool centrado = false);
+  BotonPtr botonDialogo(const EstructuraSpritesPtr& hoja, int fila, const std::string& nombre, double x, double y);
+  void finalizamosVideoAdAccederDesafio(int n);
   // A fade with a callback that does nothing once the menus are gone.
   Callback llamada(const std::string& op, std::function<void()> f) const;
   std::shared_ptr<const bool> vivo_ = std::make_shared<const bool>(true);

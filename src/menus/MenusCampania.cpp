@@ -11,6 +11,7 @@
 #include "menus/Menus.h"
 #include "platform/display/TextField.h"
 #include "levels/campania/ArranqueNivel.h"
+#include "services/ANECoreServices.h"
 
 namespace brakmoor {
 
@@ -135,6 +136,10 @@ void Menus::gotoMenuPrincipal() {
   g.loading_menu_is_complete = true;
   if (g.num_total_stars() >= 210) return;
   waiting_window();
+  const int segundos = ANECoreServices::network_working == 1 || g.isIOS ? 4 : 7;
+  g.request_waiting_time.addTimer(uint32_t(g.STAGE->frameRate() * segundos),
+                                  llamada("kill_waiting_window", [this] { kill_waiting_window(); }),
+                                  "finish_waiting");
 }
 
 // ---- Zone selection -------------------------------------------------------------------------

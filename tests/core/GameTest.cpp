@@ -10,6 +10,7 @@
 #include "Soporte.h"
 #include "core/Arranque.h"
 #include "core/Game.h"
+#include "services/ANEAdsControl.h"
 #include "core/Idioma.h"
 #include "core/Sonido.h"
 #include "core/Utils.h"
@@ -204,12 +205,16 @@ TEST(GameArranque, StartUpRunsItsStepsInOrder) {
   EXPECT_EQ(visto["idioma"], "rate=20 tile=20 escala=3 foco=1 version=v1.0.2 banner=0 resize=1 consola=0");
   EXPECT_EQ(visto["Extension_StartLoadingsAdsFromServer"],
             "rate=20 tile=20 escala=3 foco=1 version=v1.0.2 banner=0 resize=1 consola=2");
+  // No advert extension exists here: the wrapper's Init reports 41 on the console too.
   EXPECT_EQ(visto["gotoMenuPrincipal"],
-            "rate=20 tile=20 escala=3 foco=1 version=v1.0.2 banner=0 resize=1 consola=3");
+            "rate=20 tile=20 escala=3 foco=1 version=v1.0.2 banner=0 resize=1 consola=4");
   EXPECT_NE(j.main->getChildByName("NoAdRect"), nullptr);  // the first fit made the menus' cover
   EXPECT_EQ(j.g->ctrace.getKeyValue("[0]"), "---isIOS=false");
   EXPECT_EQ(j.g->ctrace.getKeyValue("[1]"), "---isAndroid=true");
   EXPECT_EQ(j.g->ctrace.getKeyValue("[2]"), "Iniciamos new ADSCONTROL mode=2");
+  EXPECT_EQ(j.g->ctrace.getKeyValue("[3]"), "ANEAdsControl Error encountered. Error ID: 41");
+  ASSERT_TRUE(j.g->extension_ads);
+  EXPECT_FALSE(j.g->extension_ads->GetReady());
   EXPECT_DOUBLE_EQ(j.g->VELOCIDAD_INICIAL_BOLA, 16);
   EXPECT_DOUBLE_EQ(j.g->INCREMENTO_VELOCIDAD_BOLA, 1);
 }

@@ -172,8 +172,9 @@ TEST(Recorrido, ALanguageChoiceRebuildsTheOptionsInItAndSurvivesARestart) {
 
 TEST(Recorrido, ALockedZoneAndALockedChallengeDoNotOpen) {
   const int zonas = 5 + kPaso, tras = zonas + 10 + kPaso;
+  // The message's one button (at 385, 145 in the window at 80, 260) closes it first.
   const std::string g = clic(5, kJugar[0], kJugar[1]) + clic(zonas, kZona2[0], kZona2[1]) +
-                        clic(tras, kAtras[0], kAtras[1]) + clic(tras + kPaso, kDesafios[0], kDesafios[1]) +
+                        clic(zonas + kPaso, 80 + 385 + 49, 260 + 145 + 49) + clic(tras, kAtras[0], kAtras[1]) + clic(tras + kPaso, kDesafios[0], kDesafios[1]) +
                         clic(tras + 2 * kPaso, kFila2[0], kFila2[1]);  // level_challenge1
   const int fin = tras + 3 * kPaso;
   auto c = prueba::correr(g, {zonas + kPaso - 5, fin}, 1, "");
