@@ -189,6 +189,7 @@ void Menus::abrirPantalla(const std::string& nombre, const EstructuraSpritesPtr&
 // ---- Screen switch ------------------------------------------------------------------------------
 
 void Menus::limpiar() {
+  quitarCreditos();
   if (contenedor) contenedor->removeFromParent();
   if (fondo_img) fondo_img->removeFromParent();
   // The screen's buttons and animated tiles stop with it.
@@ -251,6 +252,7 @@ nlohmann::json Menus::estadoDump() const {
           {"estrellas", estrellas},
           {"textos", textos},
           {"dialogo", dialogo},
+          {"creditos", estadoCreditos()},
           {"dialogoPedido", dialogoPedido ? nlohmann::json{{"operacion", dialogoPedido->operacion},
                                                           {"texto", dialogoPedido->texto}}
                                           : nlohmann::json()}};
@@ -285,13 +287,6 @@ void Menus::mensaje_selector_video_publicitario(int tipoDesafio, const std::stri
   // DIALOGS: the rewarded-video offer for challenge tipoDesafio.
   dialogoPedido = Dialogo{"mensaje_selector_video_publicitario:" + std::to_string(tipoDesafio),
                           texto_mensaje};
-}
-
-void Menus::mostrarCreditos() {
-  // CREDITS: the scrolling credits, which end on the main menu; until they exist the credits
-  // end at once.
-  if (game->system == "MOBILE") game->checkScreenSettings(true, false);
-  gotoMenuPrincipal();
 }
 
 }  // namespace brakmoor
