@@ -21,6 +21,8 @@ class PuertoMenus {
   // The level selection of zone `mundo`.
   virtual void gotoMenuLevelSelect() = 0;
   virtual void gotoMenuDesafios() = 0;
+  // The credits, which close the campaign after its last level and end on the main menu.
+  virtual void mostrarCreditos() = 0;
   // Clears the current screen (a level started without a menu's button).
   virtual void limpiar() = 0;
 

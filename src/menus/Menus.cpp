@@ -189,6 +189,7 @@ void Menus::abrirPantalla(const std::string& nombre, const EstructuraSpritesPtr&
 // ---- Screen switch ------------------------------------------------------------------------------
 
 void Menus::limpiar() {
+  quitarCreditos();
   if (contenedor) contenedor->removeFromParent();
   if (fondo_img) fondo_img->removeFromParent();
   // The screen's buttons and animated tiles stop with it.
@@ -248,18 +249,10 @@ nlohmann::json Menus::estadoDump() const {
           {"dialogo", estadoDialogo()},
           {"estadoOferta", estadoOferta},
           {"transiciones", transiciones},
+          {"creditos", estadoCreditos()},
           {"dialogoPedido", dialogoPedido ? nlohmann::json{{"operacion", dialogoPedido->operacion},
                                                           {"texto", dialogoPedido->texto}}
                                           : nlohmann::json()}};
-}
-
-// ---- Screens of later work ----------------------------------------------------------------------
-
-void Menus::mostrarCreditos() {
-  // CREDITS: the scrolling credits, which end on the main menu; until they exist the credits
-  // end at once.
-  if (game->system == "MOBILE") game->checkScreenSettings(true, false);
-  gotoMenuPrincipal();
 }
 
 }  // namespace brakmoor

@@ -7,7 +7,8 @@
 // The class is implemented in several files: Menus.cpp (the object, the button factory and its
 // companions, the screen switch, the dump), MenusPulsado.cpp (the dispatcher), MenusCampania.cpp
 // (main menu, zone and level selection, level start, credits entry) and MenusOpciones.cpp
-// (challenges, options, language, the option screens, comics and the campaign's end).
+// (challenges, options, language, the option screens, comics and the campaign's end) and
+// MenusCreditos.cpp (the scrolling credits).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -23,6 +24,7 @@
 #include "core/PuertoMenus.h"
 #include "core/SpriteTile.h"
 #include "menus/BotonesMundo.h"
+#include "platform/Connection.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/TextField.h"
 
@@ -160,6 +162,16 @@ class Menus : public PuertoMenus {
 
   void mostrarCreditos();
 
+  // ---- Credits (MenusCreditos.cpp) -------------------------------------------------------------
+  void mostrarCreditos() override;
+  // Lays out section `apartado` (0 to 6) from its top posY; gives the bottom of its last name.
+  double insertarCredito(int apartado, const std::string& titulo, const std::vector<std::string>& nombres,
+                         uint32_t posY);
+  // Any release on the stage or the credits leaves for the main menu, once.
+  void botonSalirCreditosPulsado();
+  // After the leaving fade: the picture fitted for the menus, then the screen change to irA.
+  void pantallaActivarBannerGoto(const std::function<void()>& irA = nullptr);
+
   // The screen for the headless dump: builder, zone, buttons with frame, place and label, the
   // stars and texts beside them, the open dialog.
   nlohmann::json estadoDump() const;
@@ -186,6 +198,10 @@ class Menus : public PuertoMenus {
   void finalizamosVideoAdAccederDesafio(int n);
   // A fade with a callback that does nothing once the menus are gone.
   Callback llamada(const std::string& op, std::function<void()> f) const;
+  // The credits layers for the dump (null without them), and their clean-up with the screen.
+  nlohmann::json estadoCreditos() const;
+  void quitarCreditos();
+  plat::Connection salirCreditosEscenario_, salirCreditosCapa_;
   std::shared_ptr<const bool> vivo_ = std::make_shared<const bool>(true);
 };
 

@@ -175,9 +175,9 @@ void Nivel::botonPulsado(Boton& sender) {
 }
 
 void Nivel::mostrarCreditos() {
-  // CREDITS: game.menus->mostrarCreditos() once the credits exist; until then the campaign's
-  // end leads back to the map.
-  volverAlMapa();
+  // A game without its menus has no credits: the campaign's end leads back to the map.
+  if (auto menus = game.menus) menus->mostrarCreditos();
+  else volverAlMapa();
 }
 
 }  // namespace brakmoor

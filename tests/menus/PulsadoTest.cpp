@@ -136,8 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"~日本語", 0, "pantalla:gotoMenuOpciones language=\"Japanese\""},
         Caso{"menu_opts_visualopts", 0, "pantalla:gotoMenuOpcionesVisuales"},
         Caso{"menu_opts_generalopts", 0, "pantalla:gotoMenuOpcionesGenerales"},
-        // The credits end at once on the main menu until they exist.
-        Caso{"menu_credits", 0, "pantalla:gotoMenuPrincipal"},
+        Caso{"menu_credits", 0, "pantalla:mostrarCreditos"},
         // Zones: a locked one tells which, an open one opens its level selection.
         Caso{"mundo_05", 1, "dialogo:mensaje_confirmacion:Zone 5 locked.\nComplete the previous zone to unlock a new one."},
         Caso{"mundo_05", 0, "pantalla:gotoMenuLevelSelect"},

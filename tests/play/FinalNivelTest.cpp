@@ -465,7 +465,7 @@ TEST_P(Siguiente, LeadsAlongTheChainAndRetriesTheLevelItStarted) {
 }
 
 // A zone's last level leads to the map, which without the menus is the level chosen at the
-// start (here the same level); 6-15's credits hook does the same until the credits exist.
+// start (here the same level); without the menus there are no credits, so 6-15 does the same.
 INSTANTIATE_TEST_SUITE_P(Tablas, Siguiente,
                          ::testing::Values(CasoSiguiente{108, 201}, CasoSiguiente{210, 301},
                                            CasoSiguiente{310, 401}, CasoSiguiente{101, 102},

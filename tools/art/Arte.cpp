@@ -42,6 +42,7 @@ void pintarCelda(IdHoja h, int fila, int frame, Imagen& c, Azar& azar) {
         case IdHoja::spritesFondo: return pintarFondo(fila, frame, c, azar);
         case IdHoja::spritesFondoMenu: return pintarFondoMenu(fila, frame, c, azar);
         case IdHoja::spritesFondoMundo: return pintarFondoMundo(fila, frame, c, azar);
+        case IdHoja::imgCredits: return pintarCreditos(fila, frame, c, azar);
         default: return pintarProvisional(h, fila, frame, c, azar);
     }
 }

@@ -39,7 +39,7 @@ void pintarObjetosMenu(int fila, int frame, Imagen& c, Azar& azar);
 void pintarPausa(int fila, int frame, Imagen& c, Azar& azar);
 void pintarTutorial(int fila, int frame, Imagen& c, Azar& azar);
 void pintarFondo(int fila, int frame, Imagen& c, Azar& azar);
-// The offer window and the credits picture.
+// The offer window, still a stand-in.
 void pintarProvisional(IdHoja hoja, int fila, int frame, Imagen& c, Azar& azar);
 
 // ---- shared by the landscape builders ----
@@ -63,6 +63,10 @@ void panel(Imagen& c, int x, int y, int w, int h, int relleno, int luz, int somb
 void marcoNegro(Imagen& c, int x, int y, int w, int h);
 
 void pintarFondoMenu(int fila, int frame, Imagen& c, Azar& azar);
+// The game's name in the title's gold letters at their small size, centred, its top at y.
+void rotuloJuego(Imagen& c, int y);
+// The credits picture: the game's emblem.
+void pintarCreditos(int fila, int frame, Imagen& c, Azar& azar);
 void pintarFondoMundo(int fila, int frame, Imagen& c, Azar& azar);
 
 // A plain framed panel with a number-free mark that moves with the frame: for cells whose

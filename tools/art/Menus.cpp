@@ -688,6 +688,20 @@ std::vector<Color> coloresCamino(const Fuentes& f, int zona) {
     return r;
 }
 
+void rotuloJuego(Imagen& c, int y) {
+    const std::string texto = "BRAKMOOR";
+    const int n = static_cast<int>(texto.size()), total = n * 9 + (n - 1);
+    const int x0 = (c.ancho() - total) / 2;
+    Imagen m(c.ancho(), c.alto());
+    for (int k = 0; k < n; ++k) {
+        const Letra& l = letra(texto[static_cast<std::size_t>(k)]);
+        for (int j = 0; j < 12; ++j)
+            for (int i = 0; i < 9; ++i)
+                if (l.filas[j][i] == '#') m.set(x0 + k * 10 + i, y + j, P(BLANCO));
+    }
+    oro(c, m, 1, false);
+}
+
 void pintarFondoMenu(int fila, int, Imagen& c, Azar& az) {
     switch (fila) {
         case 0: return menuPrincipal(c, az);

@@ -59,7 +59,8 @@ void NivelMapas::set_Nivel_6_2() {
   transicionInicioNivel();
 }
 
-// 6-3. Barricade walls with thirty reinforcement rows behind them, arriving in blocks of six.
+// 6-3. Barricade walls with thirty reinforcement rows behind them, arriving in blocks of six;
+// the rows are sparse, so each block is cleared before the next one comes.
 void NivelMapas::set_Nivel_6_3() {
   game.nivel_actual = 603;
   p_set_proximo_nivel = [this] { set_Nivel_6_4(); };
@@ -74,37 +75,38 @@ void NivelMapas::set_Nivel_6_3() {
        0,  0,  1,  0,  1,  0,  1,  0,  0,
   };
   formacionRefuerzos_array = {
-       5,  0,  5,  0,  5,  0,  5,  0,  5,
-       1,  0,  1,  0,  1,  0,  1,  0,  1,
-      13,  0,  8,  0, 13,  0,  8,  0, 13,
-       5,  5,  5,  5,  5,  5,  5,  5,  5,
-       1,  0,  4,  0,  1,  0,  4,  0,  1,
-       8,  0,  5,  0,  8,  0,  5,  0,  8,
-       5,  0,  5,  0,  5,  0,  5,  0,  5,
-       1,  0,  1,  0,  1,  0,  1,  0,  1,
-      13,  0,  8,  0, 13,  0,  8,  0, 13,
-       5,  5,  5,  5,  5,  5,  5,  5,  5,
-       1,  0,  4,  0,  1,  0,  4,  0,  1,
-       8,  0,  5,  0,  8,  0,  5,  0,  8,
-       5,  0,  5,  0,  5,  0,  5,  0,  5,
-       1,  0,  1,  0,  1,  0,  1,  0,  1,
-      13,  0,  8,  0, 13,  0,  8,  0, 13,
-       5,  5,  5,  5,  5,  5,  5,  5,  5,
-       1,  0,  4,  0,  1,  0,  4,  0,  1,
-       8,  0,  5,  0,  8,  0,  5,  0,  8,
-       5,  0,  5,  0,  5,  0,  5,  0,  5,
-       1,  0,  1,  0,  1,  0,  1,  0,  1,
-      13,  0,  8,  0, 13,  0,  8,  0, 13,
-       5,  5,  5,  5,  5,  5,  5,  5,  5,
-       1,  0,  4,  0,  1,  0,  4,  0,  1,
-       8,  0,  5,  0,  8,  0,  5,  0,  8,
-       5,  0,  5,  0,  5,  0,  5,  0,  5,
-       1,  0,  1,  0,  1,  0,  1,  0,  1,
-      13,  0,  8,  0, 13,  0,  8,  0, 13,
-       5,  5,  5,  5,  5,  5,  5,  5,  5,
-       1,  0,  4,  0,  1,  0,  4,  0,  1,
-       8,  0,  5,  0,  8,  0,  5,  0,  8,
+       1,  0,  0,  0,  5,  0,  0,  0,  1,
+       0,  1,  0,  0,  0,  0,  0,  1,  0,
+      13,  0,  0,  0,  8,  0,  0,  0, 13,
+       0,  0,  5,  1,  0,  1,  5,  0,  0,
+       1,  0,  0,  0,  4,  0,  0,  0,  1,
+       0,  8,  0,  0,  0,  0,  0,  8,  0,
+       1,  0,  0,  0,  5,  0,  0,  0,  1,
+       0,  1,  0,  0,  0,  0,  0,  1,  0,
+      13,  0,  0,  0,  8,  0,  0,  0, 13,
+       0,  0,  5,  1,  0,  1,  5,  0,  0,
+       1,  0,  0,  0,  4,  0,  0,  0,  1,
+       0,  8,  0,  0,  0,  0,  0,  8,  0,
+       1,  0,  0,  0,  5,  0,  0,  0,  1,
+       0,  1,  0,  0,  0,  0,  0,  1,  0,
+      13,  0,  0,  0,  8,  0,  0,  0, 13,
+       0,  0,  5,  1,  0,  1,  5,  0,  0,
+       1,  0,  0,  0,  4,  0,  0,  0,  1,
+       0,  8,  0,  0,  0,  0,  0,  8,  0,
+       1,  0,  0,  0,  5,  0,  0,  0,  1,
+       0,  1,  0,  0,  0,  0,  0,  1,  0,
+      13,  0,  0,  0,  8,  0,  0,  0, 13,
+       0,  0,  5,  1,  0,  1,  5,  0,  0,
+       1,  0,  0,  0,  4,  0,  0,  0,  1,
+       0,  8,  0,  0,  0,  0,  0,  8,  0,
+       1,  0,  0,  0,  5,  0,  0,  0,  1,
+       0,  1,  0,  0,  0,  0,  0,  1,  0,
+      13,  0,  0,  0,  8,  0,  0,  0, 13,
+       0,  0,  5,  1,  0,  1,  5,  0,  0,
+       1,  0,  0,  0,  4,  0,  0,  0,  1,
+       0,  8,  0,  0,  0,  0,  0,  8,  0,
   };
+
   situacionBloquesRefuerzos_array = {6, 0, 6, 0, 6, 0, 6, 0, 6};
   gobj->estrella_por_numeroMinDeMagos = 3;
   gobj->estrella_por_DestruirTodasLasBarricadas = true;
@@ -385,40 +387,43 @@ void NivelMapas::set_Nivel_6_14() {
   transicionInicioNivel();
 }
 
-// 6-15. Boss 6 low in the middle, two bomb orcs beside its upper cell (their blasts hurt it) on
-// an armoured guard; its endless block mixes random troops with bomb orcs.
+// 6-15. Boss 6 low in the middle, with bomb orcs beside and above its upper cell (their blasts
+// hurt it) among a light guard of spear orcs and ghosts; its endless block mixes random troops
+// with bomb orcs in the two columns beside the boss. Two volcanic rocks beside its lower cell
+// stop those columns there, so their bomb orcs pile up against the boss, where one hit blows the
+// column into it, and never reach the last line to bomb the wizards.
 void NivelMapas::set_Nivel_6_15() {
   game.nivel_actual = 615;
   p_set_proximo_nivel = nullptr;
   p_set_presentacion_al_terminar_nivel = [this] { mostrarCreditos(); };
   addBoss(6, 60, 4, 4);
   formacionInicial_array = {
-       0,  5, 13,  5,  0,  5, 13,  5,  0,
-       8,  0,  8,  0,  0,  0,  8,  0,  8,
-       5,  5,  5,  5,  0,  5,  5,  5,  5,
-       1,  0,  0, 13, 70, 13,  0,  0,  1,
-       0,  0,  1,  5, 71,  5,  1,  0,  0,
+       0,  1,  1,  0,  0,  0,  1,  1,  0,
+       8,  0,  8,  0,  8,  0,  8,  0,  8,
+       1,  5,  1,  0, 13,  0,  1,  5,  1,
+       1,  0,  1, 13, 70, 13,  1,  0,  1,
+       0,  0,  1, 14, 71, 14,  1,  0,  0,
   };
   formacionRefuerzos_array = {
-       5,  5,  5,  5,  5,  5,  5,  5,  5,
-      13,  8, 13,  8, 13,  8, 13,  8, 13,
+       1,  5,  1, 13,  0, 13,  1,  5,  1,
+       0,  8,  0, 13,  8, 13,  0,  8,  0,
        1,  0,  0,  0,  1,  0,  0,  0,  1,
-       5,  5,  5,  5,  5,  5,  5,  5,  5,
+       1,  1,  5, 13,  0, 13,  5,  1,  1,
   };
   // A() is one draw of a random troop, made anew each time the level starts.
   const auto A = [this] { return ale(); };
   unirBloqueInfinito({
       A(), A(), A(), 13, A(), 13, A(), A(), A(),
       A(), A(), A(), 13, A(), 13, A(), A(), A(),
-       5,  5,  5,  5,  5,  5,  5,  5,  5,
+       1,  5,  1, 13, 13, 13,  1,  5,  1,
       A(), A(), A(), 13, A(), 13, A(), A(), A(),
       A(), A(), A(), 13, A(), 13, A(), A(), A(),
        8,  0,  8,  0,  8,  0,  8,  0,  8,
       A(), A(), A(), 13, A(), 13, A(), A(), A(),
       A(), A(), A(), 13, A(), 13, A(), A(), A(),
-       1,  0,  2,  0,  1,  0,  2,  0,  1,
+       1,  0,  2,  0, 13,  0,  2,  0,  1,
       A(), A(), A(), 13, A(), 13, A(), A(), A(),
-       5, 13,  5, 13,  5, 13,  5, 13,  5,
+       1,  1,  5, 13,  0, 13,  5,  1,  1,
   });
   situacionBloquesRefuerzos_array = {0, 1};
   gobj->estrella_por_tiempoMenorOIgual = 240;

@@ -2,7 +2,8 @@
 // and no level that stands still for five minutes of game time. Prints the table of results.
 // Each level starts from a save holding the spells that the levels before it grant, as a player
 // going through the campaign would have them. It plays on the desktop and on the phone.
-// BRAKMOOR_SOAK_SEMILLAS sets the seeds per level (1 by default, kept small for CI).
+// BRAKMOOR_SOAK_SEMILLAS sets the seeds per level (1 by default, kept small for CI);
+// BRAKMOOR_SOAK_NIVELES, a comma-separated list of level numbers (605,615), plays only those.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -112,9 +113,19 @@ TEST_P(Soak, TheBotPlaysEveryCampaignLevelWithoutCrashOrStandstill) {
   const Sistema sistema = GetParam();
   int semillas = 1;
   if (const char* e = std::getenv("BRAKMOOR_SOAK_SEMILLAS")) semillas = std::max(1, std::atoi(e));
+  std::set<int> elegidos;
+  if (const char* e = std::getenv("BRAKMOOR_SOAK_NIVELES"))
+    for (const char* p = e; *p;) {
+      char* fin = nullptr;
+      const long id = std::strtol(p, &fin, 10);
+      if (fin == p) break;
+      elegidos.insert(int(id));
+      p = *fin == ',' ? fin + 1 : fin;
+    }
   std::vector<std::pair<int, uint64_t>> casos;
   for (int id : brakmoor::Campania::niveles())
-    for (int s = 1; s <= semillas; ++s) casos.emplace_back(id, static_cast<uint64_t>(s));
+    if (elegidos.empty() || elegidos.count(id))
+      for (int s = 1; s <= semillas; ++s) casos.emplace_back(id, static_cast<uint64_t>(s));
   const size_t paralelo = std::max(2u, std::thread::hardware_concurrency() / 2);
   const auto hechizos = prueba::hechizosAntesDe();
   std::vector<Resultado> resultados;
@@ -144,20 +155,31 @@ TEST_P(Soak, TheBotPlaysEveryCampaignLevelWithoutCrashOrStandstill) {
   // Every level should be won on at least one seed; printed rather than asserted, since any change
   // to play reshuffles the runs.
   const auto niveles = brakmoor::Campania::niveles();
-  std::set<int> nuncaGanados(niveles.begin(), niveles.end());
+  std::set<int> nuncaGanados;
+  for (const auto& c : casos) nuncaGanados.insert(c.first);
   for (const auto& r : resultados)
     if (r.ganado) nuncaGanados.erase(r.nivel);
   std::printf("levels never won:");
   for (int id : nuncaGanados) std::printf(" %d-%d", id / 100, id % 100);
   std::printf(nuncaGanados.empty() ? " none\n" : "\n");
   // By zone: how often the bot wins and what it keeps, the measure of the campaign's slope.
-  std::printf("%-5s %-5s %-5s %-11s %-12s\n", "zone", "runs", "won", "lives left", "wizards left");
+  // Game seconds by level, averaged over its seeds: the zone's mean and its slowest level.
+  std::map<int, std::pair<double, int>> tiempos;
+  for (const auto& r : resultados) tiempos[r.nivel].first += r.segundos, ++tiempos[r.nivel].second;
+  std::printf("%-5s %-5s %-5s %-11s %-12s %-7s %-13s\n", "zone", "runs", "won", "lives left", "wizards left",
+              "mean s", "slowest level");
   for (uint32_t z = 1; z <= brakmoor::Campania::NUM_ZONAS; ++z) {
     int n = 0, g = 0;
-    double vidas = 0, magos = 0;
+    double vidas = 0, magos = 0, segundos = 0, peor = -1;
+    int nivelPeor = 0;
     for (const auto& r : resultados)
-      if (r.nivel / 100 == static_cast<int>(z)) ++n, g += r.ganado, vidas += r.vidas, magos += r.magos;
-    if (n) std::printf("%-5u %-5d %-5d %-11.2f %-12.2f\n", z, n, g, vidas / n, magos / n);
+      if (r.nivel / 100 == static_cast<int>(z))
+        ++n, g += r.ganado, vidas += r.vidas, magos += r.magos, segundos += r.segundos;
+    for (const auto& [id, t] : tiempos)
+      if (id / 100 == static_cast<int>(z) && t.first / t.second > peor) peor = t.first / t.second, nivelPeor = id;
+    if (n)
+      std::printf("%-5u %-5d %-5d %-11.2f %-12.2f %-7.1f %d-%d %.0f s\n", z, n, g, vidas / n, magos / n,
+                  segundos / n, nivelPeor / 100, nivelPeor % 100, peor);
   }
 }
 
