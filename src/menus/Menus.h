@@ -160,8 +160,6 @@ class Menus : public PuertoMenus {
   // act, which actions are set and their data; null when none is open.
   nlohmann::json estadoDialogo() const;
 
-  void mostrarCreditos();
-
   // ---- Credits (MenusCreditos.cpp) -------------------------------------------------------------
   void mostrarCreditos() override;
   // Lays out section `apartado` (0 to 6) from its top posY; gives the bottom of its last name.
