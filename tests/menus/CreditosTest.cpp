@@ -240,6 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Tabla, Salida,
 TEST(Creditos, WinningTheLastLevelAndChoosingNextRunsTheCreditsWithTheBosses) {
   Escena e;
   auto& m = contar(e);
+  e.game->opciones_showtutinfo_activado = false;  // play begins at once, without 6-15's text tutorial
   m.crearBoton("nivel_615", 100, 100, 9, false);
   m.pulsadoBoton(*m.boton("nivel_615"));
   auto hasta = [&](auto cond, int limite) {
