@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "menus/Menus.h"
 #include "play/Autopiloto.h"
+#include "platform/tween/Tweener.h"
 
 namespace brakmoor {
 
@@ -63,6 +64,13 @@ std::optional<plat::Point> BotMenus::siguientePulsacion() {
   auto& g = Game::instance();
   auto* m = dynamic_cast<Menus*>(g.menus.get());
   if (!m || !g.STAGE) return std::nullopt;
+  if (m->pantalla == "mostrarCreditos") {
+    // The credits leave on any tap: the bot watches them roll to their end, then taps.
+    if (!m->contenedorCreditos || plat::Tweener::isTweening(m->contenedorCreditos) ||
+        (m->contenedorCreditosEstudio && plat::Tweener::isTweening(m->contenedorCreditosEstudio)))
+      return std::nullopt;
+    return plat::Point{g.STAGE->stageWidth() / 2.0, g.STAGE->stageHeight() / 2.0};
+  }
   auto nombre = botonElegido(*m);
   if (!nombre) return std::nullopt;
   auto b = m->boton(*nombre);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "EscenaMenus.h"
+#include "menus/BotMenus.h"
 #include "entities/BossCasilla.h"
 #include "entities/Escenario.h"
 #include "platform/display/TextField.h"
@@ -342,3 +343,25 @@ INSTANTIATE_TEST_SUITE_P(Tabla, DeExtremoAExtremo,
                          [](const auto& i) { return std::string(i.param.nombre); });
 
 }  // namespace
+
+// ---- The bot ------------------------------------------------------------------------------------
+
+// A campaign run that wins the last level meets the credits: the bot lets them roll to their end,
+// then taps once and is back on the main menu.
+TEST(Creditos, TheBotWatchesTheCreditsToTheirEndThenLeaves) {
+  Escena e;
+  auto& m = contar(e);
+  m.mostrarCreditos();
+  e.frames(1200);  // 20 s in: still rolling
+  EXPECT_FALSE(brakmoor::BotMenus::siguientePulsacion());
+  e.frames(1300);  // past the 40 s scroll
+  auto p = brakmoor::BotMenus::siguientePulsacion();
+  ASSERT_TRUE(p);
+  e.stage->pointerMove(p->x, p->y);
+  e.stage->pointerDown(p->x, p->y);
+  e.frames(1);
+  e.stage->pointerUp(p->x, p->y);
+  e.frames(60);
+  EXPECT_EQ(m.principales, 1);
+  EXPECT_EQ(m.pantalla, "gotoMenuPrincipal");
+}
