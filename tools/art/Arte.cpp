@@ -43,7 +43,8 @@ void pintarCelda(IdHoja h, int fila, int frame, Imagen& c, Azar& azar) {
         case IdHoja::spritesFondoMenu: return pintarFondoMenu(fila, frame, c, azar);
         case IdHoja::spritesFondoMundo: return pintarFondoMundo(fila, frame, c, azar);
         case IdHoja::imgCredits: return pintarCreditos(fila, frame, c, azar);
-        default: return pintarProvisional(h, fila, frame, c, azar);
+        case IdHoja::spritesComprasMenu: return pintarComprasMenu(fila, frame, c, azar);
+        default: return;
     }
 }
 

@@ -39,8 +39,9 @@ void pintarObjetosMenu(int fila, int frame, Imagen& c, Azar& azar);
 void pintarPausa(int fila, int frame, Imagen& c, Azar& azar);
 void pintarTutorial(int fila, int frame, Imagen& c, Azar& azar);
 void pintarFondo(int fila, int frame, Imagen& c, Azar& azar);
-// The offer window, still a stand-in.
-void pintarProvisional(IdHoja hoja, int fila, int frame, Imagen& c, Azar& azar);
+// The dialogs' framed slate (Dialogos.cpp), and the video offer's window on it.
+void ventanaDialogo(Imagen& c);
+void pintarComprasMenu(int fila, int frame, Imagen& c, Azar& azar);
 
 // ---- shared by the landscape builders ----
 // Smooth value noise in [0, 1) at the given feature size, and three octaves of it.

@@ -336,19 +336,7 @@ void pintarObjetosMenu(int fila, int frame, Imagen& c, Azar&) {
                 c.poligono({{7, 5}, {15, 10}, {7, 15}}, P(BLANCO));
             }
             return;
-        case 13: {
-            // Dialog window: a dark slate in a wooden frame with iron corners.
-            panel(c, 1, 1, w - 2, h - 2, MARRON, ARENA, CAOBA, 4);
-            panel(c, 5, 5, w - 10, h - 10, NOCHE, INDIGO, NEGRO, 2);
-            c.marco(5, 5, w - 10, h - 10, tinta());
-            c.marco(8, 8, w - 16, h - 16, P(CIRUELA));
-            for (auto [x, y] : {std::pair{2, 2}, {w - 9, 2}, {2, h - 9}, {w - 9, h - 9}}) {
-                c.rect(x, y, 7, 7, P(GRIS_OSC)), c.marco(x, y, 7, 7, tinta());
-                c.set(x + 3, y + 3, P(GRIS_AZUL));
-            }
-            marcoNegro(c, 0, 0, w, h);
-            return;
-        }
+        case 13: return ventanaDialogo(c);
         case 14:
             if (frame == 0) {  // the test-level button; the game writes its label
                 boton(c, Estado::normal, 2);
@@ -489,19 +477,6 @@ void pintarPausa(int fila, int frame, Imagen& c, Azar&) {
         case 17: return tiraPergamino(c, false, frame == 1);
         case 18: return tiraPergamino(c, true, frame == 0);
         default: return;
-    }
-}
-
-// ---- placeholders for the sheets whose art comes with the menus ----
-
-void pintarProvisional(IdHoja hoja, int fila, int, Imagen& c, Azar&) {
-    const int w = c.ancho(), h = c.alto();
-    int fondo = hoja == IdHoja::spritesTutorial ? CIRUELA : hoja == IdHoja::imgCredits ? PIZARRA : INDIGO;
-    panel(c, 0, 0, w, h, fondo, fila % 2 ? AZUL : CIRUELA, NOCHE, std::min(4, std::min(w, h) / 4));
-    c.marco(0, 0, w, h, tinta());
-    if (w > 40 && h > 20) {
-        std::string t = std::to_string(fila);
-        escribir(c, w / 2 - anchoTexto(t, 2) / 2, h / 2 - 5, t, P(GRIS_AZUL), 2);
     }
 }
 

@@ -145,3 +145,23 @@ TEST(ArteMenus, WhiteTextPlacesStayDark) {
         EXPECT_GE(partLegible(fondo, c.x, c.y, c.w, c.h), 0.97) << c.que << " at " << c.x << "," << c.y;
     }
 }
+
+// The dialogs write white wrapping texts straight on their windows: those places must stay dark.
+TEST(ArteMenus, DialogTextPlacesStayDark) {
+    struct Caso {
+        IdHoja id;
+        int fila;
+        const char* que;
+        int x, y, w, h;  // screen pixels on the window
+    };
+    const Caso casos[] = {
+        {IdHoja::spritesObjetosMenu, 13, "message text", 35, 35, 390, 105},
+        {IdHoja::spritesComprasMenu, 0, "offer message", 35, 35, 390, 150},
+        {IdHoja::spritesComprasMenu, 0, "offer prompt", 47, 260, 390, 75},
+    };
+    for (const Caso& c : casos) {
+        const hj::Fila& f = hj::fila(c.id, c.fila);
+        Imagen ventana = arte::generarFila(fuentes(), c.id, c.fila).recorte(0, 0, f.ancho, f.alto);
+        EXPECT_GE(partLegible(ventana, c.x, c.y, c.w, c.h), 0.99) << c.que;
+    }
+}
