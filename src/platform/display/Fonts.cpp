@@ -34,10 +34,11 @@ void Fonts::shutdown() {
   for (auto& [k, g] : glyphs_) SDL_FreeSurface(g.surface);
   glyphs_.clear();
   advances_.clear();
-  for (auto& [k, s] : fonts_)
-    for (auto* f : s.faces)
-      if (f) TTF_CloseFont(f);
-  fonts_.clear();
+  metrics_.clear();
+  for (Face& f : faces_)
+    if (f.font) TTF_CloseFont(f.font);
+  faces_.clear();
+  anyFace_ = false;
   fileBytes_.clear();
   fileRead_.clear();
   if (initialised_) {
@@ -58,80 +59,96 @@ void Fonts::useGameFonts(const std::string& assetDir) {
       "/usr/share/fonts/opentype/unifont/unifont.otf",
       "/usr/share/fonts/opentype/unifont/unifont_upper.otf",
   });
-  // The first file holds every glyph of the Latin texts: read at start-up, not in the frame that
-  // first shows a text.
-  fileBytes_.assign(files_.size(), {});
-  fileRead_.assign(files_.size(), false);
-  fileBytes_[0] = readWhole(files_[0]);
-  fileRead_[0] = true;
+  // The first file holds every glyph of the Latin texts: read and parsed at start-up, not in the
+  // frame that first shows a text.
+  init();
+  opened(0);
 }
 
-Fonts::Sized& Fonts::sized(int size, bool bold) {
+void Fonts::init() {
   if (!initialised_) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
     initialised_ = true;
   }
-  auto key = std::make_pair(size, bold);
-  auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
-  Sized s;
-  s.size = size;
-  s.bold = bold;
-  s.faces.assign(files_.size(), nullptr);
-  s.tried.assign(files_.size(), false);
-  Sized& made = fonts_.emplace(key, std::move(s)).first->second;
-  for (size_t i = 0; i < files_.size(); ++i)
-    if (face(made, i)) return made;
-  fonts_.erase(key);
-  throw std::runtime_error("No font file could be opened (is the pixel font built?)");
-}
-
-_TTF_Font* Fonts::face(Sized& s, size_t file) {
-  if (s.tried[file]) return s.faces[file];
-  s.tried[file] = true;
-  if (fileRead_.size() != files_.size()) {
+  if (faces_.size() != files_.size()) {
+    faces_.assign(files_.size(), {});
     fileBytes_.assign(files_.size(), {});
     fileRead_.assign(files_.size(), false);
   }
+}
+
+void Fonts::requireAFace() {
+  init();
+  if (anyFace_) return;
+  for (size_t i = 0; i < files_.size(); ++i)
+    if (opened(i)) return;
+  throw std::runtime_error("No font file could be opened (is the pixel font built?)");
+}
+
+_TTF_Font* Fonts::opened(size_t file) {
+  Face& f = faces_[file];
+  if (f.tried) return f.font;
+  f.tried = true;
   if (!fileRead_[file]) {
     fileRead_[file] = true;
     fileBytes_[file] = readWhole(files_[file]);
   }
   const std::string& bytes = fileBytes_[file];
   if (bytes.empty()) return nullptr;
-  TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, s.size);
-  if (font) {
-    TTF_SetFontHinting(font, TTF_HINTING_MONO);
-    if (s.bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  f.size = 16;
+  f.font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, f.size);
+  if (f.font) {
+    TTF_SetFontHinting(f.font, TTF_HINTING_MONO);
+    anyFace_ = true;
   }
-  s.faces[file] = font;
-  return font;
+  return f.font;
 }
 
-_TTF_Font* Fonts::faceFor(uint32_t cp, int size, bool bold) {
-  Sized& s = sized(size, bold);
-  for (size_t i = 0; i < s.faces.size(); ++i)
-    if (TTF_Font* f = face(s, i); f && TTF_GlyphIsProvided32(f, cp)) return f;
-  return nullptr;
+_TTF_Font* Fonts::at(size_t file, int size, bool bold) {
+  Face& f = faces_[file];
+  if (!opened(file)) return nullptr;
+  // Both drop SDL_ttf's own glyph cache; the pictures and advances are cached here by size.
+  if (f.size != size && TTF_SetFontSize(f.font, size) == 0) f.size = size;
+  if (f.bold != bold) {
+    TTF_SetFontStyle(f.font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    f.bold = bold;
+  }
+  return f.font;
 }
 
-bool Fonts::hasGlyph(uint32_t cp) { return faceFor(cp, 16, false) != nullptr; }
+size_t Fonts::fileFor(uint32_t cp) {
+  requireAFace();
+  for (size_t i = 0; i < files_.size(); ++i)
+    if (TTF_Font* f = opened(i); f && TTF_GlyphIsProvided32(f, cp)) return i;
+  return files_.size();
+}
+
+bool Fonts::hasGlyph(uint32_t cp) { return fileFor(cp) < files_.size(); }
 
 Fonts::Metrics Fonts::metrics(int size, bool bold) {
-  Sized& s = sized(size, bold);
-  for (size_t i = 0; i < s.faces.size(); ++i)
-    if (TTF_Font* f = face(s, i)) return {TTF_FontAscent(f), -TTF_FontDescent(f)};
-  return {};
+  requireAFace();
+  auto key = std::make_pair(size, bold);
+  if (auto it = metrics_.find(key); it != metrics_.end()) return it->second;
+  Metrics m;
+  for (size_t i = 0; i < files_.size(); ++i)
+    if (TTF_Font* f = at(i, size, bold)) {
+      m = {TTF_FontAscent(f), -TTF_FontDescent(f)};
+      break;
+    }
+  metrics_.emplace(key, m);
+  return m;
 }
 
 int Fonts::advance(uint32_t cp, int size, bool bold) {
   GlyphKey key{cp, size, bold};
   if (auto it = advances_.find(key); it != advances_.end()) return it->second;
   int adv = size / 2;
-  TTF_Font* f = faceFor(cp, size, bold);
-  if (!f) f = faceFor(0xFFFD, size, bold);
+  size_t file = fileFor(cp);
+  if (file == files_.size()) file = fileFor(0xFFFD);
   int minx, maxx, miny, maxy, a = 0;
-  if (f && TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &a) == 0) adv = a;
+  if (file < files_.size() &&
+      TTF_GlyphMetrics32(at(file, size, bold), cp, &minx, &maxx, &miny, &maxy, &a) == 0)
+    adv = a;
   advances_.emplace(key, adv);
   return adv;
 }
@@ -140,12 +157,12 @@ SDL_Surface* Fonts::glyph(uint32_t cp, int size, bool bold, int* offsetY) {
   GlyphKey key{cp, size, bold};
   auto it = glyphs_.find(key);
   if (it == glyphs_.end()) {
-    TTF_Font* f = faceFor(cp, size, bold);
+    size_t file = fileFor(cp);
     SDL_Surface* surf = nullptr;
     int oy = 0;
-    if (f) {
+    if (file < files_.size()) {
       SDL_Color white{255, 255, 255, 255};
-      SDL_Surface* g = TTF_RenderGlyph32_Solid(f, cp, white);
+      SDL_Surface* g = TTF_RenderGlyph32_Solid(at(file, size, bold), cp, white);
       if (g) {
         surf = SDL_ConvertSurfaceFormat(g, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(g);

@@ -35,21 +35,27 @@ class Fonts {
   ~Fonts();
 
  private:
-  // A size's faces, one per file, opened when a glyph is first looked for in that file (most
-  // texts need only the first); null when it failed to open.
-  struct Sized {
+  // One face per font file for the run, opened when a glyph is first looked for in that file (most
+  // texts need only the first) and set to each text's size and weight when used: parsing a face
+  // costs a frame's time, setting its size does not. Null when the file failed to open.
+  struct Face {
+    _TTF_Font* font = nullptr;
+    bool tried = false;
     int size = 0;
     bool bold = false;
-    std::vector<_TTF_Font*> faces;
-    std::vector<bool> tried;
   };
-  Sized& sized(int size, bool bold);
-  _TTF_Font* face(Sized& s, size_t file);
-  _TTF_Font* faceFor(uint32_t cp, int size, bool bold);
+  void init();
+  void requireAFace();
+  _TTF_Font* opened(size_t file);
+  _TTF_Font* at(size_t file, int size, bool bold);
+  // The first file with the glyph, or files_.size() when none has it.
+  size_t fileFor(uint32_t cp);
   std::vector<std::string> files_;
-  std::vector<std::string> fileBytes_;  // each file read once, parsed from memory for each size
+  std::vector<std::string> fileBytes_;  // each file read once; a face parses from memory
   std::vector<bool> fileRead_;
-  std::map<std::pair<int, bool>, Sized> fonts_;
+  std::vector<Face> faces_;
+  bool anyFace_ = false;
+  std::map<std::pair<int, bool>, Metrics> metrics_;
 
   struct GlyphKey {
     uint32_t cp;

@@ -1,0 +1,99 @@
+// The font's faces are opened once and resized as texts change size and weight: whatever came
+// before, each size must measure and draw exactly as a face freshly opened at it.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/display/Fonts.h"
+
+using namespace plat;
+
+namespace {
+
+const std::string kFontFile = std::string(BRAKMOOR_ASSET_DIR) + "/fonts/unifont.otf";
+
+std::vector<Uint8> rgbaPixels(SDL_Surface* s) {
+  std::vector<Uint8> out;
+  if (!s) return out;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    out.insert(out.end(), row, row + s->w * 4);
+  }
+  SDL_UnlockSurface(s);
+  return out;
+}
+
+// What a face opened just now at that size and weight gives.
+struct Fresh {
+  int ascent, descent, advance, w, h;
+  std::vector<Uint8> pixels;
+};
+
+Fresh freshlyOpened(uint32_t cp, int size, bool bold) {
+  TTF_Font* f = TTF_OpenFont(kFontFile.c_str(), size);
+  EXPECT_NE(f, nullptr) << TTF_GetError();
+  if (!f) return {};
+  TTF_SetFontHinting(f, TTF_HINTING_MONO);
+  if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+  Fresh r{TTF_FontAscent(f), -TTF_FontDescent(f), 0, 0, 0, {}};
+  int minx, maxx, miny, maxy;
+  TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &r.advance);
+  SDL_Surface* g = TTF_RenderGlyph32_Solid(f, cp, SDL_Color{255, 255, 255, 255});
+  SDL_Surface* rgba = g ? SDL_ConvertSurfaceFormat(g, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  if (rgba) {
+    r.w = rgba->w;
+    r.h = rgba->h;
+    r.pixels = rgbaPixels(rgba);
+  }
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(g);
+  TTF_CloseFont(f);
+  return r;
+}
+
+TEST(Fonts, EachSizeDrawsAsIfJustOpenedWhateverSizeCameBefore) {
+  ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+  Fonts& fonts = Fonts::instance();
+  fonts.useGameFonts(BRAKMOOR_ASSET_DIR);
+  struct Step {
+    int size;
+    bool bold;
+    std::string text;  // new glyphs at each step, so that the face really is resized for them
+  };
+  const std::vector<Step> steps = {
+      {12, false, "Ab1"}, {36, false, "Ab1"}, {12, false, "Cd2"}, {20, true, "Ab1"},
+      {12, false, "Ef3"}, {20, false, "Ab1"}, {36, true, "Gh4"}, {12, true, "\xC3\xB1\xE4\xB8\xAD"},
+      {36, false, "Ij\xED\x95\x9C"}, {12, false, "Ab1Kl"},
+  };
+  for (const Step& s : steps) {
+    for (uint32_t cp : decodeUtf8(s.text)) {
+      SCOPED_TRACE("U+" + std::to_string(cp) + " at " + std::to_string(s.size) + (s.bold ? " bold" : ""));
+      const Fresh want = freshlyOpened(cp, s.size, s.bold);
+      const Fonts::Metrics m = fonts.metrics(s.size, s.bold);
+      EXPECT_EQ(m.ascent, want.ascent);
+      EXPECT_EQ(m.descent, want.descent);
+      EXPECT_EQ(fonts.advance(cp, s.size, s.bold), want.advance);
+      SDL_Surface* got = fonts.glyph(cp, s.size, s.bold, nullptr);
+      ASSERT_NE(got, nullptr);
+      EXPECT_EQ(got->w, want.w);
+      EXPECT_EQ(got->h, want.h);
+      EXPECT_EQ(rgbaPixels(got), want.pixels);
+    }
+  }
+  fonts.shutdown();
+  TTF_Quit();
+}
+
+TEST(Fonts, NoFontFileToOpenIsAnErrorNotAnEmptyText) {
+  Fonts& fonts = Fonts::instance();
+  fonts.setFontFiles({"/nonexistent/a.otf", "/nonexistent/b.otf"});
+  EXPECT_THROW(fonts.advance('A', 12, false), std::runtime_error);
+  EXPECT_THROW(fonts.glyph('A', 12, false, nullptr), std::runtime_error);
+  fonts.shutdown();
+}
+
+}  // namespace
