@@ -25,7 +25,7 @@ uint32_t aUint(T v) {
   return static_cast<uint32_t>(v);
 }
 
-// Unsigned subtraction as the original did it: wraps below zero.
+// Unsigned subtraction of unsigned counters: wraps below zero, on purpose.
 inline uint32_t restaSinSigno(uint32_t a, uint32_t b) { return a - b; }
 
 }  // namespace brakmoor::enteros
