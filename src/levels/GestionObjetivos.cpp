@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Game.h"
+#include "core/TextoContador.h"
 #include "core/Idioma.h"
 #include "core/Utils.h"
 #include "platform/display/TextField.h"
@@ -28,14 +29,6 @@ std::string reloj(int32_t segundos) {
 }
 
 std::string t(const char* clave) { return Idioma::cogerTraduccion(clave); }
-
-plat::TextFormat formatoHueco() {
-  plat::TextFormat f;
-  f.font = Game::instance().fuente.fontName;
-  f.size = 24;
-  f.color = 0xFFFFFF;
-  return f;
-}
 
 }  // namespace
 
@@ -239,9 +232,9 @@ void GestionObjetivos::showObjetivo(int num_objetivo, int posX, int posY) {
   texto->selectable = false;
   texto->x = posX + 95 + 99 * (num_objetivo - 1);
   texto->y = posY + 52;
-  texto->setTextFormat(formatoHueco());
+  texto->setTextFormat(TextoContador::formato());
   texto->setAutoSize(plat::AutoSize::Center);
-  texto->setText(nObjetivo(num_objetivo));
+  TextoContador::escribir(*texto, nObjetivo(num_objetivo));
   hud.addChild(texto);
 }
 
@@ -251,8 +244,7 @@ void GestionObjetivos::actualizarObjetivo(int num_objetivo) {
   auto hijo = hud->getChildByName("textoObjetivo" + std::to_string(num_objetivo));
   auto* texto = dynamic_cast<plat::TextField*>(hijo.get());
   if (!texto) return;
-  texto->setText(nObjetivo(num_objetivo));
-  texto->setTextFormat(formatoHueco());
+  TextoContador::escribir(*texto, nObjetivo(num_objetivo));
 }
 
 void GestionObjetivos::reset() {

@@ -4,6 +4,7 @@
 
 #include "core/Fotograma.h"
 #include "core/Game.h"
+#include "core/TextoContador.h"
 #include "play/InterfazHechizos.h"
 #include "play/Nivel.h"
 #include "play/Pausa.h"
@@ -11,40 +12,19 @@
 
 namespace brakmoor {
 
-namespace {
-// The pixel font draws "∞" as small as a lower-case letter and low on its line: a larger size
-// makes it about as tall as the digits, and the lift puts its middle on theirs.
-constexpr int kTamanoInfinito = 40;
-constexpr double kAlzaInfinito = 9;
-const std::string kInfinito = "\u221E";
-
-plat::TextFormat formatoContador(int tamano = Hud::FONT_SIZE) {
-  plat::TextFormat f;
-  f.font = Game::instance().fuente.fontName;
-  f.size = tamano;
-  f.color = 0xFFFFFF;
-  return f;
-}
-}  // namespace
-
 bool Hud::conHechizos() {
   auto& g = Game::instance();
   return g.system == "PC_DEBUG" || g.nivel_actual == 0 || g.max_id_hechizo_conseguido() != 0;
 }
 
-void Hud::escribir(plat::TextField& campo, const std::string& texto) {
-  const bool antes = campo.textFormat().size == kTamanoInfinito, ahora = texto == kInfinito;
-  campo.setText(texto);
-  campo.setTextFormat(formatoContador(ahora ? kTamanoInfinito : FONT_SIZE));
-  if (antes != ahora) campo.y += ahora ? -kAlzaInfinito : kAlzaInfinito;
-}
+void Hud::escribir(plat::TextField& campo, const std::string& texto) { TextoContador::escribir(campo, texto); }
 
 std::shared_ptr<plat::TextField> Hud::contador(double px, double py, const std::string& texto) {
   auto t = std::make_shared<plat::TextField>();
   t->selectable = false;
   t->x = px;
   t->y = py;
-  t->setTextFormat(formatoContador());
+  t->setTextFormat(TextoContador::formato());
   t->setAutoSize(plat::AutoSize::Center);
   t->setText(texto);
   return t;

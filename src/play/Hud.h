@@ -8,6 +8,7 @@
 
 #include "core/Boton.h"
 #include "core/SpriteTile.h"
+#include "core/TextoContador.h"
 #include "platform/display/Event.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
@@ -19,7 +20,7 @@ class InterfazHechizos;
 
 class Hud : public SpriteTile {
  public:
-  static constexpr int FONT_SIZE = 24;
+  static constexpr int FONT_SIZE = TextoContador::TAMANO;
   static constexpr int FRAME_HECHIZOS_LISTO = 0;
   static constexpr int FRAME_HECHIZOS_ABIERTO = 1;
   static constexpr int FRAME_HECHIZOS_NO_DISPONIBLE = 2;

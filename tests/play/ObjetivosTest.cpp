@@ -230,6 +230,22 @@ TEST(Hud, InfinityIsWrittenAsTallAsTheDigits) {
   }
 }
 
+// The endless challenge's countdown slot shows "∞" at the same size as the counters' one.
+TEST(Hud, TheEndlessChallengesSlotWritesInfinityAsTallAsTheDigits) {
+  prueba::Partida p;
+  auto n = campana(p, 0, [](GestionObjetivos& g) {
+    g.challenge_activado = 3;
+    g.cuenta_atras_tiempo = -1;
+  });
+  auto t2 = std::dynamic_pointer_cast<plat::TextField>(n->hud->getChildByName("textoObjetivo2"));
+  ASSERT_TRUE(t2);
+  ASSERT_EQ(t2->text(), "\u221E");
+  EXPECT_GT(t2->textFormat().size, brakmoor::Hud::FONT_SIZE);
+  auto& contador = *n->hud->refuerzos_txt;
+  brakmoor::Hud::escribir(contador, "\u221E");
+  EXPECT_EQ(t2->textFormat().size, contador.textFormat().size);
+}
+
 TEST(Hud, TheClockReadsMinutesAndSecondsOfPlay) {
   prueba::Partida p;
   auto n = campana(p, 0, [](GestionObjetivos&) {});

@@ -1,0 +1,30 @@
+#include "core/TextoContador.h"
+
+#include "core/Game.h"
+
+namespace brakmoor {
+
+namespace {
+// The pixel font draws "∞" as small as a lower-case letter and low on its line: a larger size
+// makes it about as tall as the digits, and the lift puts its middle on theirs.
+constexpr int kTamanoInfinito = 40;
+constexpr double kAlzaInfinito = 9;
+const std::string kInfinito = "\u221E";
+}  // namespace
+
+plat::TextFormat TextoContador::formato(int tamano) {
+  plat::TextFormat f;
+  f.font = Game::instance().fuente.fontName;
+  f.size = tamano;
+  f.color = 0xFFFFFF;
+  return f;
+}
+
+void TextoContador::escribir(plat::TextField& campo, const std::string& texto) {
+  const bool antes = campo.textFormat().size == kTamanoInfinito, ahora = texto == kInfinito;
+  campo.setText(texto);
+  campo.setTextFormat(formato(ahora ? kTamanoInfinito : TAMANO));
+  if (antes != ahora) campo.y += ahora ? -kAlzaInfinito : kAlzaInfinito;
+}
+
+}  // namespace brakmoor
