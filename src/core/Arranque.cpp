@@ -17,19 +17,15 @@
 
 using namespace brakmoor;
 
-void arrancarJuego(const std::shared_ptr<plat::Stage>& stage, const plat::RunOptions& opciones) {
+void arrancarJuego(const std::shared_ptr<plat::Stage>& stage, const plat::RunOptions& opciones,
+                   std::function<std::string()> dondeNivel) {
   const uint64_t semilla = opciones.seed.value_or(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   Utils::sembrar(semilla);
   // Where a failing frame was, for its message and report; the seed lets the report be replayed.
-  plat::CrashReport::setContext([semilla] {
-    std::string donde = "no level";
-    if (Game::hasInstance() && Game::instance().nivel) {
-      int id = Game::instance().nivel_actual;
-      donde = id == 0 ? "test level"
-                      : "level " + std::to_string(id / 100) + "-" + std::to_string(id % 100) + " (" +
-                            std::to_string(id) + ")";
-    }
+  plat::CrashReport::setContext([semilla, dondeNivel = std::move(dondeNivel)] {
+    std::string donde = dondeNivel ? dondeNivel() : std::string();
+    if (donde.empty()) donde = "no level";
     return donde + ", seed " + std::to_string(semilla);
   });
   Fotograma::setStage(stage);

@@ -33,7 +33,7 @@ DisplayObject* Stage::pick(DisplayObjectContainer& c, Point sp, const Matrix& m)
   const auto& kids = c.children();
   for (int i = int(kids.size()) - 1; i >= 0; --i) {
     DisplayObject* child = kids[i].get();
-    if (!child->visible) continue;
+    if (!child->visible || child->pointerTransparent) continue;
     Matrix cm = m * child->localMatrix();
     if (child->isContainer()) {
       if (DisplayObject* hit = pick(*static_cast<DisplayObjectContainer*>(child), sp, cm)) return hit;

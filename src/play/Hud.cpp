@@ -22,6 +22,8 @@ void Hud::escribir(plat::TextField& campo, const std::string& texto) { TextoCont
 std::shared_ptr<plat::TextField> Hud::contador(double px, double py, const std::string& texto) {
   auto t = std::make_shared<plat::TextField>();
   t->selectable = false;
+  // The mana counter reaches over the right-hand button: presses on a counter go to what is under it.
+  t->pointerTransparent = true;
   t->x = px;
   t->y = py;
   t->setTextFormat(TextoContador::formato());
@@ -79,11 +81,13 @@ Hud::~Hud() = default;
 
 void Hud::ponerPlacaMana() {
   // The mana plate lies over the lower left corner of the right-hand button, so it is drawn here
-  // rather than in the bar, with the mana crystal at its left.
+  // rather than in the bar, with the mana crystal at its left; presses pass through it.
   constexpr double A = 3, X = 165 * A, Y = 21 * A;
   placaMana = crearPlaca(X, Y, 30 * A, 11 * A, kPlacaPizarra);
+  placaMana->pointerTransparent = true;  // the button under it takes the whole of its press area
   addChild(placaMana);
   iconoMana = Tile::crear(game.spritesPausa, 16);
+  iconoMana->pointerTransparent = true;
   iconoMana->x = X + 2 * A;
   iconoMana->y = Y - A;
   addChild(iconoMana);

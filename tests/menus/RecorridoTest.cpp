@@ -28,7 +28,9 @@ constexpr int kAtras[] = {62, 49};           // every back button
 constexpr int kFila1[] = {319, 228};         // the text buttons at y 180, 280, 380
 constexpr int kFila2[] = {319, 328};
 constexpr int kFila3[] = {319, 428};
-constexpr int kMapaPanel[] = {320, 611};     // the end panel's "menu"
+// The won panel's "menu": its buttons, 99 wide, stand at x 161, 271 and 381 and at half the
+// screen's height plus 82 (the lost panel's "menu" stands at x 326 instead).
+constexpr int kMapaPanelGanado[] = {271 + 49, 960 / 2 + 82 + 49};
 
 // A screen switch takes two fades of 0.3 s; presses come once the screen is up.
 constexpr int kPaso = 60;
@@ -81,11 +83,16 @@ TEST(Recorrido, ANewPlayerPlaysLevel1_1FromTheMapAndComesBackToItsStars) {
   ASSERT_GT(fin, 0) << "the bot did not finish level 1-1";
   ASSERT_GT(c.en(fin)["save"]["nivel_num_estrellas_dictionary"].value("101", 0), 0) << "lost";
 
-  // Second run, the same until then: the end panel's map leads back to zone 1.
+  // Second run, the same until then: the won panel's map leads back to zone 1.
   const int pulsado = fin + 400, vuelta = pulsado + 200;
-  auto d = prueba::correr(ida + clic(pulsado, kMapaPanel[0], kMapaPanel[1]), {vuelta}, 3, "",
-                         prueba::carpetaNueva("recorrido2"));
+  auto d = prueba::correr(ida + clic(pulsado, kMapaPanelGanado[0], kMapaPanelGanado[1]), {pulsado - 1, vuelta},
+                          3, "", prueba::carpetaNueva("recorrido2"));
   ASSERT_EQ(d.estado, 0);
+  // The press finds the won panel on show (its stars' lines) and still on the level.
+  const auto& antes = d.nivel(pulsado - 1);
+  EXPECT_EQ(antes["estado"], "terminado");
+  ASSERT_TRUE(antes["panelFinal"].is_array());
+  EXPECT_FALSE(antes["panelFinal"].empty());
   const auto& m = menus(d, vuelta);
   EXPECT_EQ(m["pantalla"], "gotoMenuLevelSelect");
   EXPECT_EQ(m["mundo"], 1);

@@ -101,6 +101,31 @@ TEST_F(FailedFrame, EndsWithOneMessageAReportAndTheSaveAsItWas) {
   EXPECT_EQ(cmds[1].y, 700.5);
 }
 
+TEST_F(FailedFrame, TheMessageNamesTheTestLevelAndAChallengeApart) {
+  // Both run as level 0: the message and the report tell them apart.
+  struct Caso {
+    const char* opciones;
+    const char* donde;
+  };
+  int n = 0;
+  for (const Caso& c : {Caso{"--level 0", "test level"}, Caso{"--challenge 2", "challenge 2"},
+                        Caso{"--level 305", "level 3-5 (305)"}}) {
+    SCOPED_TRACE(c.opciones);
+    fs::path save = root_ / ("save_" + std::to_string(n++));
+    fs::create_directories(save);
+    Result r = prueba::runBinary("BRAKMOOR_TEST_FAIL_AT_FRAME=90",
+                                 std::string("--headless --seed 4 --frames 120 ") + c.opciones + " --save-dir " + save.string(),
+                                 root_ / "err.txt");
+    EXPECT_EQ(r.status, plat::kInternalErrorStatus);
+    const std::string contexto = std::string(c.donde) + ", seed 4";
+    EXPECT_NE(r.err.find("internal error at frame 90 (" + contexto + "): "), std::string::npos) << r.err;
+    auto at = r.err.find("crash report: ");
+    ASSERT_NE(at, std::string::npos) << r.err;
+    auto report = nlohmann::json::parse(readAll(r.err.substr(at + 14, r.err.size() - 1 - (at + 14))));
+    EXPECT_EQ(report["context"], contexto);
+  }
+}
+
 TEST_F(FailedFrame, AnUnwritableSaveFolderStillGivesTheMessage) {
   // The save folder is a file: no report can be written there, and the run says so.
   fs::path notAFolder = root_ / "file";

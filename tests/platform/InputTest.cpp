@@ -45,6 +45,31 @@ TEST(Picking, ShapesHitForTheirContainerAndAlphaZeroStillBlocks) {
   EXPECT_EQ(s.stage->hitTarget({120, 120}), s.button.get());
 }
 
+TEST(Picking, APointerTransparentNodeAndItsChildrenLetPressesThrough) {
+  Scene s;
+  // A plate with a badge on it, lying over the button's corner, as a counter's plate does, and
+  // a bare shape, which hits for its parent.
+  auto plate = std::make_shared<Sprite>();
+  plate->addChild(Shape::rect(90, 90, 40, 40, 0x222222));
+  auto badge = std::make_shared<Sprite>();
+  badge->addChild(Shape::rect(95, 95, 10, 10, 0xFFFFFF));
+  plate->addChild(badge);
+  auto bare = Shape::rect(150, 120, 30, 30, 0x333333);
+  s.stage->addChild(plate);
+  s.stage->addChild(bare);
+  EXPECT_EQ(s.stage->hitTarget({100, 100}), badge.get());
+  EXPECT_EQ(s.stage->hitTarget({125, 125}), plate.get());
+  EXPECT_EQ(s.stage->hitTarget({160, 130}), s.stage.get());
+  plate->pointerTransparent = bare->pointerTransparent = true;
+  EXPECT_EQ(s.stage->hitTarget({100, 100}), s.button.get());
+  EXPECT_EQ(s.stage->hitTarget({125, 125}), s.button.get());
+  EXPECT_EQ(s.stage->hitTarget({160, 130}), s.button.get());
+  EXPECT_EQ(s.stage->hitTarget({92, 92}), s.stage.get());  // nothing under the plate's own corner
+  s.listen(*s.button, EventType::MouseDown, {&s, "button"}, s.rec("button"));
+  s.stage->pointerDown(125, 125);
+  EXPECT_EQ(s.log, std::vector<std::string>{"button"});
+}
+
 TEST(Picking, LabelIsTheTargetAndBubblesToItsButton) {
   Scene s;
   auto label = std::make_shared<TextField>();

@@ -1,5 +1,6 @@
 // The dialogs' windows: the message box and the rewarded-video offer share one framed slate, so
 // the two read as the same family over the menus.
+#include <algorithm>
 #include <utility>
 
 #include "Comun.h"
@@ -31,9 +32,15 @@ void ventanaDialogo(Imagen& c) {
     // Gold trim round the slate, lit on its upper and left sides.
     c.marco(5, 5, w - 10, h - 10, P(OCRE));
     c.rect(5, 5, w - 10, 1, P(AMARILLO)), c.rect(5, 5, 1, h - 10, P(AMARILLO));
-    // The dark slate the white texts stand on, sunk below the trim.
+    // The slate the white texts stand on, sunk below the trim: indigo, a step lighter than the
+    // night skies and dark panels of the menus under the dim layer, so the window stands out
+    // there too; it darkens toward its rim.
     c.rect(6, 6, w - 12, h - 12, tinta());
-    c.rect(7, 7, w - 14, h - 14, P(NOCHE));
+    for (int y = 7; y < h - 7; ++y)
+        for (int x = 7; x < w - 7; ++x) {
+            const int d = std::min({x - 7, y - 7, w - 8 - x, h - 8 - y});
+            c.set(x, y, rampa({NOCHE, INDIGO}, std::min(0.99f, d / 5.f), x, y));
+        }
     c.rect(7, 7, w - 14, 1, P(NEGRO));
     c.marco(9, 9, w - 18, h - 18, P(CIRUELA));
     // Iron corner plates with a gold stud, and a gold crest in the middle of the top bar.

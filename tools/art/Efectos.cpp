@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Comun.h"
 
@@ -291,29 +292,73 @@ void rayo(Imagen& c, int frame, Azar& az) {
     }
 }
 
+// A four-armed glint with a white heart: the sparks of a summoning.
+void brillo(Imagen& c, float x, float y, int brazo, int tono) {
+    const int ix = static_cast<int>(std::lround(x)), iy = static_cast<int>(std::lround(y));
+    for (int d = 1; d <= brazo; ++d)
+        for (auto [dx, dy] : {std::pair{d, 0}, {-d, 0}, {0, d}, {0, -d}}) c.set(ix + dx, iy + dy, P(d == brazo ? AZUL : tono));
+    c.set(ix, iy, P(BLANCO));
+}
+
+// The extra ball's summoning, 31 x 28 cell centred at (15, 14), frames 0-18: sparks and wisps of
+// blue smoke spiral into a growing core (0-7), a flash (8), a cloud of magic smoke bursts out
+// throwing sparks (9-12), then drifts up and thins away while the last sparks twinkle (13-18).
+// Frame 11 alone is the puff of a ball sent away.
 void invocacion(Imagen& c, int frame, Azar&) {
-    // Summoning: motes spiral in (0-9), a flash (10-12), a ring fades out (13-18).
-    float cx = 15, cy = 14;
-    if (frame <= 9) {
-        float t = static_cast<float>(frame) / 9.f;
+    const float cx = 15, cy = 14;
+    const std::vector<int> nube{INDIGO, AZUL_MAR, AZUL, CELESTE, HIELO}, fria{INDIGO, AZUL_MAR, GRIS_AZUL, CELESTE};
+    if (frame <= 7) {
+        const float t = frame / 7.f;
+        // Wisps drawn in from afar, shrinking as they reach the core.
+        for (int i = 0; i < 4; ++i) {
+            const float a = i * PI2 / 4 + 0.6f + t * 2.2f, d = 8 * (1 - t) + 3;
+            masa(c, cx + std::cos(a) * d, cy + std::sin(a) * d * 0.85f, 2.2f - t * 1.2f, fria, 0.3f, 0.25f,
+                 500u + static_cast<std::uint32_t>(i * 19 + frame));
+        }
+        masa(c, cx, cy, 1.5f + t * 3.5f, nube, 0.4f + t * 0.6f, 0, 530u + static_cast<std::uint32_t>(frame));
+        // Sparks on a tightening spiral, each trailing two fading dots.
+        for (int i = 0; i < 7; ++i) {
+            const float a0 = i * PI2 / 7 + t * 3.2f, d0 = 13 * (1 - t) + 2;
+            for (int k = 2; k >= 1; --k) {
+                const float a = a0 - k * 0.35f, d = d0 + k * 1.5f;
+                c.set(static_cast<int>(cx + std::cos(a) * d), static_cast<int>(cy + std::sin(a) * d * 0.85f), P(k == 2 ? AZUL : CIAN));
+            }
+            brillo(c, cx + std::cos(a0) * d0, cy + std::sin(a0) * d0 * 0.85f, i % 3 == 0 ? 2 : 1, CIAN);
+        }
+        return;
+    }
+    if (frame == 8) {
+        destello(c, cx, cy, 11, 8, CIAN, 0.4f);
+        return;
+    }
+    if (frame <= 12) {
+        // The burst: a lumpy cloud and puffs thrown round it, hot inside at first.
+        const float u = (frame - 9) / 3.f;
+        for (int i = 0; i < 5; ++i) {
+            const float a = i * PI2 / 5 + 0.3f, d = 4 + u * 4.5f;
+            masa(c, cx + std::cos(a) * d, cy + std::sin(a) * d * 0.8f - u, 3.6f - u * 0.6f, fria, 0.4f - u * 0.3f, 0,
+                 560u + static_cast<std::uint32_t>(i * 7 + frame));
+        }
+        masa(c, cx, cy - u, 6 + u * 1.2f, nube, 1 - u * 0.6f, u * 0.2f, 590u + static_cast<std::uint32_t>(frame));
+        if (frame == 9) c.elipse(cx, cy, 2.5f, 2.5f, P(BLANCO));
         for (int i = 0; i < 8; ++i) {
-            float a = i / 8.f * PI2 + t * 3.f, d = 13 * (1 - t) + 2;
-            c.elipse(cx + std::cos(a) * d, cy + std::sin(a) * d * 0.9f, 1.2f, 1.2f, P(i % 2 ? CIAN : BLANCO, 200 + i * 6));
+            const float a = i * PI2 / 8 + 0.2f, d = 8 + u * 5 + (i % 2) * 2;
+            brillo(c, cx + std::cos(a) * d, cy + std::sin(a) * d * 0.85f, i % 2 ? 1 : 2, i % 4 == 1 ? AMARILLO : CIAN);
         }
-        c.elipse(cx, cy, 1 + t * 4, 1 + t * 4, P(CIAN, 120 + static_cast<int>(t * 100)));
-    } else if (frame <= 12) {
-        float r = 6 + (frame - 10) * 3.f;
-        c.elipse(cx, cy, r, r, P(CIAN, 200));
-        c.elipse(cx, cy, r * 0.6f, r * 0.6f, P(HIELO));
-        c.elipse(cx, cy, r * 0.3f, r * 0.3f, P(BLANCO));
-    } else {
-        float t = static_cast<float>(frame - 13) / 5.f;
-        float r = 12 + t * 2.5f;
-        c.anillo(cx, cy, r, r * 0.9f, 2 - t, P(CIAN, static_cast<int>(220 * (1 - t)) + 20));
-        for (int i = 0; i < 6; ++i) {
-            float a = i / 6.f * PI2 + t;
-            c.set(static_cast<int>(cx + std::cos(a) * (r - 4)), static_cast<int>(cy + std::sin(a) * (r - 4)), P(BLANCO, static_cast<int>(255 * (1 - t)) + 1));
-        }
+        return;
+    }
+    // The cloud drifts up and breaks into thinning puffs; sparks twinkle out one by one.
+    const float u = (frame - 13) / 5.f;
+    for (int i = 0; i < 5; ++i) {
+        const float a = i * PI2 / 5 + 0.3f + u * 0.4f, d = 8.5f + u * 2;
+        masa(c, cx + std::cos(a) * d, cy + std::sin(a) * d * 0.6f - 1 - u * 2.5f, 3 - u * 0.8f, fria, 0.1f, 0.12f + u * u * 0.75f,
+             610u + static_cast<std::uint32_t>(i * 5 + frame));
+    }
+    masa(c, cx, cy - 1 - u * 3, 6 - u * 2.5f, fria, 0.2f, 0.1f + u * u * 0.75f, 640u + static_cast<std::uint32_t>(frame));
+    for (int i = 0; i < 8; ++i) {
+        if ((i + frame) % 3 == 0 || i >= 8 - (frame - 13)) continue;
+        const float a = i * PI2 / 8 + 0.2f, d = 13 + u * 1.5f;
+        brillo(c, cx + std::cos(a) * d, cy + std::sin(a) * d * 0.8f - u * 2, (i + frame) % 2, i % 4 == 1 ? AMARILLO : CIAN);
     }
 }
 

@@ -453,8 +453,15 @@ void dedo(Imagen& c, bool pulsa) {
 
 void pintarPausa(int fila, int frame, Imagen& c, Azar&) {
     if (fila >= 1 && fila <= 5) {
-        boton(c, frame ? Estado::encima : Estado::normal, 5);
-        return glifoBoton(c, fila, P(BLANCO));
+        // 29 pixels square, one in from the cell's top and left: a dialog lays these 99-pixel
+        // cells over its window's right and bottom edges (at 385 of 480, 145 of 240) and side
+        // by side 90 apart, so the drawn button keeps three art pixels clear on those sides.
+        Imagen b(c.ancho() - 4, c.alto() - 4), g(c.ancho(), c.alto());
+        boton(b, frame ? Estado::encima : Estado::normal, 5);
+        c.componer(b, 1, 1);
+        glifoBoton(g, fila, P(BLANCO));
+        c.componer(g, -1, -1);
+        return;
     }
     if (fila >= 8 && fila <= 12) return botonHechizo(c, fila, frame);
     switch (fila) {

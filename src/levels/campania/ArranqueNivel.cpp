@@ -7,6 +7,7 @@
 #include "core/Game.h"
 #include "core/Sonido.h"
 #include "entities/Escenario.h"
+#include "levels/GestionObjetivos.h"
 #include "levels/campania/Campania.h"
 #include "play/Autopiloto.h"
 #include "play/Nivel.h"
@@ -67,9 +68,22 @@ void ArranqueNivel::arrancar(int id) {
   }));
 }
 
+std::string ArranqueNivel::dondeNivel() {
+  if (!Game::hasInstance()) return {};
+  auto& game = Game::instance();
+  auto nivel = game.nivel;
+  if (!nivel) return {};
+  // A challenge and the test level both run as level 0.
+  if (nivel->gobj && nivel->gobj->challenge_activado != 0)
+    return "challenge " + std::to_string(nivel->gobj->challenge_activado);
+  const int id = game.nivel_actual;
+  if (id == 0) return "test level";
+  return "level " + std::to_string(id / 100) + "-" + std::to_string(id % 100) + " (" + std::to_string(id) + ")";
+}
+
 void ArranqueNivel::arrancarPartida(const std::shared_ptr<plat::Stage>& stage,
                                     const plat::RunOptions& opciones) {
-  arrancarJuego(stage, opciones);
+  arrancarJuego(stage, opciones, dondeNivel);
   // The grid from the start: the hub's dump lists its registries on the menus too.
   Escenario::actual();
   plat::setAutoplayHandler([](bool on) { Autopiloto::activar(on); });

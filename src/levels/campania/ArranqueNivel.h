@@ -3,6 +3,7 @@
 // the retry entry and as the level chosen, the definition run) and the run's first level.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/RunOptions.h"
 #include "platform/Stage.h"
@@ -37,6 +38,10 @@ class ArranqueNivel {
   // plat::RunError.
   static void arrancarPartida(const std::shared_ptr<plat::Stage>& stage,
                               const plat::RunOptions& opciones);
+
+  // The running level in words for the message of a failing frame: "level 1-1 (101)", "test
+  // level" or "challenge 2"; empty without a level.
+  static std::string dondeNivel();
 
   ArranqueNivel() = delete;
 };

@@ -25,6 +25,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   double rotation = 0;  // degrees, clockwise, about the origin
   double alpha = 1;     // kept unclamped; clamped only when drawn
   bool visible = true;  // hidden nodes still count in bounds and overlap tests
+  // Presses and hovering pass through this node and its children to whatever lies under them.
+  bool pointerTransparent = false;
   std::string name;
   ColorTransform colorTransform;
 

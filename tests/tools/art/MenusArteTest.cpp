@@ -5,6 +5,7 @@
 #include <cmath>
 #include <queue>
 #include <string>
+#include <vector>
 
 #include "Arte.h"
 #include "FuentesArte.h"
@@ -163,5 +164,59 @@ TEST(ArteMenus, DialogTextPlacesStayDark) {
         const hj::Fila& f = hj::fila(c.id, c.fila);
         Imagen ventana = arte::generarFila(fuentes(), c.id, c.fila).recorte(0, 0, f.ancho, f.alto);
         EXPECT_GE(partLegible(ventana, c.x, c.y, c.w, c.h), 0.99) << c.que;
+    }
+}
+
+// The dialogs' buttons, where the menus put them in their windows, must be drawn inside the
+// window's outline and clear of each other, in every frame they show.
+TEST(ArteMenus, DialogButtonsAreDrawnInsideTheirWindows) {
+    struct Boton {
+        IdHoja id;
+        int fila;
+        double x, y;  // screen pixels in the window
+    };
+    struct Caso {
+        IdHoja id;
+        int fila;
+        const char* que;
+        std::vector<Boton> botones;
+    };
+    struct Caja {
+        double x0, y0, x1, y1;
+    };
+    const hj::Fila& oferta = hj::fila(IdHoja::spritesComprasMenu, 0);
+    const hj::Fila& ver = hj::fila(IdHoja::spritesObjetosMenu, 0);
+    const double anchoOferta = oferta.ancho * 3.0, altoOferta = oferta.alto * 3.0;
+    const Caso casos[] = {
+        {IdHoja::spritesObjetosMenu, 13, "message box", {{IdHoja::spritesPausa, 3, 385, 145}}},
+        {IdHoja::spritesObjetosMenu, 13, "confirmation", {{IdHoja::spritesPausa, 3, 295, 145}, {IdHoja::spritesPausa, 4, 385, 145}}},
+        {IdHoja::spritesComprasMenu, 0, "video offer",
+         {{IdHoja::spritesObjetosMenu, 0, (anchoOferta - ver.ancho * 3.0) / 2, 340},
+          {IdHoja::spritesPausa, 4, anchoOferta - 99, altoOferta - 99}}},
+    };
+    for (const Caso& c : casos) {
+        const hj::Fila& v = hj::fila(c.id, c.fila);
+        const double borde = 3;  // the window's outline, one sheet pixel
+        std::vector<Caja> cajas;
+        for (const Boton& b : c.botones) {
+            const hj::Fila& f = hj::fila(b.id, b.fila);
+            const Imagen tira = arte::generarFila(fuentes(), b.id, b.fila);
+            int x0 = f.ancho, y0 = f.alto, x1 = -1, y1 = -1;
+            for (int k = 0; k < f.frames; ++k)
+                for (int y = 0; y < f.alto; ++y)
+                    for (int x = 0; x < f.ancho; ++x)
+                        if (tira.at(k * f.ancho + x, y).a > 0)
+                            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            ASSERT_GE(x1, 0) << c.que;
+            const Caja caja{b.x + 3 * x0, b.y + 3 * y0, b.x + 3 * (x1 + 1), b.y + 3 * (y1 + 1)};
+            EXPECT_GE(caja.x0, borde) << c.que << " row " << b.fila;
+            EXPECT_GE(caja.y0, borde) << c.que << " row " << b.fila;
+            EXPECT_LE(caja.x1, v.ancho * 3.0 - borde) << c.que << " row " << b.fila;
+            EXPECT_LE(caja.y1, v.alto * 3.0 - borde) << c.que << " row " << b.fila;
+            for (const Caja& o : cajas)
+                EXPECT_TRUE(caja.x0 >= o.x1 || o.x0 >= caja.x1 || caja.y0 >= o.y1 || o.y0 >= caja.y1)
+                    << c.que << ": the buttons overlap";
+            cajas.push_back(caja);
+        }
     }
 }
