@@ -86,11 +86,11 @@ void NivelMapas::set_Nivel_1_4() {
   game.nivel_actual = 104;
   p_set_proximo_nivel = [this] { set_Nivel_1_5(); };
   formacionInicial_array = {
-       1,  0,  0,  0,  1,  0,  0,  0,  1,
-       3,  0,  0,  0,  3,  0,  0,  0,  3,
        0,  0,  0,  0,  0,  0,  0,  0,  0,
-       0,  3,  0,  1,  0,  1,  0,  3,  0,
-       0,  0,  0,  1,  1,  1,  0,  0,  0,
+       1,  1,  0,  0,  1,  0,  0,  1,  1,
+       3,  0,  0,  0,  0,  0,  0,  0,  3,
+       0,  0,  0,  0,  0,  0,  0,  0,  0,
+       0,  3,  1,  1,  0,  1,  1,  3,  0,
        0,  0,  0,  3,  0,  3,  0,  0,  0,
   };
   formacionRefuerzos_array = {
