@@ -80,8 +80,9 @@ void NivelMapas::set_Nivel_1_3() {
   transicionInicioNivel();
 }
 
-// 1-4. First barricades: lone orcs sheltered behind them and a clear lane down the middle; most of
-// the fight comes as reinforcements.
+// 1-4. First barricades: lone orcs sheltered behind low barricades, three scouts above an empty
+// row and a clear lane down the middle; most of the fight comes as reinforcements, which stack on
+// the barricades, so none stand high enough to bar the top row for long.
 void NivelMapas::set_Nivel_1_4() {
   game.nivel_actual = 104;
   p_set_proximo_nivel = [this] { set_Nivel_1_5(); };

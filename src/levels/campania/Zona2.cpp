@@ -39,15 +39,17 @@ void NivelMapas::set_Nivel_2_1() {
   transicionInicioNivel();
 }
 
-// 2-2. Two walls of barricades with two shamans caged between them.
+// 2-2. Two walls of barricades with two shamans caged between them, under a row of spear orcs;
+// each wall has three doors, spear orcs at its ends and in its middle, so the ball gets in and
+// what sits above can come down.
 void NivelMapas::set_Nivel_2_2() {
   game.nivel_actual = 202;
   p_set_proximo_nivel = [this] { set_Nivel_2_3(); };
   formacionInicial_array = {
        1,  1,  1,  1,  1,  1,  1,  1,  1,
-       1,  3,  3,  3,  3,  3,  3,  3,  1,
+       1,  3,  3,  3,  1,  3,  3,  3,  1,
        1,  1,  4,  1,  1,  1,  4,  1,  1,
-       1,  3,  3,  3,  3,  3,  3,  3,  1,
+       1,  3,  3,  3,  1,  3,  3,  3,  1,
        1,  2,  1,  2,  1,  2,  1,  2,  1,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
   };
@@ -133,7 +135,8 @@ void NivelMapas::set_Nivel_2_5() {
   transicionInicioNivel();
 }
 
-// 2-6. A barricade wall shields two shamans from below; eight deep rows of spear orcs underneath.
+// 2-6. A barricade wall shields two shamans from below, open at both ends and with a spear orc for
+// a door in its middle; deep rows of spear orcs underneath, with two more barricades in the last.
 void NivelMapas::set_Nivel_2_6() {
   game.nivel_actual = 206;
   p_set_proximo_nivel = [this] { set_Nivel_2_7(); };
@@ -186,7 +189,8 @@ void NivelMapas::set_Nivel_2_7() {
   transicionInicioNivel();
 }
 
-// 2-8. A barricade box with pockets holding a spear orc and a shaman; stragglers below.
+// 2-8. A barricade box with pockets holding a spear orc and a shaman; its roof has doors over the
+// pockets, where the reinforcements come in; stragglers below between a few loose barricades.
 void NivelMapas::set_Nivel_2_8() {
   game.nivel_actual = 208;
   p_set_proximo_nivel = [this] { set_Nivel_2_9(); };
@@ -237,7 +241,8 @@ void NivelMapas::set_Nivel_2_9() {
 }
 
 // 2-10. Boss 2, with its two drummer cells, between spear orcs and shamans; reinforcements never
-// enter the boss's columns.
+// enter the boss's columns, and once the finite rows are in, the endless ones bring spear orcs
+// and drummers only, so the boss's shield runs out of shamans.
 void NivelMapas::set_Nivel_2_10() {
   game.nivel_actual = 210;
   p_set_proximo_nivel = [this] { set_Nivel_3_1(); };

@@ -9,7 +9,9 @@
 
 namespace brakmoor {
 
-// 3-1. First armoured orcs: a whole top row of them over lighter troops.
+// 3-1. First armoured orcs: a whole top row of them, a second row of armour and spears in turn,
+// then a line of spear orcs with a short tail down the middle; both reinforcement rows come in
+// full and mostly armoured.
 void NivelMapas::set_Nivel_3_1() {
   game.nivel_actual = 301;
   p_set_proximo_nivel = [this] { set_Nivel_3_2(); };
@@ -29,8 +31,9 @@ void NivelMapas::set_Nivel_3_1() {
   transicionInicioNivel();
 }
 
-// 3-2. Columns of alternating armour and spears, an empty row, then a drummer line and a front
-// that reaches the wizards.
+// 3-2. Columns of alternating armour and spears, an empty row, then a drummer line with two
+// barricades and an armoured front that reaches the wizards; the middle column never sees a
+// reinforcement.
 void NivelMapas::set_Nivel_3_2() {
   game.nivel_actual = 302;
   p_set_proximo_nivel = [this] { set_Nivel_3_3(); };
@@ -61,7 +64,8 @@ void NivelMapas::set_Nivel_3_2() {
 }
 
 // 3-3. A diagonal band of armoured orcs from the top left to the right edge; shamans and drummers
-// shelter in the corners below and above it.
+// shelter in the corners below and above it. Reinforcements never use the left edge, whose
+// column ends on the barricades over the lower corner.
 void NivelMapas::set_Nivel_3_3() {
   game.nivel_actual = 303;
   p_set_proximo_nivel = [this] { set_Nivel_3_4(); };
@@ -108,7 +112,8 @@ void NivelMapas::set_Nivel_3_4() {
   transicionInicioNivel();
 }
 
-// 3-5. A full block: armour on top, shamans and drummers in its middle rows.
+// 3-5. A full block: armour on top, shamans and drummers in its middle rows, two barricades
+// inside it and an armoured front row with two more shamans.
 void NivelMapas::set_Nivel_3_5() {
   game.nivel_actual = 305;
   p_set_proximo_nivel = [this] { set_Nivel_3_6(); };
@@ -130,8 +135,9 @@ void NivelMapas::set_Nivel_3_5() {
   transicionInicioNivel();
 }
 
-// 3-6. A staircase of spear orcs from the top left down to the bottom right, propped by barricades
-// at both ends.
+// 3-6. A staircase of spear orcs from the top left down to the bottom right under an empty top row,
+// propped by barricades along its upper edge, at its lower left and in a cup under its middle; a
+// long tail of reinforcements, most of its rows gap-toothed.
 void NivelMapas::set_Nivel_3_6() {
   game.nivel_actual = 306;
   p_set_proximo_nivel = [this] { set_Nivel_3_7(); };
@@ -166,7 +172,8 @@ void NivelMapas::set_Nivel_3_6() {
   transicionInicioNivel();
 }
 
-// 3-7. The ice ball: an armoured roof over open columns, where a frozen orc blocks its neighbours.
+// 3-7. The ice ball: an armoured roof over open columns, where a frozen orc blocks its neighbours;
+// two barricades in the full row, and shamans in the first reinforcement rows.
 void NivelMapas::set_Nivel_3_7() {
   activarNuevaMagia(EnumID::HIELO_HECHIZO);
   mana_inicial = static_cast<int32_t>(InterfazHechizos::COSTE_BOLA_HIELO);
@@ -194,7 +201,9 @@ void NivelMapas::set_Nivel_3_7() {
   transicionInicioNivel();
 }
 
-// 3-8. First cannon, alone at the top middle over a thin screen; the board catches what it fires.
+// 3-8. First cannon, alone at the top middle over a thin screen of shamans and armour, two of the
+// armoured orcs standing on barricades; the board catches what it fires. Mostly armoured
+// reinforcements come down every column but the cannon's.
 void NivelMapas::set_Nivel_3_8() {
   game.nivel_actual = 308;
   p_set_proximo_nivel = [this] { set_Nivel_3_9(); };
