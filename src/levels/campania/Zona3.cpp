@@ -32,8 +32,8 @@ void NivelMapas::set_Nivel_3_1() {
 }
 
 // 3-2. Columns of alternating armour and spears, an empty row, then a drummer line with two
-// barricades and an armoured front that reaches the wizards; the middle column never sees a
-// reinforcement.
+// barricades and an armoured front that reaches the wizards; six-strong reinforcement rows that
+// never use the middle column.
 void NivelMapas::set_Nivel_3_2() {
   game.nivel_actual = 302;
   p_set_proximo_nivel = [this] { set_Nivel_3_3(); };
@@ -49,14 +49,14 @@ void NivelMapas::set_Nivel_3_2() {
        0,  0,  5,  0,  5,  0,  5,  0,  0,
   };
   formacionRefuerzos_array = {
-       1,  1,  0,  0,  0,  0,  0,  1,  1,
-       0,  4,  0,  5,  0,  5,  0,  4,  0,
-       1,  1,  0,  0,  0,  0,  0,  1,  1,
-       0,  0,  2,  0,  0,  0,  2,  0,  0,
-       1,  1,  0,  0,  0,  0,  0,  1,  1,
-       0,  5,  0,  5,  0,  5,  0,  5,  0,
-       1,  1,  0,  0,  0,  0,  0,  1,  1,
-       0,  0,  4,  0,  0,  0,  4,  0,  0,
+       1,  1,  1,  0,  0,  0,  1,  1,  1,
+       5,  4,  0,  5,  0,  5,  0,  4,  5,
+       1,  1,  1,  0,  0,  0,  1,  1,  1,
+       1,  0,  2,  1,  0,  1,  2,  0,  1,
+       1,  1,  1,  0,  0,  0,  1,  1,  1,
+       5,  5,  0,  5,  0,  5,  0,  5,  5,
+       1,  1,  1,  0,  0,  0,  1,  1,  1,
+       1,  0,  4,  1,  0,  1,  4,  0,  1,
   };
   gobj->estrella_por_tiempoMinSinPerderVidaMenorOIgual = 20;
   gobj->estrella_por_numeroMinDeLanzasRecogidas = 16;
@@ -64,8 +64,8 @@ void NivelMapas::set_Nivel_3_2() {
 }
 
 // 3-3. A diagonal band of armoured orcs from the top left to the right edge; shamans and drummers
-// shelter in the corners below and above it. Reinforcements never use the left edge, whose
-// column ends on the barricades over the lower corner.
+// shelter in the corners below and above it. Reinforcements come down both sides of the band but
+// never the left edge, whose column ends on the barricades over the lower corner.
 void NivelMapas::set_Nivel_3_3() {
   game.nivel_actual = 303;
   p_set_proximo_nivel = [this] { set_Nivel_3_4(); };
@@ -80,13 +80,13 @@ void NivelMapas::set_Nivel_3_3() {
        1,  4,  2,  3,  0,  0,  0,  0,  0,
   };
   formacionRefuerzos_array = {
-       0,  5,  5,  0,  0,  0,  0,  5,  5,
-       0,  4,  1,  0,  0,  0,  0,  1,  4,
-       0,  5,  5,  0,  0,  0,  5,  0,  5,
-       0,  1,  1,  0,  0,  0,  1,  0,  1,
-       0,  5,  5,  0,  0,  0,  0,  5,  5,
-       0,  2,  1,  0,  0,  0,  0,  1,  2,
-       0,  1,  1,  0,  0,  0,  0,  1,  1,
+       0,  5,  5,  0,  0,  0,  5,  5,  5,
+       0,  4,  1,  0,  0,  0,  1,  1,  4,
+       0,  5,  5,  0,  0,  0,  5,  5,  5,
+       0,  1,  1,  0,  0,  0,  1,  1,  1,
+       0,  5,  5,  0,  0,  0,  5,  5,  5,
+       0,  2,  1,  0,  0,  0,  1,  1,  2,
+       0,  1,  1,  0,  0,  0,  1,  1,  1,
   };
   situacionBloquesRefuerzos_array = {1, 1, 0, 2, 0, 0, 3};
   gobj->estrella_por_tiempoMenorOIgual = 100;
@@ -173,7 +173,8 @@ void NivelMapas::set_Nivel_3_6() {
 }
 
 // 3-7. The ice ball: an armoured roof over open columns, where a frozen orc blocks its neighbours;
-// two barricades in the full row, and shamans in the first reinforcement rows.
+// two barricades in the full row. The reinforcements keep to the orcs' columns, with armour in
+// the second and second-last columns every other row and shamans in the first row to come.
 void NivelMapas::set_Nivel_3_7() {
   activarNuevaMagia(EnumID::HIELO_HECHIZO);
   mana_inicial = static_cast<int32_t>(InterfazHechizos::COSTE_BOLA_HIELO);
@@ -189,11 +190,11 @@ void NivelMapas::set_Nivel_3_7() {
   };
   formacionRefuerzos_array = {
        5,  0,  5,  0,  5,  0,  5,  0,  5,
-       1,  0,  1,  0,  1,  0,  1,  0,  1,
+       1,  5,  1,  0,  1,  0,  1,  5,  1,
        5,  0,  5,  0,  5,  0,  5,  0,  5,
-       1,  0,  1,  0,  1,  0,  1,  0,  1,
+       1,  5,  1,  0,  1,  0,  1,  5,  1,
        5,  0,  5,  0,  5,  0,  5,  0,  5,
-       2,  0,  4,  0,  2,  0,  4,  0,  2,
+       2,  1,  4,  0,  2,  0,  4,  1,  2,
   };
   situacionBloquesRefuerzos_array = {0, 2, 0, 2, 0, 2};
   gobj->estrella_por_numeroMinDeMagos = 4;
@@ -202,8 +203,8 @@ void NivelMapas::set_Nivel_3_7() {
 }
 
 // 3-8. First cannon, alone at the top middle over a thin screen of shamans and armour, two of the
-// armoured orcs standing on barricades; the board catches what it fires. Mostly armoured
-// reinforcements come down every column but the cannon's.
+// armoured orcs standing on barricades; the board catches what it fires. Eight-strong, mostly
+// armoured reinforcement rows come down every column but the cannon's.
 void NivelMapas::set_Nivel_3_8() {
   game.nivel_actual = 308;
   p_set_proximo_nivel = [this] { set_Nivel_3_9(); };
@@ -215,11 +216,11 @@ void NivelMapas::set_Nivel_3_8() {
        0,  0,  0,  0,  3,  0,  0,  0,  0,
   };
   formacionRefuerzos_array = {
-       4,  5,  0,  5,  0,  5,  0,  5,  4,
-       0,  5,  1,  5,  0,  5,  1,  5,  0,
-       1,  1,  0,  1,  0,  1,  0,  1,  1,
-       0,  4,  0,  4,  0,  4,  0,  4,  0,
-       5,  5,  0,  5,  0,  5,  0,  5,  5,
+       4,  5,  1,  5,  0,  5,  1,  5,  4,
+       1,  5,  1,  5,  0,  5,  1,  5,  1,
+       1,  1,  1,  1,  0,  1,  1,  1,  1,
+       0,  4,  1,  4,  0,  4,  1,  4,  0,
+       5,  5,  1,  5,  0,  5,  1,  5,  5,
   };
   situacionBloquesRefuerzos_array = {0, 0, 0, 4, 1};
   gobj->estrella_por_numeroMinDeMagos = 7;
