@@ -41,7 +41,7 @@ void NivelMapas::set_Nivel_2_1() {
 
 // 2-2. Two walls of barricades with two shamans caged between them, under a row of spear orcs;
 // each wall has three doors, spear orcs at its ends and in its middle, so the ball gets in and
-// what sits above can come down.
+// what sits above can come down. Two gap-toothed reinforcement rows, two more shamans in them.
 void NivelMapas::set_Nivel_2_2() {
   game.nivel_actual = 202;
   p_set_proximo_nivel = [this] { set_Nivel_2_3(); };
@@ -54,8 +54,8 @@ void NivelMapas::set_Nivel_2_2() {
        1,  1,  1,  1,  1,  1,  1,  1,  1,
   };
   formacionRefuerzos_array = {
-       1,  4,  1,  4,  1,  4,  1,  4,  1,
-       1,  1,  1,  1,  1,  1,  1,  1,  1,
+       1,  0,  4,  0,  1,  0,  4,  0,  1,
+       0,  1,  0,  1,  0,  1,  0,  1,  0,
   };
   gobj->estrella_por_numeroMinDeMagos = 3;
   gobj->estrella_por_DestruirTodasLasBarricadas = true;

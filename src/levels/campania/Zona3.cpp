@@ -173,8 +173,9 @@ void NivelMapas::set_Nivel_3_6() {
 }
 
 // 3-7. The ice ball: an armoured roof over open columns, where a frozen orc blocks its neighbours;
-// two barricades in the full row. The reinforcements keep to the orcs' columns, with armour in
-// the second and second-last columns every other row and shamans in the first row to come.
+// two barricades in the full row. The reinforcements never use the columns beside the middle
+// one; every other row brings armour down the second and second-last columns too, and the first
+// row to come holds shamans.
 void NivelMapas::set_Nivel_3_7() {
   activarNuevaMagia(EnumID::HIELO_HECHIZO);
   mana_inicial = static_cast<int32_t>(InterfazHechizos::COSTE_BOLA_HIELO);
