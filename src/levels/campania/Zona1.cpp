@@ -113,7 +113,8 @@ void NivelMapas::set_Nivel_1_4() {
   transicionInicioNivel();
 }
 
-// 1-5. The magic bolt: a broad block with two drummers behind a single hole in the second row.
+// 1-5. The magic bolt: a broad block with two drummers behind a single hole in the second row;
+// the reinforcements come as a block of three nearly full rows, then one more.
 void NivelMapas::set_Nivel_1_5() {
   activarNuevaMagia(EnumID::PROYECTIL_MAGICO_HECHIZO);
   mana_inicial = static_cast<int32_t>(InterfazHechizos::COSTE_PROYECTIL_MAGICO);
@@ -128,10 +129,10 @@ void NivelMapas::set_Nivel_1_5() {
        0,  0,  1,  0,  0,  0,  1,  0,  0,
   };
   formacionRefuerzos_array = {
-       1,  0,  1,  0,  1,  0,  1,  0,  1,
+       1,  1,  1,  0,  1,  0,  1,  1,  1,
        1,  2,  1,  2,  1,  2,  1,  2,  1,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
-       0,  1,  0,  1,  0,  1,  0,  1,  0,
+       1,  1,  0,  1,  1,  1,  0,  1,  1,
   };
   situacionBloquesRefuerzos_array = {3, 1};
   gobj->estrella_por_numeroMinDeMagos = 6;
