@@ -231,9 +231,9 @@ void NivelMapas::set_Nivel_2_9() {
   };
   formacionRefuerzos_array = {
        1,  4,  1,  4,  1,  4,  1,  4,  1,
-       1,  1,  1,  1,  1,  1,  1,  1,  1,
+       1,  0,  1,  0,  1,  0,  1,  0,  1,
        1,  2,  1,  2,  1,  2,  1,  2,  1,
-       1,  1,  1,  1,  1,  1,  1,  1,  1,
+       0,  1,  0,  1,  0,  1,  0,  1,  0,
   };
   gobj->estrella_por_numeroMinDeVidas = 4;
   gobj->estrella_por_numeroDeHechizosLanzadosMenorOIgual = 1;

@@ -136,8 +136,9 @@ void NivelMapas::set_Nivel_3_5() {
 }
 
 // 3-6. A staircase of spear orcs from the top left down to the bottom right under an empty top row,
-// propped by barricades along its upper edge, at its lower left and in a cup under its middle; a
-// long tail of reinforcements, most of its rows gap-toothed.
+// propped by barricades along its upper edge, in the bottom left corner and at the foot of the
+// right edge; the middle of the last rows stays open. A long tail of reinforcements, all but the
+// first to come gap-toothed.
 void NivelMapas::set_Nivel_3_6() {
   game.nivel_actual = 306;
   p_set_proximo_nivel = [this] { set_Nivel_3_7(); };
@@ -146,18 +147,18 @@ void NivelMapas::set_Nivel_3_6() {
        5,  5,  5,  3,  0,  0,  0,  4,  4,
        1,  1,  1,  5,  3,  0,  0,  1,  4,
        1,  1,  1,  1,  5,  3,  3,  0,  0,
-       0,  0,  1,  1,  1,  1,  5,  0,  3,
-       0,  0,  0,  1,  1,  1,  1,  0,  5,
-       3,  0,  0,  0,  2,  1,  1,  1,  1,
-       5,  3,  5,  3,  0,  3,  1,  1,  1,
-       1,  5,  5,  3,  3,  3,  1,  2,  0,
+       0,  1,  1,  1,  1,  1,  5,  0,  3,
+       0,  5,  1,  1,  1,  1,  1,  3,  5,
+       5,  0,  0,  0,  2,  1,  1,  1,  1,
+       3,  3,  3,  0,  0,  0,  1,  1,  1,
+       3,  3,  5,  0,  0,  0,  1,  2,  3,
   };
   formacionRefuerzos_array = {
        1,  0,  5,  0,  1,  0,  5,  0,  1,
        0,  1,  0,  1,  0,  1,  0,  1,  0,
        5,  0,  1,  0,  5,  0,  1,  0,  5,
        1,  0,  1,  0,  1,  0,  1,  0,  1,
-       5,  5,  5,  5,  5,  5,  5,  5,  5,
+       0,  5,  0,  5,  0,  5,  0,  5,  0,
        1,  0,  2,  0,  1,  0,  2,  0,  1,
        0,  1,  0,  1,  0,  1,  0,  1,  0,
        0,  5,  0,  5,  0,  5,  0,  5,  0,
