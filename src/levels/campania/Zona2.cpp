@@ -216,7 +216,8 @@ void NivelMapas::set_Nivel_2_8() {
   transicionInicioNivel();
 }
 
-// 2-9. A full row of shamans at the top of a solid block.
+// 2-9. A full row of shamans at the top of a solid block; two of its four reinforcement rows are
+// gap-toothed.
 void NivelMapas::set_Nivel_2_9() {
   game.nivel_actual = 209;
   p_set_proximo_nivel = [this] { set_Nivel_2_10(); };
