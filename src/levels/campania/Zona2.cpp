@@ -164,7 +164,8 @@ void NivelMapas::set_Nivel_2_6() {
   transicionInicioNivel();
 }
 
-// 2-7. A barricade at the heart of the block and shamans along the top.
+// 2-7. Two barricades at the heart of the block and shamans along the top; four full
+// reinforcement rows.
 void NivelMapas::set_Nivel_2_7() {
   game.nivel_actual = 207;
   p_set_proximo_nivel = [this] { set_Nivel_2_8(); };
@@ -178,9 +179,9 @@ void NivelMapas::set_Nivel_2_7() {
        0,  1,  1,  1,  1,  1,  1,  1,  0,
   };
   formacionRefuerzos_array = {
-       4,  0,  1,  0,  4,  0,  1,  0,  4,
+       4,  1,  1,  1,  4,  1,  1,  1,  4,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
-       1,  0,  2,  0,  1,  0,  2,  0,  1,
+       1,  1,  2,  1,  1,  1,  2,  1,  1,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
   };
   situacionBloquesRefuerzos_array = {3, 1};
