@@ -53,7 +53,7 @@ void NivelMapas::set_Nivel_1_2() {
 }
 
 // 1-3. A thick wall of spear orcs with a ladder of holes in the fourth row; the drummers hide in
-// the second.
+// the second. Two of the reinforcement rows are full, the others gap-toothed.
 void NivelMapas::set_Nivel_1_3() {
   game.nivel_actual = 103;
   p_set_proximo_nivel = [this] { set_Nivel_1_4(); };
@@ -69,10 +69,10 @@ void NivelMapas::set_Nivel_1_3() {
   formacionRefuerzos_array = {
        1,  1,  1,  1,  1,  1,  1,  1,  1,
        1,  0,  2,  0,  1,  0,  2,  0,  1,
-       1,  1,  1,  1,  1,  1,  1,  1,  1,
+       0,  1,  0,  1,  0,  1,  0,  1,  0,
        0,  1,  1,  1,  0,  1,  1,  1,  0,
        1,  2,  1,  2,  1,  2,  1,  2,  1,
-       1,  1,  1,  1,  1,  1,  1,  1,  1,
+       1,  0,  1,  0,  1,  0,  1,  0,  1,
   };
   situacionBloquesRefuerzos_array = {1, 0, 2, 0, 0, 3};
   gobj->estrella_por_tiempoMenorOIgual = 100;
