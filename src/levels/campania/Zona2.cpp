@@ -115,8 +115,8 @@ void NivelMapas::set_Nivel_2_4() {
   transicionInicioNivel();
 }
 
-// 2-5. No reinforcements: a broken barricade line with one gap splits two blocks; the shamans sit
-// in the upper one.
+// 2-5. No reinforcements: a barricade line with one gap in its middle splits two blocks; the
+// shamans sit in the upper one.
 void NivelMapas::set_Nivel_2_5() {
   game.nivel_actual = 205;
   p_set_proximo_nivel = [this] { set_Nivel_2_6(); };
@@ -124,11 +124,11 @@ void NivelMapas::set_Nivel_2_5() {
        1,  1,  1,  1,  1,  1,  1,  1,  1,
        1,  4,  1,  4,  1,  4,  1,  4,  1,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
-       3,  3,  0,  3,  3,  3,  0,  3,  3,
+       3,  3,  3,  3,  0,  3,  3,  3,  3,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
        1,  2,  1,  2,  1,  2,  1,  2,  1,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
-       0,  0,  0,  1,  1,  1,  0,  0,  0,
+       0,  0,  0,  1,  0,  1,  0,  0,  0,
   };
   gobj->estrella_por_tiempoMenorOIgual = 70;
   gobj->estrella_por_numeroDeMaldicionesRecibidasMenorOIgual = 1;
