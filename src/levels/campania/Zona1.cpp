@@ -53,7 +53,7 @@ void NivelMapas::set_Nivel_1_2() {
 }
 
 // 1-3. A thick wall of spear orcs with a ladder of holes in the fourth row; the drummers hide in
-// the second.
+// the second. Two of the reinforcement rows are full, the others gap-toothed.
 void NivelMapas::set_Nivel_1_3() {
   game.nivel_actual = 103;
   p_set_proximo_nivel = [this] { set_Nivel_1_4(); };
@@ -69,10 +69,10 @@ void NivelMapas::set_Nivel_1_3() {
   formacionRefuerzos_array = {
        1,  1,  1,  1,  1,  1,  1,  1,  1,
        1,  0,  2,  0,  1,  0,  2,  0,  1,
-       1,  1,  1,  1,  1,  1,  1,  1,  1,
+       0,  1,  0,  1,  0,  1,  0,  1,  0,
        0,  1,  1,  1,  0,  1,  1,  1,  0,
        1,  2,  1,  2,  1,  2,  1,  2,  1,
-       1,  1,  1,  1,  1,  1,  1,  1,  1,
+       1,  0,  1,  0,  1,  0,  1,  0,  1,
   };
   situacionBloquesRefuerzos_array = {1, 0, 2, 0, 0, 3};
   gobj->estrella_por_tiempoMenorOIgual = 100;
@@ -80,18 +80,19 @@ void NivelMapas::set_Nivel_1_3() {
   transicionInicioNivel();
 }
 
-// 1-4. First barricades: lone orcs sheltered behind them and a clear lane down the middle; most of
-// the fight comes as reinforcements.
+// 1-4. First barricades: lone orcs sheltered behind low barricades, three scouts above an empty
+// row and a clear lane down the middle; most of the fight comes as reinforcements, which stack on
+// the barricades, so none stand high enough to bar the top row for long.
 void NivelMapas::set_Nivel_1_4() {
   game.nivel_actual = 104;
   p_set_proximo_nivel = [this] { set_Nivel_1_5(); };
   formacionInicial_array = {
-       1,  0,  0,  0,  1,  0,  0,  0,  1,
-       3,  0,  0,  0,  3,  0,  0,  0,  3,
        0,  0,  0,  0,  0,  0,  0,  0,  0,
-       0,  3,  0,  1,  0,  1,  0,  3,  0,
-       0,  0,  0,  1,  1,  1,  0,  0,  0,
-       0,  0,  0,  3,  0,  3,  0,  0,  0,
+       0,  1,  0,  0,  1,  0,  0,  1,  0,
+       0,  0,  0,  0,  0,  0,  0,  0,  0,
+       1,  0,  0,  1,  0,  1,  0,  0,  1,
+       3,  1,  0,  3,  0,  3,  0,  1,  3,
+       0,  3,  0,  0,  0,  0,  0,  3,  0,
   };
   formacionRefuerzos_array = {
        1,  0,  0,  0,  1,  0,  0,  0,  1,
@@ -112,7 +113,8 @@ void NivelMapas::set_Nivel_1_4() {
   transicionInicioNivel();
 }
 
-// 1-5. The magic bolt: a broad block with two drummers behind a single hole in the second row.
+// 1-5. The magic bolt: a broad block with two drummers behind a single hole in the second row;
+// the reinforcements come as a block of three nearly full rows, then one more.
 void NivelMapas::set_Nivel_1_5() {
   activarNuevaMagia(EnumID::PROYECTIL_MAGICO_HECHIZO);
   mana_inicial = static_cast<int32_t>(InterfazHechizos::COSTE_PROYECTIL_MAGICO);
@@ -127,10 +129,10 @@ void NivelMapas::set_Nivel_1_5() {
        0,  0,  1,  0,  0,  0,  1,  0,  0,
   };
   formacionRefuerzos_array = {
-       1,  0,  1,  0,  1,  0,  1,  0,  1,
+       1,  1,  1,  0,  1,  0,  1,  1,  1,
        1,  2,  1,  2,  1,  2,  1,  2,  1,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
-       0,  1,  0,  1,  0,  1,  0,  1,  0,
+       1,  1,  0,  1,  1,  1,  0,  1,  1,
   };
   situacionBloquesRefuerzos_array = {3, 1};
   gobj->estrella_por_numeroMinDeMagos = 6;

@@ -39,21 +39,23 @@ void NivelMapas::set_Nivel_2_1() {
   transicionInicioNivel();
 }
 
-// 2-2. Two walls of barricades with two shamans caged between them.
+// 2-2. Two walls of barricades with two shamans caged between them, under a row of spear orcs;
+// each wall has three doors, spear orcs at its ends and in its middle, so the ball gets in and
+// what sits above can come down. Two gap-toothed reinforcement rows, two more shamans in them.
 void NivelMapas::set_Nivel_2_2() {
   game.nivel_actual = 202;
   p_set_proximo_nivel = [this] { set_Nivel_2_3(); };
   formacionInicial_array = {
-       3,  3,  3,  3,  3,  3,  3,  3,  3,
-       1,  1,  4,  1,  1,  1,  4,  1,  1,
-       3,  3,  3,  3,  3,  3,  3,  3,  3,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
+       1,  3,  3,  3,  1,  3,  3,  3,  1,
+       1,  1,  4,  1,  1,  1,  4,  1,  1,
+       1,  3,  3,  3,  1,  3,  3,  3,  1,
        1,  2,  1,  2,  1,  2,  1,  2,  1,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
   };
   formacionRefuerzos_array = {
-       1,  4,  1,  4,  1,  4,  1,  4,  1,
-       1,  1,  1,  1,  1,  1,  1,  1,  1,
+       1,  0,  4,  0,  1,  0,  4,  0,  1,
+       0,  1,  0,  1,  0,  1,  0,  1,  0,
   };
   gobj->estrella_por_numeroMinDeMagos = 3;
   gobj->estrella_por_DestruirTodasLasBarricadas = true;
@@ -113,8 +115,8 @@ void NivelMapas::set_Nivel_2_4() {
   transicionInicioNivel();
 }
 
-// 2-5. No reinforcements: a broken barricade line with one gap splits two blocks; the shamans sit
-// in the upper one.
+// 2-5. No reinforcements: a barricade line with one gap in its middle splits two blocks; the
+// shamans sit in the upper one.
 void NivelMapas::set_Nivel_2_5() {
   game.nivel_actual = 205;
   p_set_proximo_nivel = [this] { set_Nivel_2_6(); };
@@ -122,30 +124,31 @@ void NivelMapas::set_Nivel_2_5() {
        1,  1,  1,  1,  1,  1,  1,  1,  1,
        1,  4,  1,  4,  1,  4,  1,  4,  1,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
-       3,  3,  0,  3,  3,  3,  0,  3,  3,
+       3,  3,  3,  3,  0,  3,  3,  3,  3,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
        1,  2,  1,  2,  1,  2,  1,  2,  1,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
-       0,  0,  0,  1,  1,  1,  0,  0,  0,
+       0,  0,  0,  1,  0,  1,  0,  0,  0,
   };
   gobj->estrella_por_tiempoMenorOIgual = 70;
   gobj->estrella_por_numeroDeMaldicionesRecibidasMenorOIgual = 1;
   transicionInicioNivel();
 }
 
-// 2-6. A barricade wall shields two shamans from below; eight deep rows of spear orcs underneath.
+// 2-6. A barricade wall shields two shamans from below, open at both ends and with a spear orc for
+// a door in its middle; deep rows of spear orcs underneath, with two more barricades in the last.
 void NivelMapas::set_Nivel_2_6() {
   game.nivel_actual = 206;
   p_set_proximo_nivel = [this] { set_Nivel_2_7(); };
   formacionInicial_array = {
        1,  1,  1,  1,  1,  1,  1,  1,  1,
        1,  1,  4,  1,  1,  1,  4,  1,  1,
-       3,  3,  3,  3,  3,  3,  3,  3,  3,
+       0,  3,  3,  3,  1,  3,  3,  3,  0,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
        1,  2,  1,  2,  1,  2,  1,  2,  1,
        1,  0,  1,  0,  1,  0,  1,  0,  1,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
-       1,  0,  1,  0,  1,  0,  1,  0,  1,
+       1,  3,  1,  0,  1,  0,  1,  3,  1,
   };
   formacionRefuerzos_array = {
        0,  1,  0,  1,  0,  1,  0,  1,  0,
@@ -161,7 +164,8 @@ void NivelMapas::set_Nivel_2_6() {
   transicionInicioNivel();
 }
 
-// 2-7. A barricade at the heart of the block and shamans along the top.
+// 2-7. Two barricades at the heart of the block and shamans along the top; four full
+// reinforcement rows.
 void NivelMapas::set_Nivel_2_7() {
   game.nivel_actual = 207;
   p_set_proximo_nivel = [this] { set_Nivel_2_8(); };
@@ -175,9 +179,9 @@ void NivelMapas::set_Nivel_2_7() {
        0,  1,  1,  1,  1,  1,  1,  1,  0,
   };
   formacionRefuerzos_array = {
-       4,  0,  1,  0,  4,  0,  1,  0,  4,
+       4,  1,  1,  1,  4,  1,  1,  1,  4,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
-       1,  0,  2,  0,  1,  0,  2,  0,  1,
+       1,  1,  2,  1,  1,  1,  2,  1,  1,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
   };
   situacionBloquesRefuerzos_array = {3, 1};
@@ -186,17 +190,18 @@ void NivelMapas::set_Nivel_2_7() {
   transicionInicioNivel();
 }
 
-// 2-8. A barricade box with pockets holding a spear orc and a shaman; stragglers below.
+// 2-8. A barricade box with pockets holding a spear orc and a shaman; its roof has doors over the
+// pockets, where the reinforcements come in; stragglers below between a few loose barricades.
 void NivelMapas::set_Nivel_2_8() {
   game.nivel_actual = 208;
   p_set_proximo_nivel = [this] { set_Nivel_2_9(); };
   formacionInicial_array = {
-       3,  3,  3,  3,  3,  3,  3,  3,  3,
+       3,  0,  3,  0,  3,  0,  3,  0,  3,
        3,  0,  1,  0,  3,  0,  1,  0,  3,
        3,  0,  4,  0,  3,  0,  4,  0,  3,
        3,  3,  3,  3,  3,  3,  3,  3,  3,
-       0,  1,  0,  1,  0,  1,  0,  1,  0,
-       0,  0,  1,  0,  0,  0,  1,  0,  0,
+       0,  1,  3,  1,  0,  1,  3,  1,  0,
+       3,  0,  1,  0,  0,  0,  1,  0,  3,
        0,  0,  0,  1,  0,  1,  0,  0,  0,
   };
   formacionRefuerzos_array = {
@@ -212,7 +217,8 @@ void NivelMapas::set_Nivel_2_8() {
   transicionInicioNivel();
 }
 
-// 2-9. A full row of shamans at the top of a solid block.
+// 2-9. A full row of shamans at the top of a solid block; two of its four reinforcement rows are
+// gap-toothed.
 void NivelMapas::set_Nivel_2_9() {
   game.nivel_actual = 209;
   p_set_proximo_nivel = [this] { set_Nivel_2_10(); };
@@ -227,9 +233,9 @@ void NivelMapas::set_Nivel_2_9() {
   };
   formacionRefuerzos_array = {
        1,  4,  1,  4,  1,  4,  1,  4,  1,
-       1,  1,  1,  1,  1,  1,  1,  1,  1,
+       1,  0,  1,  0,  1,  0,  1,  0,  1,
        1,  2,  1,  2,  1,  2,  1,  2,  1,
-       1,  1,  1,  1,  1,  1,  1,  1,  1,
+       0,  1,  0,  1,  0,  1,  0,  1,  0,
   };
   gobj->estrella_por_numeroMinDeVidas = 4;
   gobj->estrella_por_numeroDeHechizosLanzadosMenorOIgual = 1;
@@ -237,7 +243,8 @@ void NivelMapas::set_Nivel_2_9() {
 }
 
 // 2-10. Boss 2, with its two drummer cells, between spear orcs and shamans; reinforcements never
-// enter the boss's columns.
+// enter the boss's columns, and once the finite rows are in, the endless ones bring spear orcs
+// and drummers only, so the boss's shield runs out of shamans.
 void NivelMapas::set_Nivel_2_10() {
   game.nivel_actual = 210;
   p_set_proximo_nivel = [this] { set_Nivel_3_1(); };
@@ -256,7 +263,7 @@ void NivelMapas::set_Nivel_2_10() {
   };
   unirBloqueInfinito({
        1,  1,  1,  0,  0,  0,  1,  1,  1,
-       1,  4,  1,  0,  0,  0,  1,  4,  1,
+       2,  1,  2,  0,  0,  0,  2,  1,  2,
        1,  2,  1,  0,  0,  0,  1,  2,  1,
   });
   gobj->estrella_por_tiempoMenorOIgual = 180;

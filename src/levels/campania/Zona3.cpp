@@ -9,28 +9,31 @@
 
 namespace brakmoor {
 
-// 3-1. First armoured orcs: a whole top row of them over lighter troops.
+// 3-1. First armoured orcs: a whole top row of them, a second row of armour and spears in turn,
+// then a line of spear orcs with a short tail down the middle; both reinforcement rows come in
+// full and mostly armoured.
 void NivelMapas::set_Nivel_3_1() {
   game.nivel_actual = 301;
   p_set_proximo_nivel = [this] { set_Nivel_3_2(); };
   formacionInicial_array = {
        5,  5,  5,  5,  5,  5,  5,  5,  5,
-       1,  0,  1,  0,  1,  0,  1,  0,  1,
-       1,  1,  1,  1,  1,  1,  1,  1,  1,
-       0,  1,  0,  1,  0,  1,  0,  1,  0,
+       5,  1,  5,  1,  5,  1,  5,  1,  5,
+       1,  1,  1,  1,  0,  1,  1,  1,  1,
+       0,  0,  0,  0,  1,  0,  0,  0,  0,
        0,  0,  0,  0,  1,  0,  0,  0,  0,
   };
   formacionRefuerzos_array = {
-       0,  5,  0,  5,  0,  5,  0,  5,  0,
-       1,  0,  1,  0,  1,  0,  1,  0,  1,
+       5,  5,  5,  5,  5,  5,  5,  5,  5,
+       4,  5,  1,  5,  1,  5,  1,  5,  4,
   };
   gobj->estrella_por_numeroMinDeMagos = 8;
   gobj->estrella_por_noLleguenLosEnemigosALaUltimaLinea = true;
   transicionInicioNivel();
 }
 
-// 3-2. Columns of alternating armour and spears, an empty row, then a drummer line and a front
-// that reaches the wizards.
+// 3-2. Columns of alternating armour and spears, an empty row, then a drummer line with two
+// barricades and an armoured front that reaches the wizards; six-strong reinforcement rows that
+// never use the middle column.
 void NivelMapas::set_Nivel_3_2() {
   game.nivel_actual = 302;
   p_set_proximo_nivel = [this] { set_Nivel_3_3(); };
@@ -40,20 +43,20 @@ void NivelMapas::set_Nivel_3_2() {
        5,  0,  5,  0,  5,  0,  5,  0,  5,
       4,  0,  1,  0,  1,  0,  1,  0,  4,
        0,  0,  0,  0,  0,  0,  0,  0,  0,
-       1,  1,  2,  1,  1,  1,  2,  1,  1,
-       1,  0,  1,  0,  1,  0,  1,  0,  1,
-       1,  1,  0,  1,  0,  1,  0,  1,  1,
+       1,  3,  2,  1,  1,  1,  2,  3,  1,
+       5,  0,  1,  0,  5,  0,  1,  0,  5,
+       1,  5,  0,  1,  0,  1,  0,  5,  1,
        0,  0,  5,  0,  5,  0,  5,  0,  0,
   };
   formacionRefuerzos_array = {
-       1,  0,  0,  0,  0,  0,  0,  0,  1,
-       0,  5,  0,  5,  0,  5,  0,  5,  0,
-       1,  0,  0,  0,  0,  0,  0,  0,  1,
-       0,  0,  2,  0,  0,  0,  2,  0,  0,
-       1,  0,  0,  0,  0,  0,  0,  0,  1,
-       0,  5,  0,  5,  0,  5,  0,  5,  0,
-       1,  0,  0,  0,  0,  0,  0,  0,  1,
-       0,  0,  4,  0,  0,  0,  4,  0,  0,
+       1,  1,  1,  0,  0,  0,  1,  1,  1,
+       5,  4,  0,  5,  0,  5,  0,  4,  5,
+       1,  1,  1,  0,  0,  0,  1,  1,  1,
+       1,  0,  2,  1,  0,  1,  2,  0,  1,
+       1,  1,  1,  0,  0,  0,  1,  1,  1,
+       5,  5,  0,  5,  0,  5,  0,  5,  5,
+       1,  1,  1,  0,  0,  0,  1,  1,  1,
+       1,  0,  4,  1,  0,  1,  4,  0,  1,
   };
   gobj->estrella_por_tiempoMinSinPerderVidaMenorOIgual = 20;
   gobj->estrella_por_numeroMinDeLanzasRecogidas = 16;
@@ -61,7 +64,8 @@ void NivelMapas::set_Nivel_3_2() {
 }
 
 // 3-3. A diagonal band of armoured orcs from the top left to the right edge; shamans and drummers
-// shelter in the corners below and above it.
+// shelter in the corners below and above it. Reinforcements come down both sides of the band but
+// never the left edge, whose column ends on the barricades over the lower corner.
 void NivelMapas::set_Nivel_3_3() {
   game.nivel_actual = 303;
   p_set_proximo_nivel = [this] { set_Nivel_3_4(); };
@@ -76,13 +80,13 @@ void NivelMapas::set_Nivel_3_3() {
        1,  4,  2,  3,  0,  0,  0,  0,  0,
   };
   formacionRefuerzos_array = {
-       5,  5,  0,  0,  0,  0,  0,  5,  5,
-      4,  1,  0,  0,  0,  0,  0,  1,  4,
-       5,  0,  5,  0,  0,  0,  5,  0,  5,
-       1,  0,  1,  0,  0,  0,  1,  0,  1,
-       5,  5,  0,  0,  0,  0,  0,  5,  5,
-       2,  1,  0,  0,  0,  0,  0,  1,  2,
-       1,  1,  0,  0,  0,  0,  0,  1,  1,
+       0,  5,  5,  0,  0,  0,  5,  5,  5,
+       0,  4,  1,  0,  0,  0,  1,  1,  4,
+       0,  5,  5,  0,  0,  0,  5,  5,  5,
+       0,  1,  1,  0,  0,  0,  1,  1,  1,
+       0,  5,  5,  0,  0,  0,  5,  5,  5,
+       0,  2,  1,  0,  0,  0,  1,  1,  2,
+       0,  1,  1,  0,  0,  0,  1,  1,  1,
   };
   situacionBloquesRefuerzos_array = {1, 1, 0, 2, 0, 0, 3};
   gobj->estrella_por_tiempoMenorOIgual = 100;
@@ -108,7 +112,8 @@ void NivelMapas::set_Nivel_3_4() {
   transicionInicioNivel();
 }
 
-// 3-5. A full block: armour on top, shamans and drummers in its middle rows.
+// 3-5. A full block: armour on top, shamans and drummers in its middle rows, two barricades
+// inside it and an armoured front row with two more shamans.
 void NivelMapas::set_Nivel_3_5() {
   game.nivel_actual = 305;
   p_set_proximo_nivel = [this] { set_Nivel_3_6(); };
@@ -116,9 +121,9 @@ void NivelMapas::set_Nivel_3_5() {
        5,  5,  5,  5,  5,  5,  5,  5,  5,
       4,  1,  1,  1,  1,  1,  1,  1,  4,
        1,  4,  1,  4,  1,  4,  1,  4,  1,
-       1,  1,  5,  1,  1,  1,  5,  1,  1,
+       1,  3,  5,  1,  1,  1,  5,  3,  1,
        1,  2,  1,  2,  1,  2,  1,  2,  1,
-       1,  1,  1,  1,  1,  1,  1,  1,  1,
+       5,  4,  5,  1,  5,  1,  5,  4,  5,
   };
   formacionRefuerzos_array = {
        5,  5,  5,  5,  5,  5,  5,  5,  5,
@@ -130,33 +135,35 @@ void NivelMapas::set_Nivel_3_5() {
   transicionInicioNivel();
 }
 
-// 3-6. A staircase of spear orcs from the top left down to the bottom right, propped by barricades
-// at both ends.
+// 3-6. A staircase of spear orcs from the top left down to the bottom right under an empty top row,
+// propped by barricades along its upper edge, in the bottom left corner and at the foot of the
+// right edge; the middle of the last rows stays open. A long tail of reinforcements, all but the
+// first to come gap-toothed.
 void NivelMapas::set_Nivel_3_6() {
   game.nivel_actual = 306;
   p_set_proximo_nivel = [this] { set_Nivel_3_7(); };
   formacionInicial_array = {
-       3,  3,  3,  3,  3,  0,  0,  0,  0,
+       0,  0,  0,  0,  0,  0,  0,  0,  0,
        5,  5,  5,  3,  0,  0,  0,  4,  4,
        1,  1,  1,  5,  3,  0,  0,  1,  4,
        1,  1,  1,  1,  5,  3,  3,  0,  0,
-       0,  0,  1,  1,  1,  1,  5,  0,  3,
-       0,  0,  0,  1,  1,  1,  1,  0,  5,
-       3,  0,  0,  0,  2,  1,  1,  1,  1,
-       5,  3,  5,  0,  0,  0,  1,  1,  1,
-       1,  5,  5,  0,  0,  0,  1,  2,  0,
+       0,  1,  1,  1,  1,  1,  5,  0,  3,
+       0,  5,  1,  1,  1,  1,  1,  3,  5,
+       5,  0,  0,  0,  2,  1,  1,  1,  1,
+       3,  3,  3,  0,  0,  0,  1,  1,  1,
+       3,  3,  5,  0,  0,  0,  1,  2,  3,
   };
   formacionRefuerzos_array = {
        1,  0,  5,  0,  1,  0,  5,  0,  1,
-       1,  1,  1,  1,  1,  1,  1,  1,  1,
+       0,  1,  0,  1,  0,  1,  0,  1,  0,
        5,  0,  1,  0,  5,  0,  1,  0,  5,
        1,  0,  1,  0,  1,  0,  1,  0,  1,
-       5,  5,  5,  5,  5,  5,  5,  5,  5,
+       0,  5,  0,  5,  0,  5,  0,  5,  0,
        1,  0,  2,  0,  1,  0,  2,  0,  1,
-       1,  1,  1,  1,  1,  1,  1,  1,  1,
+       0,  1,  0,  1,  0,  1,  0,  1,  0,
        0,  5,  0,  5,  0,  5,  0,  5,  0,
        1,  0,  4,  0,  1,  0,  4,  0,  1,
-       1,  1,  1,  1,  1,  1,  1,  1,  1,
+       0,  1,  0,  1,  0,  1,  0,  1,  0,
        5,  0,  5,  0,  5,  0,  5,  0,  5,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
   };
@@ -166,7 +173,10 @@ void NivelMapas::set_Nivel_3_6() {
   transicionInicioNivel();
 }
 
-// 3-7. The ice ball: an armoured roof over open columns, where a frozen orc blocks its neighbours.
+// 3-7. The ice ball: an armoured roof over open columns, where a frozen orc blocks its neighbours;
+// two barricades in the full row. The reinforcements never use the columns beside the middle
+// one; every other row brings armour down the second and second-last columns too, and the first
+// row to come holds shamans.
 void NivelMapas::set_Nivel_3_7() {
   activarNuevaMagia(EnumID::HIELO_HECHIZO);
   mana_inicial = static_cast<int32_t>(InterfazHechizos::COSTE_BOLA_HIELO);
@@ -175,18 +185,18 @@ void NivelMapas::set_Nivel_3_7() {
   formacionInicial_array = {
        5,  5,  5,  5,  5,  5,  5,  5,  5,
        4,  0,  1,  0,  1,  0,  1,  0,  4,
-       1,  1,  1,  1,  1,  1,  1,  1,  1,
+       1,  3,  1,  1,  1,  1,  1,  3,  1,
        4,  0,  4,  0,  4,  0,  4,  0,  4,
        1,  0,  1,  0,  1,  0,  1,  0,  1,
        0,  1,  0,  0,  1,  0,  0,  1,  0,
   };
   formacionRefuerzos_array = {
        5,  0,  5,  0,  5,  0,  5,  0,  5,
-       1,  0,  1,  0,  1,  0,  1,  0,  1,
+       1,  5,  1,  0,  1,  0,  1,  5,  1,
        5,  0,  5,  0,  5,  0,  5,  0,  5,
-       1,  0,  1,  0,  1,  0,  1,  0,  1,
+       1,  5,  1,  0,  1,  0,  1,  5,  1,
        5,  0,  5,  0,  5,  0,  5,  0,  5,
-       2,  0,  1,  0,  2,  0,  1,  0,  2,
+       2,  1,  4,  0,  2,  0,  4,  1,  2,
   };
   situacionBloquesRefuerzos_array = {0, 2, 0, 2, 0, 2};
   gobj->estrella_por_numeroMinDeMagos = 4;
@@ -194,7 +204,9 @@ void NivelMapas::set_Nivel_3_7() {
   transicionInicioNivel();
 }
 
-// 3-8. First cannon, alone at the top middle over a thin screen; the board catches what it fires.
+// 3-8. First cannon, alone at the top middle over a thin screen of shamans and armour, two of the
+// armoured orcs standing on barricades; the board catches what it fires. Eight-strong, mostly
+// armoured reinforcement rows come down every column but the cannon's.
 void NivelMapas::set_Nivel_3_8() {
   game.nivel_actual = 308;
   p_set_proximo_nivel = [this] { set_Nivel_3_9(); };
@@ -202,15 +214,15 @@ void NivelMapas::set_Nivel_3_8() {
        0,  0,  0,  0,  7,  0,  0,  0,  0,
        4,  0,  0,  0,  1,  0,  0,  0,  4,
        0,  5,  0,  5,  0,  5,  0,  5,  0,
-       0,  0,  4,  0,  0,  0,  4,  0,  0,
-       0,  0,  0,  3,  3,  3,  0,  0,  0,
+       0,  3,  4,  0,  0,  0,  4,  3,  0,
+       0,  0,  0,  0,  3,  0,  0,  0,  0,
   };
   formacionRefuerzos_array = {
-       0,  1,  0,  1,  0,  1,  0,  1,  0,
-       0,  5,  0,  5,  0,  5,  0,  5,  0,
-       0,  1,  0,  1,  0,  1,  0,  1,  0,
-       0,  4,  0,  4,  0,  4,  0,  4,  0,
-       0,  1,  0,  1,  0,  1,  0,  1,  0,
+       4,  5,  1,  5,  0,  5,  1,  5,  4,
+       1,  5,  1,  5,  0,  5,  1,  5,  1,
+       1,  1,  1,  1,  0,  1,  1,  1,  1,
+       0,  4,  1,  4,  0,  4,  1,  4,  0,
+       5,  5,  1,  5,  0,  5,  1,  5,  5,
   };
   situacionBloquesRefuerzos_array = {0, 0, 0, 4, 1};
   gobj->estrella_por_numeroMinDeMagos = 7;
