@@ -322,18 +322,18 @@ void NivelMapas::set_Nivel_5_15() {
   addBoss(5, 50, 3, 0);
   formacionInicial_array = {
       10,  5,  0, 40, 42, 40,  0,  5, 10,
-       8,  0,  5, 40, 40, 40,  5,  0,  8,
-       0,  0,  1, 40, 40, 40,  1,  0,  0,
-       5,  0,  5,  0,  5,  0,  5,  0,  5,
-       1,  0,  1,  0,  0,  0,  1,  0,  1,
-       6,  0,  6,  0,  6,  0,  6,  0,  6,
+       8,  5,  0, 40, 40, 40,  0,  5,  8,
+       5,  1,  0, 40, 40, 40,  0,  1,  5,
+       5,  1,  6,  0,  0,  0,  6,  1,  5,
+       1,  0,  0,  0,  0,  0,  0,  0,  1,
+       1,  6,  0,  0,  0,  0,  0,  6,  1,
   };
   formacionRefuerzos_array = {
        5,  5, 10,  0,  0,  0, 10,  5,  5,
        8,  0,  5,  0,  0,  0,  5,  0,  8,
   };
   unirBloqueInfinito({
-       5,  6,  5,  0,  0,  0,  5,  6,  5,
+       5,  6,  4,  0,  0,  0,  4,  6,  5,
   });
   gobj->estrella_por_tiempoMinSinPerderVidaMenorOIgual = 90;
   gobj->estrella_por_numeroMinDeLanzasRecogidas = 40;
