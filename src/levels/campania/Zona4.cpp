@@ -274,7 +274,9 @@ void NivelMapas::set_Nivel_4_11() {
   transicionInicioNivel();
 }
 
-// 4-12. Boss 4, a single moving cell in the second row between two ballistas.
+// 4-12. Boss 4, a single moving cell in the second row, held there by a cannon below it in an
+// open middle. The reinforcements, rich in ghosts, keep to the outer columns, so a spell ball that
+// gets into the middle rattles between the boss, the cannon and the top wall.
 void NivelMapas::set_Nivel_4_12() {
   game.nivel_actual = 412;
   p_set_proximo_nivel = nullptr;

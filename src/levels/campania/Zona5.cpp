@@ -221,7 +221,8 @@ void NivelMapas::set_Nivel_5_10() {
   transicionInicioNivel();
 }
 
-// 5-11. Nine rows deep with an ice roof and a barricade wall in the middle.
+// 5-11. Nine rows deep with a roof of ice and a barricade wall in the odd columns; the even
+// columns, where the reinforcements enter, stay open through both.
 void NivelMapas::set_Nivel_5_11() {
   game.nivel_actual = 511;
   p_set_proximo_nivel = [this] { set_Nivel_5_12(); };
@@ -272,7 +273,8 @@ void NivelMapas::set_Nivel_5_12() {
   transicionInicioNivel();
 }
 
-// 5-13. Ice and barricade walls sandwich a line of ghosts.
+// 5-13. Ghosts sandwiched between ice and barricades in the odd columns; the reinforcements use
+// the even columns, which the walls leave open.
 void NivelMapas::set_Nivel_5_13() {
   game.nivel_actual = 513;
   p_set_proximo_nivel = [this] { set_Nivel_5_14(); };
@@ -316,6 +318,8 @@ void NivelMapas::set_Nivel_5_14() {
 }
 
 // 5-15. Boss 5 in the top middle, shield orcs and ghosts at its sides, ballistas at the front.
+// The columns beside the boss start empty, so the ball can strike its flanks; its endless row
+// sends a shaman down each of them.
 void NivelMapas::set_Nivel_5_15() {
   game.nivel_actual = 515;
   p_set_proximo_nivel = nullptr;

@@ -9,7 +9,8 @@
 
 namespace brakmoor {
 
-// 6-1. First bomb orcs, in the top corners behind a barricade wall, far from the rest.
+// 6-1. First bomb orcs, in the top corners behind a barricade wall, far from the rest; the
+// second reinforcement row brings two spear orcs with them.
 void NivelMapas::set_Nivel_6_1() {
   game.nivel_actual = 601;
   p_set_proximo_nivel = [this] { set_Nivel_6_2(); };
@@ -59,8 +60,9 @@ void NivelMapas::set_Nivel_6_2() {
   transicionInicioNivel();
 }
 
-// 6-3. Barricade walls with thirty reinforcement rows behind them, arriving in blocks of six;
-// the rows are sparse, so each block is cleared before the next one comes.
+// 6-3. Barricade walls with thirty reinforcement rows behind them, arriving in blocks of six.
+// The walls leave columns 1, 4 and 7 open, the only ones the rows use, and every other row of a
+// block is empty, so each block slides in whole and is cleared before the next one comes.
 void NivelMapas::set_Nivel_6_3() {
   game.nivel_actual = 603;
   p_set_proximo_nivel = [this] { set_Nivel_6_4(); };
@@ -196,7 +198,8 @@ void NivelMapas::set_Nivel_6_6() {
   transicionInicioNivel();
 }
 
-// 6-7. Two barricade walls, bombs and ghosts between them.
+// 6-7. Two barricade walls in the odd columns, bombs and ghosts between them; the
+// reinforcements come down the even columns, which the walls leave open.
 void NivelMapas::set_Nivel_6_7() {
   game.nivel_actual = 607;
   p_set_proximo_nivel = [this] { set_Nivel_6_8(); };
@@ -268,7 +271,8 @@ void NivelMapas::set_Nivel_6_9() {
   transicionInicioNivel();
 }
 
-// 6-10. Eight full lines with a row of volcanic rocks in the middle.
+// 6-10. Eight full lines with a row of volcanic rocks in the middle. The rocks and the
+// barricades of the top row stand in the even columns; the reinforcements use the odd ones.
 void NivelMapas::set_Nivel_6_10() {
   game.nivel_actual = 610;
   p_set_proximo_nivel = [this] { set_Nivel_6_11(); };
@@ -363,7 +367,8 @@ void NivelMapas::set_Nivel_6_13() {
   transicionInicioNivel();
 }
 
-// 6-14. A row of cannons under the armoured roof, and rocks, guard a deep block.
+// 6-14. A row of five cannons, with two spear orcs among them, under the armoured roof, and rocks,
+// guard a deep block.
 void NivelMapas::set_Nivel_6_14() {
   game.nivel_actual = 614;
   p_set_proximo_nivel = [this] { set_Nivel_6_15(); };
