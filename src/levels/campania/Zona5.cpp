@@ -227,7 +227,7 @@ void NivelMapas::set_Nivel_5_11() {
   game.nivel_actual = 511;
   p_set_proximo_nivel = [this] { set_Nivel_5_12(); };
   formacionInicial_array = {
-       5,  9,  5,  9,  5,  9,  5,  9,  5,
+       5,  9,  5,  9,  9,  9,  5,  9,  5,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
        4, 10,  1, 10,  4, 10,  1, 10,  4,
        8,  8,  0,  8,  8,  8,  0,  8,  8,
@@ -279,7 +279,7 @@ void NivelMapas::set_Nivel_5_13() {
   game.nivel_actual = 513;
   p_set_proximo_nivel = [this] { set_Nivel_5_14(); };
   formacionInicial_array = {
-       5,  9,  5,  9,  5,  9,  5,  9,  5,
+       5,  9,  5,  9,  9,  9,  5,  9,  5,
        5, 10,  5, 10,  5, 10,  5, 10,  5,
        8,  8,  8,  8,  8,  8,  8,  8,  8,
        5,  3,  5,  3,  5,  3,  5,  3,  5,
