@@ -83,7 +83,7 @@ void NivelMapas::set_Nivel_5_4() {
       4,  6,  4,  1,  1,  1,  4,  6,  4,
        9,  0,  0,  0,  9,  0,  0,  0,  9,
       10,  1, 10,  1, 10,  1, 10,  1, 10,
-       4,  1,  1,  1,  1,  1,  1,  1,  4,
+       9,  1,  9,  1,  9,  1,  9,  1,  9,
   };
   gobj->estrella_por_numeroDeHechizosLanzadosMenorOIgual = 2;
   gobj->estrella_por_DestruirTodasLasBarricadas = true;
@@ -139,7 +139,7 @@ void NivelMapas::set_Nivel_5_7() {
        5,  5,  5,  5,  5,  5,  5,  5,  5,
        8,  0,  8,  0,  8,  0,  8,  0,  8,
       6,  1,  1,  1,  6,  1,  1,  1,  6,
-       5,  0,  5,  0,  5,  0,  5,  0,  5,
+       9,  0,  9,  0,  9,  0,  9,  0,  9,
        1,  1,  1,  1,  0,  1,  1,  1,  1,
   };
   gobj->estrella_por_numeroMinDeMagos = 3;
