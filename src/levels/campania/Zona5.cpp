@@ -33,7 +33,7 @@ void NivelMapas::set_Nivel_5_2() {
   game.nivel_actual = 502;
   p_set_proximo_nivel = [this] { set_Nivel_5_3(); };
   formacionInicial_array = {
-       5, 10,  5, 10,  5, 10,  5, 10,  5,
+       3, 10,  5, 10,  5, 10,  5, 10,  3,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
        6,  0,  6,  6,  6,  6,  6,  0,  6,
        4,  1,  1,  1,  4,  1,  1,  1,  4,
@@ -152,7 +152,7 @@ void NivelMapas::set_Nivel_5_8() {
   game.nivel_actual = 508;
   p_set_proximo_nivel = [this] { set_Nivel_5_9(); };
   formacionInicial_array = {
-       1,  6,  1,  6,  1,  6,  1,  6,  1,
+       9,  6,  1,  6,  1,  6,  1,  6,  9,
       10,  1, 10,  1, 10,  1, 10,  1, 10,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
        8,  8,  8,  8,  8,  8,  8,  8,  8,
