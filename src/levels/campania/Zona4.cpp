@@ -100,7 +100,7 @@ void NivelMapas::set_Nivel_4_5() {
   game.nivel_actual = 405;
   p_set_proximo_nivel = [this] { set_Nivel_4_6(); };
   formacionInicial_array = {
-       4,  1,  1,  1,  4,  1,  1,  1,  4,
+       3,  1,  1,  1,  4,  1,  1,  1,  3,
        1,  6,  1,  6,  1,  6,  1,  6,  1,
        1,  0,  1,  0,  1,  0,  1,  0,  1,
        5,  5,  0,  5,  5,  5,  0,  5,  5,
