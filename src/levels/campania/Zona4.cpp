@@ -95,7 +95,8 @@ void NivelMapas::set_Nivel_4_4() {
   transicionInicioNivel();
 }
 
-// 4-5. Ballistas in the second row, armour pairs below with a hole in the middle.
+// 4-5. Ballistas in the second row, armour pairs below with a hole in the middle; barricades in
+// the top corners hold back the full reinforcement rows until they are broken.
 void NivelMapas::set_Nivel_4_5() {
   game.nivel_actual = 405;
   p_set_proximo_nivel = [this] { set_Nivel_4_6(); };
@@ -274,9 +275,9 @@ void NivelMapas::set_Nivel_4_11() {
   transicionInicioNivel();
 }
 
-// 4-12. Boss 4, a single moving cell in the second row, held there by a cannon below it in an
-// open middle. The reinforcements, rich in ghosts, keep to the outer columns, so a spell ball that
-// gets into the middle rattles between the boss, the cannon and the top wall.
+// 4-12. Boss 4, a single moving cell in the second row, held there by a cannon below it. The
+// three middle columns are open down to the front and the reinforcements, rich in ghosts, keep to
+// the outer ones, so a spell ball can climb beside the boss and rattle around it.
 void NivelMapas::set_Nivel_4_12() {
   game.nivel_actual = 412;
   p_set_proximo_nivel = nullptr;

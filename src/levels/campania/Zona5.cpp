@@ -28,7 +28,8 @@ void NivelMapas::set_Nivel_5_1() {
   transicionInicioNivel();
 }
 
-// 5-2. Shield orcs among the armoured top row, ballistas in the third.
+// 5-2. Shield orcs among the armoured top row, ballistas in the third; barricades in the top
+// corners hold back the full reinforcement rows until they are broken.
 void NivelMapas::set_Nivel_5_2() {
   game.nivel_actual = 502;
   p_set_proximo_nivel = [this] { set_Nivel_5_3(); };
@@ -72,7 +73,8 @@ void NivelMapas::set_Nivel_5_3() {
   transicionInicioNivel();
 }
 
-// 5-4. No reinforcements: a roof of ice and barricades, ghosts, and shield orcs near the front.
+// 5-4. No reinforcements: a roof of ice and barricades, ghosts, shield orcs near the front and
+// ice blocks in the last row.
 void NivelMapas::set_Nivel_5_4() {
   game.nivel_actual = 504;
   p_set_proximo_nivel = [this] { set_Nivel_5_5(); };
@@ -129,7 +131,7 @@ void NivelMapas::set_Nivel_5_6() {
   transicionInicioNivel();
 }
 
-// 5-7. No reinforcements: a full row of shamans behind shield orcs.
+// 5-7. No reinforcements: a full row of shamans behind shield orcs, ice blocks low in the front.
 void NivelMapas::set_Nivel_5_7() {
   game.nivel_actual = 507;
   p_set_proximo_nivel = [this] { set_Nivel_5_8(); };
@@ -147,7 +149,8 @@ void NivelMapas::set_Nivel_5_7() {
   transicionInicioNivel();
 }
 
-// 5-8. A solid block of seven full lines, ballistas in the top one.
+// 5-8. A solid block of seven full lines, ballistas in the top one between two ice blocks that
+// hold back the full reinforcement rows.
 void NivelMapas::set_Nivel_5_8() {
   game.nivel_actual = 508;
   p_set_proximo_nivel = [this] { set_Nivel_5_9(); };
@@ -221,8 +224,8 @@ void NivelMapas::set_Nivel_5_10() {
   transicionInicioNivel();
 }
 
-// 5-11. Nine rows deep with a roof of ice and a barricade wall in the odd columns; the even
-// columns, where the reinforcements enter, stay open through both.
+// 5-11. Nine rows deep with a roof of ice over the odd columns and the middle, and a barricade
+// wall in the odd columns; the other even columns, where most reinforcements enter, stay open.
 void NivelMapas::set_Nivel_5_11() {
   game.nivel_actual = 511;
   p_set_proximo_nivel = [this] { set_Nivel_5_12(); };
@@ -273,8 +276,8 @@ void NivelMapas::set_Nivel_5_12() {
   transicionInicioNivel();
 }
 
-// 5-13. Ghosts sandwiched between ice and barricades in the odd columns; the reinforcements use
-// the even columns, which the walls leave open.
+// 5-13. Ghosts sandwiched between ice and barricades in the odd columns, and ice over the middle
+// column; the reinforcements use the even columns, open but for that one.
 void NivelMapas::set_Nivel_5_13() {
   game.nivel_actual = 513;
   p_set_proximo_nivel = [this] { set_Nivel_5_14(); };
