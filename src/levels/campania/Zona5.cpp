@@ -225,7 +225,8 @@ void NivelMapas::set_Nivel_5_10() {
 }
 
 // 5-11. Nine rows deep with a roof of ice over the odd columns and the middle, and a barricade
-// wall in the odd columns; the other even columns, where most reinforcements enter, stay open.
+// wall in the odd columns; the reinforcements use the even columns, so they wait only on the ice
+// over the middle one.
 void NivelMapas::set_Nivel_5_11() {
   game.nivel_actual = 511;
   p_set_proximo_nivel = [this] { set_Nivel_5_12(); };
