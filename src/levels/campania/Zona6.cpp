@@ -2,6 +2,8 @@
 // Each level is one definition; grids and reinforcement rows are written nine codes to a row, row
 // 0 (the top) first. Codes: 0 empty, 1 spear, 2 drummer, 3 barricade, 4 shaman, 5 armoured spear,
 // 6 ballista, 7 cannon, 8 ghost, 9 ice block, 10 shield, 13 bomb, 14 volcanic rock, 40-76 boss cells.
+#include <vector>
+
 #include "core/EnumID.h"
 #include "core/Game.h"
 #include "levels/NivelMapas.h"
@@ -76,31 +78,8 @@ void NivelMapas::set_Nivel_6_3() {
        1,  0,  1,  0,  1,  0,  1,  0,  1,
        0,  0,  1,  0,  0,  0,  1,  0,  0,
   };
-  formacionRefuerzos_array = {
-       0,  1,  0,  0,  5,  0,  0,  1,  0,
-       0,  0,  0,  0,  0,  0,  0,  0,  0,
-       0, 13,  0,  0,  8,  0,  0, 13,  0,
-       0,  0,  0,  0,  0,  0,  0,  0,  0,
-       0,  8,  0,  0,  4,  0,  0,  8,  0,
-       0,  0,  0,  0,  0,  0,  0,  0,  0,
-       0,  1,  0,  0,  5,  0,  0,  1,  0,
-       0,  0,  0,  0,  0,  0,  0,  0,  0,
-       0, 13,  0,  0,  8,  0,  0, 13,  0,
-       0,  0,  0,  0,  0,  0,  0,  0,  0,
-       0,  8,  0,  0,  4,  0,  0,  8,  0,
-       0,  0,  0,  0,  0,  0,  0,  0,  0,
-       0,  1,  0,  0,  5,  0,  0,  1,  0,
-       0,  0,  0,  0,  0,  0,  0,  0,  0,
-       0, 13,  0,  0,  8,  0,  0, 13,  0,
-       0,  0,  0,  0,  0,  0,  0,  0,  0,
-       0,  8,  0,  0,  4,  0,  0,  8,  0,
-       0,  0,  0,  0,  0,  0,  0,  0,  0,
-       0,  1,  0,  0,  5,  0,  0,  1,  0,
-       0,  0,  0,  0,  0,  0,  0,  0,  0,
-       0, 13,  0,  0,  8,  0,  0, 13,  0,
-       0,  0,  0,  0,  0,  0,  0,  0,  0,
-       0,  8,  0,  0,  4,  0,  0,  8,  0,
-       0,  0,  0,  0,  0,  0,  0,  0,  0,
+  // The same block of six rows comes five times.
+  const std::vector<int> bloque = {
        0,  1,  0,  0,  5,  0,  0,  1,  0,
        0,  0,  0,  0,  0,  0,  0,  0,  0,
        0, 13,  0,  0,  8,  0,  0, 13,  0,
@@ -108,6 +87,9 @@ void NivelMapas::set_Nivel_6_3() {
        0,  8,  0,  0,  4,  0,  0,  8,  0,
        0,  0,  0,  0,  0,  0,  0,  0,  0,
   };
+  formacionRefuerzos_array.clear();
+  for (int i = 0; i < 5; ++i)
+    formacionRefuerzos_array.insert(formacionRefuerzos_array.end(), bloque.begin(), bloque.end());
 
   situacionBloquesRefuerzos_array = {6, 0, 6, 0, 6, 0, 6, 0, 6};
   gobj->estrella_por_numeroMinDeMagos = 3;
