@@ -349,22 +349,22 @@ void NivelMapas::set_Nivel_6_13() {
   transicionInicioNivel();
 }
 
-// 6-14. A row of five cannons, with two spear orcs among them, under the armoured roof, and rocks,
-// guard a deep block.
+// 6-14. Three cannons, in the corners and the middle of the row under the armoured roof, with
+// spear orcs between them, and rocks, guard a deep block.
 void NivelMapas::set_Nivel_6_14() {
   game.nivel_actual = 614;
   p_set_proximo_nivel = [this] { set_Nivel_6_15(); };
   formacionInicial_array = {
        5,  5,  5,  5,  5,  5,  5,  5,  5,
-       7,  7,  0,  1,  7,  1,  0,  7,  7,
+       7,  1,  0,  1,  7,  1,  0,  1,  7,
       13,  8, 13,  8, 13,  8, 13,  8, 13,
       14,  4,  0,  5,  0,  5,  0,  4, 14,
        4,  5,  5,  5,  5,  5,  5,  5,  4,
        5,  8,  1,  8,  1,  8,  1,  8,  5,
        4,  1,  1,  1,  4,  1,  1,  1,  4,
   };
-  // Only the two gaps of the cannon row let reinforcements through; a troop above a cannon
-  // would stand against the top wall until hit from the side.
+  // The reinforcements keep to the two gaps of the cannon row; a troop above a cannon would
+  // stand against the top wall until hit from the side.
   formacionRefuerzos_array = {
        0,  0, 13,  0,  0,  0, 13,  0,  0,
   };
