@@ -112,7 +112,8 @@ void NivelMapas::set_Nivel_5_5() {
   transicionInicioNivel();
 }
 
-// 5-6. No reinforcements: shield orcs and ghosts on top of a deep block with ice and shamans.
+// 5-6. No reinforcements: shield orcs and ghosts on top of a deep block with ice and shamans,
+// and ice blocks among the spear orcs of its last row.
 void NivelMapas::set_Nivel_5_6() {
   game.nivel_actual = 506;
   p_set_proximo_nivel = [this] { set_Nivel_5_7(); };
@@ -124,7 +125,7 @@ void NivelMapas::set_Nivel_5_6() {
        4,  0,  4,  0,  4,  0,  4,  0,  4,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
        4,  0,  1,  0,  1,  0,  1,  0,  4,
-       0,  0,  1,  1,  1,  1,  1,  0,  0,
+       0,  0,  9,  1,  9,  1,  9,  0,  0,
   };
   gobj->estrella_por_numeroMinDeMagos = 3;
   gobj->estrella_por_tiempoMenorOIgual = 90;
