@@ -95,13 +95,12 @@ void NivelMapas::set_Nivel_4_4() {
   transicionInicioNivel();
 }
 
-// 4-5. Ballistas in the second row, armour pairs below with a hole in the middle; barricades in
-// the top corners hold back the full reinforcement rows until they are broken.
+// 4-5. Ballistas in the second row, armour pairs below with a hole in the middle.
 void NivelMapas::set_Nivel_4_5() {
   game.nivel_actual = 405;
   p_set_proximo_nivel = [this] { set_Nivel_4_6(); };
   formacionInicial_array = {
-       3,  1,  1,  1,  4,  1,  1,  1,  3,
+       4,  1,  1,  1,  4,  1,  1,  1,  4,
        1,  6,  1,  6,  1,  6,  1,  6,  1,
        1,  0,  1,  0,  1,  0,  1,  0,  1,
        5,  5,  0,  5,  5,  5,  0,  5,  5,

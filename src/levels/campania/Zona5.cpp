@@ -173,19 +173,20 @@ void NivelMapas::set_Nivel_5_8() {
   transicionInicioNivel();
 }
 
-// 5-9. The extra ball: an open field with an empty row, where two balls find many targets at once.
+// 5-9. The extra ball: an open field with two empty rows, where two balls find many targets at
+// once; ice blocks along the top hold back the reinforcements until they are broken.
 void NivelMapas::set_Nivel_5_9() {
   activarNuevaMagia(EnumID::INVOCAR_BOLA_EXTRA_HECHIZO);
   mana_inicial = static_cast<int32_t>(InterfazHechizos::COSTE_INVOCAR_BOLA_EXTRA);
   game.nivel_actual = 509;
   p_set_proximo_nivel = [this] { set_Nivel_5_10(); };
   formacionInicial_array = {
-      10,  0,  9,  0, 10,  0,  9,  0, 10,
+      10,  0,  9,  9, 10,  9,  9,  0, 10,
        0,  5,  0,  5,  0,  5,  0,  5,  0,
        0,  0,  0,  0,  0,  0,  0,  0,  0,
        8,  0,  8,  0,  8,  0,  8,  0,  8,
        0,  1,  0,  1,  0,  1,  0,  1,  0,
-       0,  0,  5,  0,  0,  0,  5,  0,  0,
+       0,  0,  0,  0,  0,  0,  0,  0,  0,
        4,  0,  1,  0,  1,  0,  1,  0,  4,
   };
   formacionRefuerzos_array = {
