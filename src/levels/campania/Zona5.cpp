@@ -51,7 +51,9 @@ void NivelMapas::set_Nivel_5_2() {
   transicionInicioNivel();
 }
 
-// 5-3. First ice blocks: a roof of ice over two shield orcs, three more ice blocks lower down.
+// 5-3. First ice blocks: a roof of ice over the odd columns above two shield orcs, three more ice
+// blocks lower down. The row for the even columns comes first, through the gaps in the roof; the
+// other waits for the ice.
 void NivelMapas::set_Nivel_5_3() {
   game.nivel_actual = 503;
   p_set_proximo_nivel = [this] { set_Nivel_5_4(); };
@@ -201,7 +203,8 @@ void NivelMapas::set_Nivel_5_9() {
   transicionInicioNivel();
 }
 
-// 5-10. A full ice wall in the fourth row between ballistas above and ghosts below.
+// 5-10. An ice wall in the fourth row between ballistas above and ghosts below, with two spear
+// orcs in it whose deaths open a way through.
 void NivelMapas::set_Nivel_5_10() {
   game.nivel_actual = 510;
   p_set_proximo_nivel = [this] { set_Nivel_5_11(); };
