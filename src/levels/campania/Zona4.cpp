@@ -274,35 +274,37 @@ void NivelMapas::set_Nivel_4_11() {
   transicionInicioNivel();
 }
 
-// 4-12. Boss 4, a single moving cell in the second row between two ballistas.
+// 4-12. Boss 4, a single moving cell in the second row, held there by a cannon below it. The
+// three middle columns are open down to the front and the reinforcements, rich in ghosts, keep to
+// the outer ones, so a spell ball can climb beside the boss and rattle around it.
 void NivelMapas::set_Nivel_4_12() {
   game.nivel_actual = 412;
   p_set_proximo_nivel = nullptr;
   addBoss(4, 40, 4, 1);
   formacionInicial_array = {
-       5,  5,  5,  5,  5,  5,  5,  5,  5,
-       1,  0,  6,  0, 76,  0,  6,  0,  1,
-       5,  0,  5,  0,  5,  0,  5,  0,  5,
-       1,  1,  1,  1,  1,  1,  1,  1,  1,
-       3,  0,  1,  0,  3,  0,  1,  0,  3,
-       0,  1,  0,  1,  0,  1,  0,  1,  0,
+       5,  5,  5,  0,  0,  0,  5,  5,  5,
+       1,  6,  1,  0, 76,  0,  1,  6,  1,
+       5,  5,  5,  0,  7,  0,  5,  5,  5,
+       1,  1,  1,  0,  0,  0,  1,  1,  1,
+       5,  1,  5,  0,  0,  0,  5,  1,  5,
+       1,  0,  1,  0,  1,  0,  1,  0,  1,
   };
   formacionRefuerzos_array = {
-       5,  0,  5,  0,  5,  0,  5,  0,  5,
-       1,  0,  1,  0,  1,  0,  1,  0,  1,
-       8,  0,  0,  0,  8,  0,  0,  0,  8,
-       5,  0,  5,  0,  5,  0,  5,  0,  5,
-       1,  0,  1,  0,  1,  0,  1,  0,  1,
-       6,  0,  0,  0,  6,  0,  0,  0,  6,
+       5,  0,  5,  0,  0,  0,  5,  0,  5,
+       1,  1,  1,  0,  0,  0,  1,  1,  1,
+       8,  0,  8,  0,  0,  0,  8,  0,  8,
+       5,  5,  0,  0,  0,  0,  0,  5,  5,
+       1,  0,  1,  0,  0,  0,  1,  0,  1,
+       6,  0,  8,  0,  0,  0,  8,  0,  6,
   };
   unirBloqueInfinito({
-       5,  0,  5,  0,  5,  0,  5,  0,  5,
-       1,  0,  1,  0,  1,  0,  1,  0,  1,
-       8,  0,  8,  0,  8,  0,  8,  0,  8,
-       5,  0,  5,  0,  5,  0,  5,  0,  5,
-       1,  0,  1,  0,  1,  0,  1,  0,  1,
-       6,  0,  6,  0,  6,  0,  6,  0,  6,
-       5,  0,  5,  0,  5,  0,  5,  0,  5,
+       8,  1,  8,  0,  0,  0,  8,  1,  8,
+       2,  8,  1,  0,  0,  0,  1,  8,  2,
+       8,  1,  8,  0,  0,  0,  8,  1,  8,
+       6,  0,  8,  0,  0,  0,  8,  0,  6,
+       8,  1,  8,  0,  0,  0,  8,  1,  8,
+       1,  2,  1,  0,  0,  0,  1,  2,  1,
+       8,  8,  8,  0,  0,  0,  8,  8,  8,
   });
   situacionBloquesRefuerzos_array = {0, 0, 0, 3, 0, 0, 3, 0, 1, 1, 1};
   gobj->estrella_por_numeroMinDeMagos = 4;

@@ -28,12 +28,13 @@ void NivelMapas::set_Nivel_5_1() {
   transicionInicioNivel();
 }
 
-// 5-2. Shield orcs among the armoured top row, ballistas in the third.
+// 5-2. Shield orcs among the armoured top row, ballistas in the third; barricades in the top
+// corners hold back the full reinforcement rows until they are broken.
 void NivelMapas::set_Nivel_5_2() {
   game.nivel_actual = 502;
   p_set_proximo_nivel = [this] { set_Nivel_5_3(); };
   formacionInicial_array = {
-       5, 10,  5, 10,  5, 10,  5, 10,  5,
+       3, 10,  5, 10,  5, 10,  5, 10,  3,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
        6,  0,  6,  6,  6,  6,  6,  0,  6,
        4,  1,  1,  1,  4,  1,  1,  1,  4,
@@ -50,21 +51,23 @@ void NivelMapas::set_Nivel_5_2() {
   transicionInicioNivel();
 }
 
-// 5-3. First ice blocks: a roof of ice over two shield orcs, three more ice blocks lower down.
+// 5-3. First ice blocks: a roof of ice over the odd columns above two shield orcs, three more ice
+// blocks lower down. The row for the even columns comes first, through the gaps in the roof; the
+// other waits for the ice.
 void NivelMapas::set_Nivel_5_3() {
   game.nivel_actual = 503;
   p_set_proximo_nivel = [this] { set_Nivel_5_4(); };
   formacionInicial_array = {
-       9,  9,  9,  9,  9,  9,  9,  9,  9,
+       5,  9,  5,  9,  5,  9,  5,  9,  5,
        4,  0, 10,  0,  4,  0, 10,  0,  4,
        9,  0,  0,  0,  9,  0,  0,  0,  9,
        5,  0,  5,  0,  5,  0,  5,  0,  5,
-      4,  1,  6,  1,  4,  1,  6,  1,  4,
+       4,  1,  6,  1,  4,  1,  6,  1,  4,
        0,  1,  0,  0,  0,  0,  0,  1,  0,
   };
   formacionRefuerzos_array = {
-       5,  0, 10,  0,  5,  0, 10,  0,  5,
        0,  4,  0,  5,  0,  5,  0,  4,  0,
+       5,  0, 10,  0,  5,  0, 10,  0,  5,
   };
   situacionBloquesRefuerzos_array = {0, 0, 0, 2};
   gobj->estrella_por_tiempoMenorOIgual = 170;
@@ -72,7 +75,8 @@ void NivelMapas::set_Nivel_5_3() {
   transicionInicioNivel();
 }
 
-// 5-4. No reinforcements: a roof of ice and barricades, ghosts, and shield orcs near the front.
+// 5-4. No reinforcements: a roof of ice and barricades, ghosts, shield orcs near the front and
+// ice blocks in the last row.
 void NivelMapas::set_Nivel_5_4() {
   game.nivel_actual = 504;
   p_set_proximo_nivel = [this] { set_Nivel_5_5(); };
@@ -83,7 +87,7 @@ void NivelMapas::set_Nivel_5_4() {
       4,  6,  4,  1,  1,  1,  4,  6,  4,
        9,  0,  0,  0,  9,  0,  0,  0,  9,
       10,  1, 10,  1, 10,  1, 10,  1, 10,
-       4,  1,  1,  1,  1,  1,  1,  1,  4,
+       9,  1,  9,  1,  9,  1,  9,  1,  9,
   };
   gobj->estrella_por_numeroDeHechizosLanzadosMenorOIgual = 2;
   gobj->estrella_por_DestruirTodasLasBarricadas = true;
@@ -110,7 +114,8 @@ void NivelMapas::set_Nivel_5_5() {
   transicionInicioNivel();
 }
 
-// 5-6. No reinforcements: shield orcs and ghosts on top of a deep block with ice and shamans.
+// 5-6. No reinforcements: shield orcs and ghosts on top of a deep block with ice and shamans,
+// and ice blocks among the spear orcs of its last row.
 void NivelMapas::set_Nivel_5_6() {
   game.nivel_actual = 506;
   p_set_proximo_nivel = [this] { set_Nivel_5_7(); };
@@ -122,14 +127,14 @@ void NivelMapas::set_Nivel_5_6() {
        4,  0,  4,  0,  4,  0,  4,  0,  4,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
        4,  0,  1,  0,  1,  0,  1,  0,  4,
-       0,  0,  1,  1,  1,  1,  1,  0,  0,
+       0,  0,  9,  1,  9,  1,  9,  0,  0,
   };
   gobj->estrella_por_numeroMinDeMagos = 3;
   gobj->estrella_por_tiempoMenorOIgual = 90;
   transicionInicioNivel();
 }
 
-// 5-7. No reinforcements: a full row of shamans behind shield orcs.
+// 5-7. No reinforcements: a full row of shamans behind shield orcs, ice blocks low in the front.
 void NivelMapas::set_Nivel_5_7() {
   game.nivel_actual = 507;
   p_set_proximo_nivel = [this] { set_Nivel_5_8(); };
@@ -139,7 +144,7 @@ void NivelMapas::set_Nivel_5_7() {
        5,  5,  5,  5,  5,  5,  5,  5,  5,
        8,  0,  8,  0,  8,  0,  8,  0,  8,
       6,  1,  1,  1,  6,  1,  1,  1,  6,
-       5,  0,  5,  0,  5,  0,  5,  0,  5,
+       9,  0,  9,  0,  9,  0,  9,  0,  9,
        1,  1,  1,  1,  0,  1,  1,  1,  1,
   };
   gobj->estrella_por_numeroMinDeMagos = 3;
@@ -147,12 +152,13 @@ void NivelMapas::set_Nivel_5_7() {
   transicionInicioNivel();
 }
 
-// 5-8. A solid block of seven full lines, ballistas in the top one.
+// 5-8. A solid block of seven full lines, ballistas in the top one between two ice blocks that
+// hold back the full reinforcement rows.
 void NivelMapas::set_Nivel_5_8() {
   game.nivel_actual = 508;
   p_set_proximo_nivel = [this] { set_Nivel_5_9(); };
   formacionInicial_array = {
-       1,  6,  1,  6,  1,  6,  1,  6,  1,
+       9,  6,  1,  6,  1,  6,  1,  6,  9,
       10,  1, 10,  1, 10,  1, 10,  1, 10,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
        8,  8,  8,  8,  8,  8,  8,  8,  8,
@@ -169,19 +175,20 @@ void NivelMapas::set_Nivel_5_8() {
   transicionInicioNivel();
 }
 
-// 5-9. The extra ball: an open field with an empty row, where two balls find many targets at once.
+// 5-9. The extra ball: an open field with two empty rows, where two balls find many targets at
+// once; ice blocks along the top hold back the reinforcements until they are broken.
 void NivelMapas::set_Nivel_5_9() {
   activarNuevaMagia(EnumID::INVOCAR_BOLA_EXTRA_HECHIZO);
   mana_inicial = static_cast<int32_t>(InterfazHechizos::COSTE_INVOCAR_BOLA_EXTRA);
   game.nivel_actual = 509;
   p_set_proximo_nivel = [this] { set_Nivel_5_10(); };
   formacionInicial_array = {
-      10,  0,  9,  0, 10,  0,  9,  0, 10,
+      10,  0,  9,  9, 10,  9,  9,  0, 10,
        0,  5,  0,  5,  0,  5,  0,  5,  0,
        0,  0,  0,  0,  0,  0,  0,  0,  0,
        8,  0,  8,  0,  8,  0,  8,  0,  8,
        0,  1,  0,  1,  0,  1,  0,  1,  0,
-       0,  0,  5,  0,  0,  0,  5,  0,  0,
+       0,  0,  0,  0,  0,  0,  0,  0,  0,
        4,  0,  1,  0,  1,  0,  1,  0,  4,
   };
   formacionRefuerzos_array = {
@@ -196,7 +203,8 @@ void NivelMapas::set_Nivel_5_9() {
   transicionInicioNivel();
 }
 
-// 5-10. A full ice wall in the fourth row between ballistas above and ghosts below.
+// 5-10. An ice wall in the fourth row between ballistas above and ghosts below, with two spear
+// orcs in it whose deaths open a way through.
 void NivelMapas::set_Nivel_5_10() {
   game.nivel_actual = 510;
   p_set_proximo_nivel = [this] { set_Nivel_5_11(); };
@@ -204,7 +212,7 @@ void NivelMapas::set_Nivel_5_10() {
        1,  6,  1,  6,  1,  6,  1,  6,  1,
        5, 10,  5, 10,  5, 10,  5, 10,  5,
        4,  0,  1,  0,  4,  0,  1,  0,  4,
-       9,  9,  9,  9,  9,  9,  9,  9,  9,
+       9,  9,  1,  9,  9,  9,  1,  9,  9,
        8,  0,  8,  0,  8,  0,  8,  0,  8,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
        4,  0,  1,  0,  1,  0,  1,  0,  4,
@@ -221,17 +229,19 @@ void NivelMapas::set_Nivel_5_10() {
   transicionInicioNivel();
 }
 
-// 5-11. Nine rows deep with an ice roof and a barricade wall in the middle.
+// 5-11. Nine rows deep with a roof of ice over the odd columns and the middle, and a barricade
+// wall in the odd columns; the reinforcements use the even columns, so they wait only on the ice
+// over the middle one.
 void NivelMapas::set_Nivel_5_11() {
   game.nivel_actual = 511;
   p_set_proximo_nivel = [this] { set_Nivel_5_12(); };
   formacionInicial_array = {
-       9,  9,  9,  9,  9,  9,  9,  9,  9,
+       5,  9,  5,  9,  9,  9,  5,  9,  5,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
        4, 10,  1, 10,  4, 10,  1, 10,  4,
        8,  8,  0,  8,  8,  8,  0,  8,  8,
-       3,  3,  3,  3,  3,  3,  3,  3,  3,
-      4,  0,  6,  4,  1,  4,  6,  0,  4,
+       1,  3,  1,  3,  1,  3,  1,  3,  1,
+       4,  0,  6,  4,  1,  4,  6,  0,  4,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
        6,  0,  6,  0,  6,  0,  6,  0,  6,
        1,  1,  0,  1,  1,  1,  0,  1,  1,
@@ -272,25 +282,26 @@ void NivelMapas::set_Nivel_5_12() {
   transicionInicioNivel();
 }
 
-// 5-13. Ice and barricade walls sandwich a line of ghosts.
+// 5-13. Ghosts sandwiched between ice and barricades in the odd columns, and ice over the middle
+// column; the reinforcements use the even columns, open but for that one.
 void NivelMapas::set_Nivel_5_13() {
   game.nivel_actual = 513;
   p_set_proximo_nivel = [this] { set_Nivel_5_14(); };
   formacionInicial_array = {
-       9,  9,  9,  9,  9,  9,  9,  9,  9,
+       5,  9,  5,  9,  9,  9,  5,  9,  5,
        5, 10,  5, 10,  5, 10,  5, 10,  5,
        8,  8,  8,  8,  8,  8,  8,  8,  8,
-       3,  3,  3,  3,  3,  3,  3,  3,  3,
+       5,  3,  5,  3,  5,  3,  5,  3,  5,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
        1,  4,  1,  4,  1,  4,  1,  4,  1,
-      4,  6,  4,  1,  4,  1,  4,  6,  4,
+       4,  6,  4,  1,  4,  1,  4,  6,  4,
   };
   formacionRefuerzos_array = {
-       5,  5,  5,  5,  5,  5,  5,  5,  5,
+       5,  0,  5,  0,  5,  0,  5,  0,  5,
        8,  0,  8,  0,  8,  0,  8,  0,  8,
-       5, 10,  5, 10,  5, 10,  5, 10,  5,
+       5,  0, 10,  0,  5,  0, 10,  0,  5,
        6,  0,  6,  0,  6,  0,  6,  0,  6,
-       4,  2,  2,  2,  4,  2,  2,  2,  4,
+       4,  0,  2,  0,  4,  0,  2,  0,  4,
   };
   situacionBloquesRefuerzos_array = {1, 2, 1, 1};
   gobj->estrella_por_numeroMinDeMagos = 4;
@@ -316,24 +327,26 @@ void NivelMapas::set_Nivel_5_14() {
 }
 
 // 5-15. Boss 5 in the top middle, shield orcs and ghosts at its sides, ballistas at the front.
+// The columns beside the boss start empty, so the ball can strike its flanks; its endless row
+// sends a shaman down each of them.
 void NivelMapas::set_Nivel_5_15() {
   game.nivel_actual = 515;
   p_set_proximo_nivel = nullptr;
   addBoss(5, 50, 3, 0);
   formacionInicial_array = {
       10,  5,  0, 40, 42, 40,  0,  5, 10,
-       8,  0,  5, 40, 40, 40,  5,  0,  8,
-       0,  0,  1, 40, 40, 40,  1,  0,  0,
-       5,  0,  5,  0,  5,  0,  5,  0,  5,
-       1,  0,  1,  0,  0,  0,  1,  0,  1,
-       6,  0,  6,  0,  6,  0,  6,  0,  6,
+       8,  5,  0, 40, 40, 40,  0,  5,  8,
+       5,  1,  0, 40, 40, 40,  0,  1,  5,
+       5,  1,  6,  0,  0,  0,  6,  1,  5,
+       1,  0,  0,  0,  0,  0,  0,  0,  1,
+       1,  6,  0,  0,  0,  0,  0,  6,  1,
   };
   formacionRefuerzos_array = {
        5,  5, 10,  0,  0,  0, 10,  5,  5,
        8,  0,  5,  0,  0,  0,  5,  0,  8,
   };
   unirBloqueInfinito({
-       5,  6,  5,  0,  0,  0,  5,  6,  5,
+       5,  6,  4,  0,  0,  0,  4,  6,  5,
   });
   gobj->estrella_por_tiempoMinSinPerderVidaMenorOIgual = 90;
   gobj->estrella_por_numeroMinDeLanzasRecogidas = 40;

@@ -2,6 +2,8 @@
 // Each level is one definition; grids and reinforcement rows are written nine codes to a row, row
 // 0 (the top) first. Codes: 0 empty, 1 spear, 2 drummer, 3 barricade, 4 shaman, 5 armoured spear,
 // 6 ballista, 7 cannon, 8 ghost, 9 ice block, 10 shield, 13 bomb, 14 volcanic rock, 40-76 boss cells.
+#include <vector>
+
 #include "core/EnumID.h"
 #include "core/Game.h"
 #include "levels/NivelMapas.h"
@@ -9,7 +11,8 @@
 
 namespace brakmoor {
 
-// 6-1. First bomb orcs, in the top corners behind a barricade wall, far from the rest.
+// 6-1. First bomb orcs, in the top corners behind a barricade wall, far from the rest; the
+// second reinforcement row brings two spear orcs with them.
 void NivelMapas::set_Nivel_6_1() {
   game.nivel_actual = 601;
   p_set_proximo_nivel = [this] { set_Nivel_6_2(); };
@@ -25,7 +28,7 @@ void NivelMapas::set_Nivel_6_1() {
   };
   formacionRefuerzos_array = {
        0,  1,  0,  1,  0,  1,  0,  1,  0,
-      13,  0,  0,  0, 13,  0,  0,  0, 13,
+      13,  0,  1,  0, 13,  0,  1,  0, 13,
   };
   situacionBloquesRefuerzos_array = {0, 1, 1};
   gobj->estrella_por_numeroDeHechizosLanzadosMenorOIgual = 0;
@@ -59,53 +62,34 @@ void NivelMapas::set_Nivel_6_2() {
   transicionInicioNivel();
 }
 
-// 6-3. Barricade walls with thirty reinforcement rows behind them, arriving in blocks of six;
-// the rows are sparse, so each block is cleared before the next one comes.
+// 6-3. Barricade walls with thirty reinforcement rows behind them, arriving in blocks of six.
+// The walls leave columns 1, 4 and 7 open, the only ones the rows use, and every other row of a
+// block is empty, so each block slides in whole and is cleared before the next one comes.
 void NivelMapas::set_Nivel_6_3() {
   game.nivel_actual = 603;
   p_set_proximo_nivel = [this] { set_Nivel_6_4(); };
   formacionInicial_array = {
-       3,  3,  3,  3,  3,  3,  3,  3,  3,
-       5,  0,  0,  0,  5,  0,  0,  0,  5,
-       3,  0,  3,  0,  3,  0,  3,  0,  3,
-       8,  0,  0,  0,  8,  0,  0,  0,  8,
-       3,  3,  3,  3,  3,  3,  3,  3,  3,
-       0,  0,  5,  0,  0,  0,  5,  0,  0,
-       1,  0,  0,  0,  1,  0,  0,  0,  1,
-       0,  0,  1,  0,  1,  0,  1,  0,  0,
+       3,  0,  3,  3,  0,  3,  3,  0,  3,
+       0,  5,  0,  0,  8,  0,  0,  5,  0,
+       3,  0,  3,  3,  0,  3,  3,  0,  3,
+       0,  8,  0,  0,  5,  0,  0,  8,  0,
+       3,  0,  3,  3,  0,  3,  3,  0,  3,
+       0,  1,  5,  1,  0,  1,  5,  1,  0,
+       1,  0,  1,  0,  1,  0,  1,  0,  1,
+       0,  0,  1,  0,  0,  0,  1,  0,  0,
   };
-  formacionRefuerzos_array = {
-       1,  0,  0,  0,  5,  0,  0,  0,  1,
-       0,  1,  0,  0,  0,  0,  0,  1,  0,
-      13,  0,  0,  0,  8,  0,  0,  0, 13,
-       0,  0,  5,  1,  0,  1,  5,  0,  0,
-       1,  0,  0,  0,  4,  0,  0,  0,  1,
-       0,  8,  0,  0,  0,  0,  0,  8,  0,
-       1,  0,  0,  0,  5,  0,  0,  0,  1,
-       0,  1,  0,  0,  0,  0,  0,  1,  0,
-      13,  0,  0,  0,  8,  0,  0,  0, 13,
-       0,  0,  5,  1,  0,  1,  5,  0,  0,
-       1,  0,  0,  0,  4,  0,  0,  0,  1,
-       0,  8,  0,  0,  0,  0,  0,  8,  0,
-       1,  0,  0,  0,  5,  0,  0,  0,  1,
-       0,  1,  0,  0,  0,  0,  0,  1,  0,
-      13,  0,  0,  0,  8,  0,  0,  0, 13,
-       0,  0,  5,  1,  0,  1,  5,  0,  0,
-       1,  0,  0,  0,  4,  0,  0,  0,  1,
-       0,  8,  0,  0,  0,  0,  0,  8,  0,
-       1,  0,  0,  0,  5,  0,  0,  0,  1,
-       0,  1,  0,  0,  0,  0,  0,  1,  0,
-      13,  0,  0,  0,  8,  0,  0,  0, 13,
-       0,  0,  5,  1,  0,  1,  5,  0,  0,
-       1,  0,  0,  0,  4,  0,  0,  0,  1,
-       0,  8,  0,  0,  0,  0,  0,  8,  0,
-       1,  0,  0,  0,  5,  0,  0,  0,  1,
-       0,  1,  0,  0,  0,  0,  0,  1,  0,
-      13,  0,  0,  0,  8,  0,  0,  0, 13,
-       0,  0,  5,  1,  0,  1,  5,  0,  0,
-       1,  0,  0,  0,  4,  0,  0,  0,  1,
-       0,  8,  0,  0,  0,  0,  0,  8,  0,
+  // The same block of six rows comes five times.
+  const std::vector<int> bloque = {
+       0,  1,  0,  0,  5,  0,  0,  1,  0,
+       0,  0,  0,  0,  0,  0,  0,  0,  0,
+       0, 13,  0,  0,  8,  0,  0, 13,  0,
+       0,  0,  0,  0,  0,  0,  0,  0,  0,
+       0,  8,  0,  0,  4,  0,  0,  8,  0,
+       0,  0,  0,  0,  0,  0,  0,  0,  0,
   };
+  formacionRefuerzos_array.clear();
+  for (int i = 0; i < 5; ++i)
+    formacionRefuerzos_array.insert(formacionRefuerzos_array.end(), bloque.begin(), bloque.end());
 
   situacionBloquesRefuerzos_array = {6, 0, 6, 0, 6, 0, 6, 0, 6};
   gobj->estrella_por_numeroMinDeMagos = 3;
@@ -157,7 +141,7 @@ void NivelMapas::set_Nivel_6_5() {
   formacionRefuerzos_array = {
        5,  0,  0,  0,  5,  0,  0,  0,  5,
        0,  8,  0,  8,  0,  8,  0,  8,  0,
-       1,  0,  0,  0,  1,  0,  0,  0,  1,
+       1,  0,  1,  0,  1,  0,  1,  0,  1,
        0,  5,  0,  5,  0,  5,  0,  5,  0,
       13,  0,  0,  0, 13,  0,  0,  0, 13,
        0,  1,  0,  1,  0,  1,  0,  1,  0,
@@ -196,18 +180,19 @@ void NivelMapas::set_Nivel_6_6() {
   transicionInicioNivel();
 }
 
-// 6-7. Two barricade walls, bombs and ghosts between them.
+// 6-7. Two barricade walls in the odd columns, bombs and ghosts between them; the
+// reinforcements come down the even columns, which the walls leave open.
 void NivelMapas::set_Nivel_6_7() {
   game.nivel_actual = 607;
   p_set_proximo_nivel = [this] { set_Nivel_6_8(); };
   formacionInicial_array = {
-       3,  3,  3,  3,  3,  3,  3,  3,  3,
-       5,  5,  5,  5,  5,  5,  5,  5,  5,
+       1,  3,  1,  3,  1,  3,  1,  3,  1,
+       5,  1,  5,  1,  5,  1,  5,  1,  5,
       13,  8, 13,  8, 13,  8, 13,  8, 13,
        1,  1,  1,  1,  0,  1,  1,  1,  1,
-       3,  3,  3,  3,  3,  3,  3,  3,  3,
-       5,  5,  5,  5,  5,  5,  5,  5,  5,
-       8,  0,  8,  8,  8,  8,  8,  0,  8,
+       1,  3,  1,  3,  1,  3,  1,  3,  1,
+       1,  5,  1,  5,  1,  5,  1,  5,  1,
+       8,  0,  8,  1,  8,  1,  8,  0,  8,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
   };
   formacionRefuerzos_array = {
@@ -240,7 +225,7 @@ void NivelMapas::set_Nivel_6_8() {
   formacionRefuerzos_array = {
        1,  0,  0,  0,  1,  0,  0,  0,  1,
        0,  5,  0,  5,  0,  5,  0,  5,  0,
-       8,  0,  0,  0,  8,  0,  0,  0,  8,
+       8,  0,  1,  0,  8,  0,  1,  0,  8,
        0,  1,  0,  1,  0,  1,  0,  1,  0,
       13,  0,  0,  0, 13,  0,  0,  0, 13,
        0,  5,  0,  5,  0,  5,  0,  5,  0,
@@ -268,25 +253,26 @@ void NivelMapas::set_Nivel_6_9() {
   transicionInicioNivel();
 }
 
-// 6-10. Eight full lines with a row of volcanic rocks in the middle.
+// 6-10. Eight full lines with a row of volcanic rocks in the middle. The rocks and the
+// barricades of the top row stand in the even columns; the reinforcements use the odd ones.
 void NivelMapas::set_Nivel_6_10() {
   game.nivel_actual = 610;
   p_set_proximo_nivel = [this] { set_Nivel_6_11(); };
   formacionInicial_array = {
-       3,  3,  3,  3,  3,  3,  3,  3,  3,
-       5,  5,  5,  5,  5,  5,  5,  5,  5,
+       3,  5,  3,  5,  3,  5,  3,  5,  3,
+       5,  1,  5,  1,  5,  1,  5,  1,  5,
       13,  8, 13,  8, 13,  8, 13,  8, 13,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
-      14,  5, 14,  5, 14,  5, 14,  5, 14,
-       5,  5,  5,  5,  5,  5,  5,  5,  5,
-       8,  8,  8,  8,  8,  8,  8,  8,  8,
+      14,  1, 14,  1, 14,  1, 14,  1, 14,
+       1,  5,  1,  5,  1,  5,  1,  5,  1,
+       8,  1,  8,  1,  8,  1,  8,  1,  8,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
   };
   formacionRefuerzos_array = {
-       5,  5,  5,  5,  5,  5,  5,  5,  5,
-       8, 13,  8, 13,  8, 13,  8, 13,  8,
-       5,  5,  5,  5,  5,  5,  5,  5,  5,
-       1,  1,  1,  1,  1,  1,  1,  1,  1,
+       0,  5,  0,  1,  0,  1,  0,  5,  0,
+       0,  8,  0, 13,  0, 13,  0,  8,  0,
+       0,  1,  0,  5,  0,  5,  0,  1,  0,
+       0,  1,  0,  1,  0,  1,  0,  1,  0,
   };
   situacionBloquesRefuerzos_array = {0, 1, 1, 1, 1};
   gobj->estrella_por_tiempoMinSinPerderVidaMenorOIgual = 30;
@@ -363,21 +349,22 @@ void NivelMapas::set_Nivel_6_13() {
   transicionInicioNivel();
 }
 
-// 6-14. A row of cannons under the armoured roof, and rocks, guard a deep block.
+// 6-14. Three cannons, in the corners and the middle of the row under the armoured roof, with
+// spear orcs between them, and rocks, guard a deep block.
 void NivelMapas::set_Nivel_6_14() {
   game.nivel_actual = 614;
   p_set_proximo_nivel = [this] { set_Nivel_6_15(); };
   formacionInicial_array = {
        5,  5,  5,  5,  5,  5,  5,  5,  5,
-       7,  7,  0,  7,  7,  7,  0,  7,  7,
+       7,  1,  0,  1,  7,  1,  0,  1,  7,
       13,  8, 13,  8, 13,  8, 13,  8, 13,
       14,  4,  0,  5,  0,  5,  0,  4, 14,
        4,  5,  5,  5,  5,  5,  5,  5,  4,
-       8,  8,  8,  8,  8,  8,  8,  8,  8,
+       5,  8,  1,  8,  1,  8,  1,  8,  5,
        4,  1,  1,  1,  4,  1,  1,  1,  4,
   };
-  // Only the two gaps of the cannon row let reinforcements through; a troop above a cannon
-  // would stand against the top wall until hit from the side.
+  // The reinforcements keep to the two gaps of the cannon row; a troop above a cannon would
+  // stand against the top wall until hit from the side.
   formacionRefuerzos_array = {
        0,  0, 13,  0,  0,  0, 13,  0,  0,
   };
