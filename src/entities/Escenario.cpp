@@ -16,7 +16,7 @@ namespace brakmoor {
 
 namespace {
 bool esEnemigoNoJefe(const Objeto* o) {
-  return dynamic_cast<const Enemigo*>(o) && !dynamic_cast<const BossCasilla*>(o);
+  return o && o->comoEnemigo() && !o->esBossCasilla();
 }
 }  // namespace
 
@@ -70,10 +70,11 @@ plat::Point Escenario::centro(int64_t i) {
 
 // ---- Grid queries -----------------------------------------------------------------------------
 
-ObjetoPtr Escenario::celda(int64_t i) {
+const ObjetoPtr& Escenario::celda(int64_t i) {
+  static const ObjetoPtr ninguno;
   const auto& grid = actual().escenario_array;
   if (i < 0 || i >= static_cast<int64_t>(NUM_CELDAS) || i >= static_cast<int64_t>(grid.size()))
-    return nullptr;
+    return ninguno;
   return grid[static_cast<size_t>(i)];
 }
 
@@ -81,6 +82,7 @@ void Escenario::ponerEnCelda(uint32_t i, ObjetoPtr objeto) {
   if (i >= NUM_CELDAS) return;
   auto& grid = actual().escenario_array;
   if (grid.size() < NUM_CELDAS) grid.resize(NUM_CELDAS);
+  if (objeto) objeto->conocerClases();
   grid[i] = std::move(objeto);
 }
 
@@ -166,10 +168,10 @@ uint32_t Escenario::numTamboresEnPantalla() {
   // Over the grid, which holds every drummer of the registry: the kind says whether it drums.
   uint32_t n = 0;
   for (uint32_t i = 0; i < NUM_CELDAS; ++i) {
-    auto o = celda(i);
+    const auto& o = celda(i);
     if (!o) continue;
-    if (auto* c = dynamic_cast<BossCasilla*>(o.get())) {
-      if (c->esTambor) ++n;
+    if (o->esBossCasilla()) {
+      if (static_cast<const BossCasilla&>(*o).esTambor) ++n;
     } else if (o->codigo() == 2 && !o->congelado) {
       ++n;
     }
@@ -180,16 +182,16 @@ uint32_t Escenario::numTamboresEnPantalla() {
 uint32_t Escenario::numEnemigosEnPantalla() {
   uint32_t n = 0;
   for (uint32_t i = 0; i < NUM_CELDAS; ++i)
-    if (dynamic_cast<Enemigo*>(celda(i).get())) ++n;
+    if (const auto& o = celda(i); o && o->comoEnemigo()) ++n;
   return n;
 }
 
 uint32_t Escenario::vidaEnemigosEnPantalla() {
   uint32_t vida = 0;
   for (uint32_t i = 0; i < NUM_CELDAS; ++i) {
-    auto o = celda(i);
+    const auto& o = celda(i);
     if (esEnemigoNoJefe(o.get())) vida += static_cast<uint32_t>(std::max(0, o->golpes()));
-    else if (dynamic_cast<Canon*>(o.get())) vida += 3;
+    else if (o && o->esCanon()) vida += 3;
   }
   return vida;
 }

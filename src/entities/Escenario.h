@@ -91,8 +91,9 @@ class Escenario {
   // The queries below read the hub's grid.
 
   // ---- Cells ---------------------------------------------------------------------------------
-  // The content of cell i; none outside 0 to 80 or past the grid's current length.
-  static ObjetoPtr celda(int64_t i);
+  // The content of cell i; none outside 0 to 80 or past the grid's current length. A reference
+  // (asked for many times a frame): copy it to keep it past a change of the grid.
+  static const ObjetoPtr& celda(int64_t i);
   // Puts an object (or none) into cell i, giving the grid its 81 cells first.
   static void ponerEnCelda(uint32_t i, ObjetoPtr objeto);
 

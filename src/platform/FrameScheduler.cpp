@@ -5,9 +5,10 @@
 namespace plat {
 
 namespace {
+// The identity is compared first: it rules out nearly every entry without locking its slot.
 template <class V>
 auto liveIn(V& band, const ListenerId& id) {
-  return std::find_if(band.begin(), band.end(), [&](auto& e) { return e.slot.live() && e.id == id; });
+  return std::find_if(band.begin(), band.end(), [&](auto& e) { return e.id == id && e.slot.live(); });
 }
 }  // namespace
 
