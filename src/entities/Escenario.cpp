@@ -86,19 +86,25 @@ void Escenario::ponerEnCelda(uint32_t i, ObjetoPtr objeto) {
   grid[i] = std::move(objeto);
 }
 
-Vecino Escenario::getVecino(uint32_t direccion, uint32_t posicion) {
+int64_t Escenario::indiceVecino(uint32_t direccion, uint32_t posicion) {
   // Wide arithmetic, so that the unsigned -1 of an object off the grid finds no cell rather
-  // than wrapping onto one.
+  // than wrapping onto one. Each step stays at 0 or above: it is taken only away from the edge
+  // it would cross.
   const int64_t p = posicion;
-  auto contenido = [](int64_t i) { return Vecino{celda(i), 0}; };
-  const Vecino fuera{nullptr, Vecino::FUERA_DE_REJILLA};
+  constexpr int64_t fuera = Vecino::FUERA_DE_REJILLA;
   switch (direccion) {
-    case Objeto::IZDA: return columna(p) == 0 ? fuera : contenido(p - 1);
-    case Objeto::DCHA: return columna(p + 1) == 0 ? fuera : contenido(p + 1);
-    case Objeto::ARRIBA: return fila(p) == 0 ? fuera : contenido(p - NCOLUMNAS);
-    case Objeto::ABAJO: return fila(p) >= NFILAS - 1 ? fuera : contenido(p + NCOLUMNAS);
-    default: return Vecino{nullptr, Vecino::DIRECCION_INVALIDA};
+    case Objeto::IZDA: return columna(p) == 0 ? fuera : p - 1;
+    case Objeto::DCHA: return columna(p + 1) == 0 ? fuera : p + 1;
+    case Objeto::ARRIBA: return fila(p) == 0 ? fuera : p - NCOLUMNAS;
+    case Objeto::ABAJO: return fila(p) >= NFILAS - 1 ? fuera : p + NCOLUMNAS;
+    default: return Vecino::DIRECCION_INVALIDA;
   }
+}
+
+Vecino Escenario::getVecino(uint32_t direccion, uint32_t posicion) {
+  const int64_t i = indiceVecino(direccion, posicion);
+  if (i < 0) return Vecino{nullptr, static_cast<int>(i)};
+  return Vecino{celda(i), 0};
 }
 
 std::vector<ObjetoPtr> Escenario::getTodosVecinos(uint32_t posicion) {
@@ -125,10 +131,14 @@ void Escenario::setVecinosDesde(int pos) {
   auto propio = celda(pos);
   if (propio) propio->setVecinos(pos);
   const bool libre = !propio;
-  if (auto v = getVecino(Objeto::IZDA, p); v.objeto) v.objeto->dchaLibre = libre;
-  if (auto v = getVecino(Objeto::DCHA, p); v.objeto) v.objeto->izdaLibre = libre;
-  if (auto v = getVecino(Objeto::ARRIBA, p); v.objeto) v.objeto->abajoLibre = libre;
-  if (auto v = getVecino(Objeto::ABAJO, p); v.objeto) v.objeto->arribaLibre = libre;
+  auto vecino = [p](uint32_t direccion) -> Objeto* {
+    const int64_t i = indiceVecino(direccion, p);
+    return i < 0 ? nullptr : celda(i).get();
+  };
+  if (Objeto* o = vecino(Objeto::IZDA)) o->dchaLibre = libre;
+  if (Objeto* o = vecino(Objeto::DCHA)) o->izdaLibre = libre;
+  if (Objeto* o = vecino(Objeto::ARRIBA)) o->abajoLibre = libre;
+  if (Objeto* o = vecino(Objeto::ABAJO)) o->arribaLibre = libre;
 }
 
 void Escenario::calcularVecinos() {

@@ -221,11 +221,11 @@ void Objeto::setVecinos(int posicion) {
   const bool dada = posicion >= 0 && static_cast<size_t>(posicion) < grid.size() &&
                     grid[static_cast<size_t>(posicion)].get() == this;
   const auto pos = static_cast<uint32_t>(dada ? posicion : myPos());
-  izdaLibre = Escenario::getVecino(IZDA, pos).vacio();
-  dchaLibre = Escenario::getVecino(DCHA, pos).vacio();
-  arribaLibre = Escenario::getVecino(ARRIBA, pos).vacio();
-  Vecino abajo = Escenario::getVecino(ABAJO, pos);
-  abajoLibre = abajo.vacio() || abajo.codigo == Vecino::FUERA_DE_REJILLA;
+  izdaLibre = Escenario::vecinoVacio(IZDA, pos);
+  dchaLibre = Escenario::vecinoVacio(DCHA, pos);
+  arribaLibre = Escenario::vecinoVacio(ARRIBA, pos);
+  abajoLibre = Escenario::vecinoVacio(ABAJO, pos) ||
+               Escenario::indiceVecino(ABAJO, pos) == Vecino::FUERA_DE_REJILLA;
 }
 
 Vecino Objeto::vecinoIzda() const {

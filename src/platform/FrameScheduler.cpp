@@ -18,10 +18,14 @@ FrameScheduler::~FrameScheduler() {
 }
 
 Connection FrameScheduler::add(std::vector<Entry>& band, const ListenerId& id, Step fn) {
-  for (auto* b : {&first_, &normal_})
-    if (auto it = liveIn(*b, id); it != b->end()) return it->slot.share();
+  auto counted = entriesOf_.find(id);
+  if (counted != entriesOf_.end())
+    for (auto* b : {&first_, &normal_})
+      if (auto it = liveIn(*b, id); it != b->end()) return it->slot.share();
   auto [slot, handle] = ConnectionSlot::open();
   band.push_back({id, std::make_shared<Step>(std::move(fn)), std::move(slot)});
+  if (counted != entriesOf_.end()) ++counted->second;
+  else entriesOf_.emplace(id, 1);
   return std::move(handle);
 }
 
@@ -43,8 +47,13 @@ void FrameScheduler::drop(Pred pred) {
 
 void FrameScheduler::sweep() {
   if (dispatching_) return;
-  std::erase_if(first_, [](const Entry& e) { return !e.slot.live(); });
-  std::erase_if(normal_, [](const Entry& e) { return !e.slot.live(); });
+  auto gone = [this](const Entry& e) {
+    if (e.slot.live()) return false;
+    if (auto it = entriesOf_.find(e.id); it != entriesOf_.end() && --it->second == 0) entriesOf_.erase(it);
+    return true;
+  };
+  std::erase_if(first_, gone);
+  std::erase_if(normal_, gone);
 }
 
 void FrameScheduler::unsubscribe(const ListenerId& id) {
