@@ -9,14 +9,23 @@
 //   BM_RenderEscena/101   level 1-1's end panel, a second after the level ends, drawn 60 times
 //   BM_FinDeNivel         level 1-1 under the bot: the frames from its end to ten seconds later
 //   BM_Campania           every campaign level under the bot for up to 3 minutes of game time:
-//                         the worst frame of all and the level it is in
+//                         the worst frame of all and the level it is in; apart, the worst frame
+//                         that builds a level (behind the black screen), the worst in play and
+//                         the worst from a level's end on, and the 99.9th percentile
 //   BM_MinutosDeJuego     6 minutes of level 5-13, all in play: game minutes per machine second
+// To see one frame's instructions: BRAKMOOR_BENCH_PERFIL=LEVEL:FRAME[:UNTIL] collects from the
+// start of that frame of that level to the start of UNTIL (the next by default) under
+// valgrind --tool=callgrind --collect-atstart=no, and makes BM_Campania play that level only.
+// BRAKMOOR_BENCH_DETALLE=1 lists each level's worst frames on stderr.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -48,6 +57,30 @@ struct Reloj {
 
 double microsegundos(double d) { return d; }
 
+// BRAKMOOR_BENCH_PERFIL=LEVEL:FRAME[:UNTIL]; level 0 when unset.
+struct Perfil {
+  int nivel = 0;
+  uint64_t desde = 0, hasta = 0;
+  static const Perfil& leido() {
+    static const Perfil p = [] {
+      Perfil r;
+      const char* v = std::getenv("BRAKMOOR_BENCH_PERFIL");
+      unsigned long long d = 0, h = 0;
+      const int n = v ? std::sscanf(v, "%d:%llu:%llu", &r.nivel, &d, &h) : 0;
+      if (n < 2) return Perfil{};
+      r.desde = d;
+      r.hasta = n == 3 ? h : d + 1;
+      return r;
+    }();
+    return p;
+  }
+};
+
+bool detalle() {
+  const char* v = std::getenv("BRAKMOOR_BENCH_DETALLE");
+  return v && *v && *v != '0';
+}
+
 struct Medidas {
   std::vector<double> us;
   double mediana() {
@@ -57,6 +90,13 @@ struct Medidas {
     return v[v.size() / 2];
   }
   double peor() const { return us.empty() ? 0 : *std::max_element(us.begin(), us.end()); }
+  double percentil(double p) const {
+    if (us.empty()) return 0;
+    auto v = us;
+    const auto k = std::min(v.size() - 1, size_t(p * double(v.size())));
+    std::nth_element(v.begin(), v.begin() + long(k), v.end());
+    return v[k];
+  }
   size_t indicePeor() const { return size_t(std::max_element(us.begin(), us.end()) - us.begin()); }
 };
 
@@ -85,6 +125,8 @@ Medidas jugar(int nivel, int frames, uint64_t desde, const Observador& observar 
     brakmoor::ArranqueNivel::arrancarPartida(stage, op);
     plat::Stage* s = stage.get();
     plat::addFrameHook([&, s](double) {
+      const Perfil& p = Perfil::leido();
+      if (nivel == p.nivel && (frame == p.desde || frame == p.hasta)) CALLGRIND_TOGGLE_COLLECT;
       const auto ahora = Reloj::now();
       if (frame > desde) m.us.push_back(microsegundos(ahora - finObservador));
       if (observar) observar(frame, *s);
@@ -162,44 +204,73 @@ void BM_FinDeNivel(benchmark::State& state) {
     if (primero > 0)
       for (size_t k = size_t(primero - 1); k < todos.us.size() && k < size_t(primero) + 600; ++k)
         m.us.push_back(todos.us[k]);
+    if (detalle())
+      for (size_t k = 0; k < m.us.size(); ++k)
+        if (m.us[k] > 60) std::fprintf(stderr, "BM_FinDeNivel: end + %zu: %.0f us\n", k, m.us[k]);
     informar(state, m);
   }
 }
 BENCHMARK(BM_FinDeNivel)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_Campania(benchmark::State& state) {
+  // The worst of one kind of frame over every level: its time, level and frame.
+  struct Peor {
+    double us = 0;
+    int nivel = 0;
+    size_t fotograma = 0;
+    void ver(double t, int n, size_t f) {
+      if (t > us) *this = {t, n, f};
+    }
+  };
   for (auto _ : state) {
     Medidas todos;
-    double peor = 0;
-    int nivelPeor = 0;
-    size_t fotogramaPeor = 0;
     // Beside the worst of all, the worst while the level is played (before the frame that ends
-    // it: the end panel is measured apart).
-    double peorEnJuego = 0;
-    int nivelPeorEnJuego = 0;
+    // it: the end panel is measured apart); and split finer: the frame that builds the level,
+    // the frames in play without it, the frames from the end on.
+    Peor peor, enJuego, carga, jugando, final;
     for (int nivel : brakmoor::Campania::niveles()) {
-      int64_t fin = -1;
+      if (Perfil::leido().nivel && Perfil::leido().nivel != nivel) continue;
+      int64_t fin = -1, construido = -1;
+      const void* nivelAntes = nullptr;
       Medidas m = jugar(nivel, 60 * 60 * 3, 0, [&](uint64_t frame, plat::Stage&) {
         if (fin < 0 && terminado()) fin = int64_t(frame) - 1;
+        // The frame before the level object appears is the one that built it.
+        const void* ahora = brakmoor::Game::instance().nivel.get();
+        if (construido < 0 && ahora && ahora != nivelAntes && frame > 0) construido = int64_t(frame) - 1;
+        nivelAntes = ahora;
       });
-      if (m.peor() > peor) {
-        peor = m.peor();
-        nivelPeor = nivel;
-        fotogramaPeor = m.indicePeor();
+      const size_t hastaFin = fin < 0 ? m.us.size() : std::min(m.us.size(), size_t(fin));
+      for (size_t k = 0; k < m.us.size(); ++k) {
+        peor.ver(m.us[k], nivel, k);
+        if (k < hastaFin) enJuego.ver(m.us[k], nivel, k);
+        if (int64_t(k) == construido) carga.ver(m.us[k], nivel, k);
+        else if (k < hastaFin) jugando.ver(m.us[k], nivel, k);
+        else final.ver(m.us[k], nivel, k);
       }
-      const size_t enJuego = fin < 0 ? m.us.size() : std::min(m.us.size(), size_t(fin));
-      for (size_t k = 0; k < enJuego; ++k)
-        if (m.us[k] > peorEnJuego) {
-          peorEnJuego = m.us[k];
-          nivelPeorEnJuego = nivel;
-        }
+      if (detalle()) {
+        std::vector<size_t> idx(m.us.size());
+        for (size_t k = 0; k < idx.size(); ++k) idx[k] = k;
+        const size_t n = std::min<size_t>(5, idx.size());
+        std::partial_sort(idx.begin(), idx.begin() + long(n), idx.end(),
+                          [&](size_t a, size_t b) { return m.us[a] > m.us[b]; });
+        std::fprintf(stderr, "BM_Campania: level %d built in frame %lld, ends in %lld; worst frames:", nivel,
+                     static_cast<long long>(construido), static_cast<long long>(fin));
+        for (size_t k = 0; k < n; ++k) std::fprintf(stderr, " %zu: %.0f us", idx[k], m.us[idx[k]]);
+        std::fprintf(stderr, "\n");
+      }
       todos.us.insert(todos.us.end(), m.us.begin(), m.us.end());
     }
     informar(state, todos);
-    state.counters["peor_en_juego_us"] = peorEnJuego;
-    state.counters["nivel_del_peor_en_juego"] = nivelPeorEnJuego;
-    state.counters["nivel_del_peor"] = nivelPeor;
-    state.counters["fotograma_del_peor"] = double(fotogramaPeor);
+    state.counters["peor_en_juego_us"] = enJuego.us;
+    state.counters["nivel_del_peor_en_juego"] = enJuego.nivel;
+    state.counters["nivel_del_peor"] = peor.nivel;
+    state.counters["fotograma_del_peor"] = double(peor.fotograma);
+    state.counters["p999_us"] = todos.percentil(0.999);
+    state.counters["peor_carga_us"] = carga.us;
+    state.counters["peor_jugando_us"] = jugando.us;
+    state.counters["nivel_del_peor_jugando"] = jugando.nivel;
+    state.counters["fotograma_del_peor_jugando"] = double(jugando.fotograma);
+    state.counters["peor_fin_us"] = final.us;
   }
 }
 BENCHMARK(BM_Campania)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -16,7 +16,7 @@ namespace brakmoor {
 
 namespace {
 bool esEnemigoNoJefe(const Objeto* o) {
-  return dynamic_cast<const Enemigo*>(o) && !dynamic_cast<const BossCasilla*>(o);
+  return o && o->comoEnemigo() && !o->esBossCasilla();
 }
 }  // namespace
 
@@ -70,10 +70,11 @@ plat::Point Escenario::centro(int64_t i) {
 
 // ---- Grid queries -----------------------------------------------------------------------------
 
-ObjetoPtr Escenario::celda(int64_t i) {
+const ObjetoPtr& Escenario::celda(int64_t i) {
+  static const ObjetoPtr ninguno;
   const auto& grid = actual().escenario_array;
   if (i < 0 || i >= static_cast<int64_t>(NUM_CELDAS) || i >= static_cast<int64_t>(grid.size()))
-    return nullptr;
+    return ninguno;
   return grid[static_cast<size_t>(i)];
 }
 
@@ -81,22 +82,29 @@ void Escenario::ponerEnCelda(uint32_t i, ObjetoPtr objeto) {
   if (i >= NUM_CELDAS) return;
   auto& grid = actual().escenario_array;
   if (grid.size() < NUM_CELDAS) grid.resize(NUM_CELDAS);
+  if (objeto) objeto->conocerClases();
   grid[i] = std::move(objeto);
 }
 
-Vecino Escenario::getVecino(uint32_t direccion, uint32_t posicion) {
+int64_t Escenario::indiceVecino(uint32_t direccion, uint32_t posicion) {
   // Wide arithmetic, so that the unsigned -1 of an object off the grid finds no cell rather
-  // than wrapping onto one.
+  // than wrapping onto one. Each step stays at 0 or above: it is taken only away from the edge
+  // it would cross.
   const int64_t p = posicion;
-  auto contenido = [](int64_t i) { return Vecino{celda(i), 0}; };
-  const Vecino fuera{nullptr, Vecino::FUERA_DE_REJILLA};
+  constexpr int64_t fuera = Vecino::FUERA_DE_REJILLA;
   switch (direccion) {
-    case Objeto::IZDA: return columna(p) == 0 ? fuera : contenido(p - 1);
-    case Objeto::DCHA: return columna(p + 1) == 0 ? fuera : contenido(p + 1);
-    case Objeto::ARRIBA: return fila(p) == 0 ? fuera : contenido(p - NCOLUMNAS);
-    case Objeto::ABAJO: return fila(p) >= NFILAS - 1 ? fuera : contenido(p + NCOLUMNAS);
-    default: return Vecino{nullptr, Vecino::DIRECCION_INVALIDA};
+    case Objeto::IZDA: return columna(p) == 0 ? fuera : p - 1;
+    case Objeto::DCHA: return columna(p + 1) == 0 ? fuera : p + 1;
+    case Objeto::ARRIBA: return fila(p) == 0 ? fuera : p - NCOLUMNAS;
+    case Objeto::ABAJO: return fila(p) >= NFILAS - 1 ? fuera : p + NCOLUMNAS;
+    default: return Vecino::DIRECCION_INVALIDA;
   }
+}
+
+Vecino Escenario::getVecino(uint32_t direccion, uint32_t posicion) {
+  const int64_t i = indiceVecino(direccion, posicion);
+  if (i < 0) return Vecino{nullptr, static_cast<int>(i)};
+  return Vecino{celda(i), 0};
 }
 
 std::vector<ObjetoPtr> Escenario::getTodosVecinos(uint32_t posicion) {
@@ -123,10 +131,14 @@ void Escenario::setVecinosDesde(int pos) {
   auto propio = celda(pos);
   if (propio) propio->setVecinos(pos);
   const bool libre = !propio;
-  if (auto v = getVecino(Objeto::IZDA, p); v.objeto) v.objeto->dchaLibre = libre;
-  if (auto v = getVecino(Objeto::DCHA, p); v.objeto) v.objeto->izdaLibre = libre;
-  if (auto v = getVecino(Objeto::ARRIBA, p); v.objeto) v.objeto->abajoLibre = libre;
-  if (auto v = getVecino(Objeto::ABAJO, p); v.objeto) v.objeto->arribaLibre = libre;
+  auto vecino = [p](uint32_t direccion) -> Objeto* {
+    const int64_t i = indiceVecino(direccion, p);
+    return i < 0 ? nullptr : celda(i).get();
+  };
+  if (Objeto* o = vecino(Objeto::IZDA)) o->dchaLibre = libre;
+  if (Objeto* o = vecino(Objeto::DCHA)) o->izdaLibre = libre;
+  if (Objeto* o = vecino(Objeto::ARRIBA)) o->abajoLibre = libre;
+  if (Objeto* o = vecino(Objeto::ABAJO)) o->arribaLibre = libre;
 }
 
 void Escenario::calcularVecinos() {
@@ -166,10 +178,10 @@ uint32_t Escenario::numTamboresEnPantalla() {
   // Over the grid, which holds every drummer of the registry: the kind says whether it drums.
   uint32_t n = 0;
   for (uint32_t i = 0; i < NUM_CELDAS; ++i) {
-    auto o = celda(i);
+    const auto& o = celda(i);
     if (!o) continue;
-    if (auto* c = dynamic_cast<BossCasilla*>(o.get())) {
-      if (c->esTambor) ++n;
+    if (o->esBossCasilla()) {
+      if (static_cast<const BossCasilla&>(*o).esTambor) ++n;
     } else if (o->codigo() == 2 && !o->congelado) {
       ++n;
     }
@@ -180,16 +192,16 @@ uint32_t Escenario::numTamboresEnPantalla() {
 uint32_t Escenario::numEnemigosEnPantalla() {
   uint32_t n = 0;
   for (uint32_t i = 0; i < NUM_CELDAS; ++i)
-    if (dynamic_cast<Enemigo*>(celda(i).get())) ++n;
+    if (const auto& o = celda(i); o && o->comoEnemigo()) ++n;
   return n;
 }
 
 uint32_t Escenario::vidaEnemigosEnPantalla() {
   uint32_t vida = 0;
   for (uint32_t i = 0; i < NUM_CELDAS; ++i) {
-    auto o = celda(i);
+    const auto& o = celda(i);
     if (esEnemigoNoJefe(o.get())) vida += static_cast<uint32_t>(std::max(0, o->golpes()));
-    else if (dynamic_cast<Canon*>(o.get())) vida += 3;
+    else if (o && o->esCanon()) vida += 3;
   }
   return vida;
 }

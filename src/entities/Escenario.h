@@ -91,14 +91,23 @@ class Escenario {
   // The queries below read the hub's grid.
 
   // ---- Cells ---------------------------------------------------------------------------------
-  // The content of cell i; none outside 0 to 80 or past the grid's current length.
-  static ObjetoPtr celda(int64_t i);
+  // The content of cell i; none outside 0 to 80 or past the grid's current length. A reference
+  // (asked for many times a frame): copy it to keep it past a change of the grid.
+  static const ObjetoPtr& celda(int64_t i);
   // Puts an object (or none) into cell i, giving the grid its 81 cells first.
   static void ponerEnCelda(uint32_t i, ObjetoPtr objeto);
 
   // ---- Neighbours ----------------------------------------------------------------------------
   // Direction 1 left, 2 right, 3 up, 4 down. The position is unsigned: -1 reads as 2^32 - 1.
   static Vecino getVecino(uint32_t direccion, uint32_t posicion);
+  // The index of that neighbouring cell (0 or more, perhaps past the grid), or the failure code
+  // getVecino gives (Vecino::FUERA_DE_REJILLA, Vecino::DIRECCION_INVALIDA); no object is copied.
+  static int64_t indiceVecino(uint32_t direccion, uint32_t posicion);
+  // getVecino(direccion, posicion).vacio(), read without copying the neighbour.
+  static bool vecinoVacio(uint32_t direccion, uint32_t posicion) {
+    const int64_t i = indiceVecino(direccion, posicion);
+    return i >= 0 && !celda(i);
+  }
   static std::vector<ObjetoPtr> getTodosVecinos(uint32_t posicion);
   static std::vector<ObjetoPtr> getTodosVecinosVulnerablesRayo(uint32_t posicion);
   static void setVecinosDesde(int pos);

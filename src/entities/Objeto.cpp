@@ -11,6 +11,9 @@
 #include "entities/Animaciones.h"
 #include "entities/BossCasilla.h"
 #include "entities/BloqueHielo.h"
+#include "entities/Canon.h"
+#include "entities/Enemigo.h"
+#include "entities/OrcoBomba.h"
 #include "entities/Escenario.h"
 #include "entities/PuertoNivel.h"
 #include "levels/GestionObjetivos.h"
@@ -44,6 +47,17 @@ Objeto::Objeto(EstructuraSpritesPtr sheet, int row)
 }
 
 Objeto::~Objeto() { soltarSuscripciones(); }
+
+void Objeto::calcularClases() const {
+  auto* e = dynamic_cast<const Enemigo*>(this);
+  auto* b = dynamic_cast<const OrcoBomba*>(this);
+  enemigo_ = const_cast<Enemigo*>(e);
+  orcoBomba_ = const_cast<OrcoBomba*>(b);
+  clases_ = uint8_t((e ? kEnemigo : 0) | (b ? kOrcoBomba : 0) |
+                    (dynamic_cast<const BossCasilla*>(this) ? kBossCasilla : 0) |
+                    (dynamic_cast<const Canon*>(this) ? kCanon : 0));
+  tipo_ = &typeid(*this);
+}
 
 void Objeto::soltarSuscripciones() {
   contacto_.reset();
@@ -207,11 +221,11 @@ void Objeto::setVecinos(int posicion) {
   const bool dada = posicion >= 0 && static_cast<size_t>(posicion) < grid.size() &&
                     grid[static_cast<size_t>(posicion)].get() == this;
   const auto pos = static_cast<uint32_t>(dada ? posicion : myPos());
-  izdaLibre = Escenario::getVecino(IZDA, pos).vacio();
-  dchaLibre = Escenario::getVecino(DCHA, pos).vacio();
-  arribaLibre = Escenario::getVecino(ARRIBA, pos).vacio();
-  Vecino abajo = Escenario::getVecino(ABAJO, pos);
-  abajoLibre = abajo.vacio() || abajo.codigo == Vecino::FUERA_DE_REJILLA;
+  izdaLibre = Escenario::vecinoVacio(IZDA, pos);
+  dchaLibre = Escenario::vecinoVacio(DCHA, pos);
+  arribaLibre = Escenario::vecinoVacio(ARRIBA, pos);
+  abajoLibre = Escenario::vecinoVacio(ABAJO, pos) ||
+               Escenario::indiceVecino(ABAJO, pos) == Vecino::FUERA_DE_REJILLA;
 }
 
 Vecino Objeto::vecinoIzda() const {

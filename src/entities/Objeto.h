@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "core/Callback.h"
 #include "core/Game.h"
@@ -18,6 +19,8 @@ namespace brakmoor {
 
 class Game;
 class Objeto;
+class Enemigo;
+class OrcoBomba;
 
 // What lies next to a cell: an object, nothing, or one of the two failure answers.
 struct Vecino {
@@ -110,6 +113,21 @@ class Objeto : public SpriteTile {
   // Seconds between two burn ticks.
   virtual double segundosEntreQuemaduras() const { return 3; }
 
+  // The kinds the grid's counts and the advance ask about many times a frame: the answers of
+  // dynamic_cast, worked out once for the object's dynamic type.
+  Enemigo* comoEnemigo() { return es(kEnemigo) ? static_cast<Enemigo*>(enemigo_) : nullptr; }
+  const Enemigo* comoEnemigo() const { return es(kEnemigo) ? static_cast<const Enemigo*>(enemigo_) : nullptr; }
+  const OrcoBomba* comoOrcoBomba() const {
+    return es(kOrcoBomba) ? static_cast<const OrcoBomba*>(orcoBomba_) : nullptr;
+  }
+  bool esBossCasilla() const { return es(kBossCasilla); }
+  bool esCanon() const { return es(kCanon); }
+  // Works the kinds out now (the grid does when it takes the object), not in the frame that
+  // first asks.
+  void conocerClases() const {
+    if (tipo_ != &typeid(*this)) calcularClases();
+  }
+
   // Burning: set at the first ignition, for the rest of the object's life.
   bool quemandose() const { return multiTimer.exists("quemado"); }
   bool muerto() const { return muerto_; }
@@ -144,6 +162,18 @@ class Objeto : public SpriteTile {
   void detenerComprobacionContacto();
   // Everything that could call back into this object; kill and the destructor both drop it.
   void soltarSuscripciones();
+  enum Clase : uint8_t { kEnemigo = 1, kOrcoBomba = 2, kBossCasilla = 4, kCanon = 8 };
+  bool es(Clase c) const {
+    conocerClases();
+    return (clases_ & c) != 0;
+  }
+  void calcularClases() const;
+  // For the type that was dynamic when they were worked out (a constructor or destructor sees
+  // a base): the kinds and the cast pointers.
+  mutable const std::type_info* tipo_ = nullptr;
+  mutable uint8_t clases_ = 0;
+  mutable void* enemigo_ = nullptr;
+  mutable void* orcoBomba_ = nullptr;
   int32_t golpes_ = 1;
   bool muerto_ = false;
   plat::Connection contacto_;  // the per-frame contact check while the ball touches the area

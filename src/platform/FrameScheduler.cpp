@@ -5,9 +5,10 @@
 namespace plat {
 
 namespace {
+// The identity is compared first: it rules out nearly every entry without locking its slot.
 template <class V>
 auto liveIn(V& band, const ListenerId& id) {
-  return std::find_if(band.begin(), band.end(), [&](auto& e) { return e.slot.live() && e.id == id; });
+  return std::find_if(band.begin(), band.end(), [&](auto& e) { return e.id == id && e.slot.live(); });
 }
 }  // namespace
 
@@ -17,10 +18,14 @@ FrameScheduler::~FrameScheduler() {
 }
 
 Connection FrameScheduler::add(std::vector<Entry>& band, const ListenerId& id, Step fn) {
-  for (auto* b : {&first_, &normal_})
-    if (auto it = liveIn(*b, id); it != b->end()) return it->slot.share();
+  auto counted = entriesOf_.find(id);
+  if (counted != entriesOf_.end())
+    for (auto* b : {&first_, &normal_})
+      if (auto it = liveIn(*b, id); it != b->end()) return it->slot.share();
   auto [slot, handle] = ConnectionSlot::open();
   band.push_back({id, std::make_shared<Step>(std::move(fn)), std::move(slot)});
+  if (counted != entriesOf_.end()) ++counted->second;
+  else entriesOf_.emplace(id, 1);
   return std::move(handle);
 }
 
@@ -42,8 +47,13 @@ void FrameScheduler::drop(Pred pred) {
 
 void FrameScheduler::sweep() {
   if (dispatching_) return;
-  std::erase_if(first_, [](const Entry& e) { return !e.slot.live(); });
-  std::erase_if(normal_, [](const Entry& e) { return !e.slot.live(); });
+  auto gone = [this](const Entry& e) {
+    if (e.slot.live()) return false;
+    if (auto it = entriesOf_.find(e.id); it != entriesOf_.end() && --it->second == 0) entriesOf_.erase(it);
+    return true;
+  };
+  std::erase_if(first_, gone);
+  std::erase_if(normal_, gone);
 }
 
 void FrameScheduler::unsubscribe(const ListenerId& id) {

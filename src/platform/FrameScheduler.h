@@ -4,6 +4,8 @@
 // before everyone else (the level's own step). A subscription lasts while its handle lives.
 #include <functional>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Connection.h"
@@ -43,6 +45,14 @@ class FrameScheduler {
   template <class Pred>
   void drop(Pred pred);
   std::vector<Entry> first_, normal_;
+  // How many entries of both bands (live or not yet swept) hold each identity: a new identity,
+  // the usual case, is added without looking through every subscriber.
+  struct IdHash {
+    size_t operator()(const ListenerId& id) const {
+      return std::hash<const void*>()(id.owner) ^ (std::hash<std::string>()(id.op) << 1);
+    }
+  };
+  std::unordered_map<ListenerId, int, IdHash> entriesOf_;
   int dispatching_ = 0;
 };
 

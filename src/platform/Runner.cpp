@@ -18,6 +18,8 @@
 #include "platform/headless/Script.h"
 #include "platform/headless/StateDump.h"
 #include "platform/sdl/SdlWindowBackend.h"
+#include "platform/FastPaths.h"
+#include "platform/storage/DurableWriter.h"
 #include "platform/storage/SharedObject.h"
 #include "platform/tween/TweenClock.h"
 #include "platform/web/Browser.h"
@@ -288,6 +290,11 @@ int runGame(const RunOptions& o, const StartGame& start) {
   Frames run{o, script, *stage, *backend, inputs};
   int status = 0;
   try {
+    // Saves made during play finish on the writer's thread; all are on disk once the frames end.
+    struct BackgroundSaves {
+      BackgroundSaves() { DurableWriter::instance().setInBackground(fastPathsEnabled()); }
+      ~BackgroundSaves() { DurableWriter::instance().setInBackground(false); }
+    } saves;
     runFrames(run);
   } catch (const RunError&) {
     throw;  // an unwritable screenshot or dump: the run's own outputs, not the game's state

@@ -142,7 +142,7 @@ bool Nivel::avanzarEnemigos(int columna) {
     for (int f = Escenario::ULTIMA_FILA; f >= 0; --f) {
       const int pos = Escenario::indice(c, f);
       auto o = Escenario::celda(pos);
-      auto* e = dynamic_cast<Enemigo*>(o.get());
+      auto* e = o ? o->comoEnemigo() : nullptr;
       if (!e || e->inmovil() || e->avanzamosComoRefuerzos || !e->abajoLibre) continue;
       if (Escenario::enUltimaFila(pos) || puente::esBombaEnCamino(*e)) continue;
       if (Escenario::celda(Escenario::debajo(pos))) continue;  // a stale free-face flag must not move onto an object
@@ -153,7 +153,7 @@ bool Nivel::avanzarEnemigos(int columna) {
   if (avanzo) {
     Escenario::calcularVecinos();
     for (int c = 0; c < Escenario::NCOLUMNAS; ++c)
-      if (dynamic_cast<Enemigo*>(Escenario::celda(Escenario::indice(c, Escenario::ULTIMA_FILA)).get())) {
+      if (const auto& o = Escenario::celda(Escenario::indice(c, Escenario::ULTIMA_FILA)); o && o->comoEnemigo()) {
         gobj->info_vecesQueLosEnemigosHanLlegadoALaUltimaLinea += 1;
         break;
       }

@@ -59,7 +59,7 @@ void tocarTambores() {
 }
 
 bool esBombaEnCamino(const Objeto& objeto) {
-  auto* b = dynamic_cast<const OrcoBomba*>(&objeto);
+  auto* b = objeto.comoOrcoBomba();
   return b && b->kamikaze;
 }
 

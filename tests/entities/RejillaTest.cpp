@@ -12,6 +12,7 @@
 #include "entities/BossCasilla.h"
 #include "entities/Canon.h"
 #include "entities/Escenario.h"
+#include "entities/OrcoBomba.h"
 #include "entities/Roca.h"
 
 using namespace brakmoor;
@@ -207,6 +208,30 @@ TEST(Rejilla, CountersOfEnemiesDrummersLifeAndDepth) {
   EXPECT_EQ(Escenario::hayEnemigosDesdeLaLinea(5), 5u);
   EXPECT_EQ(Escenario::numEnemigosEnPantalla(), 4u);
   (void)orco;
+}
+
+}  // namespace
+
+namespace {
+
+// The kinds the grid reads without a dynamic_cast agree with it for every object a cell code
+// makes, and for an enemy the tests define.
+TEST(Rejilla, KindsReadWithoutACastAgreeWithDynamicCast) {
+  EscenaObjetos escena;
+  std::vector<ObjetoPtr> objetos;
+  for (int c = 1; c <= 80; ++c)
+    if (auto o = CodigosCelda::crearObjeto(c)) objetos.push_back(o);
+  objetos.push_back(std::make_shared<prueba::OrcoPrueba>());
+  ASSERT_GT(objetos.size(), 15u);
+  for (const ObjetoPtr& o : objetos) {
+    SCOPED_TRACE(o->nombreClase());
+    const Objeto& c = *o;
+    EXPECT_EQ(o->comoEnemigo(), dynamic_cast<Enemigo*>(o.get()));
+    EXPECT_EQ(c.comoEnemigo(), dynamic_cast<const Enemigo*>(&c));
+    EXPECT_EQ(c.comoOrcoBomba(), dynamic_cast<const OrcoBomba*>(&c));
+    EXPECT_EQ(c.esBossCasilla(), dynamic_cast<const BossCasilla*>(&c) != nullptr);
+    EXPECT_EQ(c.esCanon(), dynamic_cast<const Canon*>(&c) != nullptr);
+  }
 }
 
 }  // namespace

@@ -52,3 +52,36 @@ TEST(FrameScheduler, UnsubscribeAllOfOneOwner) {
   EXPECT_FALSE(x.connected());
   EXPECT_TRUE(z.connected());
 }
+
+// An identity is found again whatever happened to its earlier entries: dropped during a frame
+// (not yet swept), swept, or subscribed anew in the other band.
+TEST(FrameScheduler, AnIdentityIsFoundAgainAfterItsEntriesComeAndGo) {
+  FrameScheduler f;
+  int owner = 0;
+  const ListenerId a{&owner, "step"}, a2{&owner, "other"};
+  std::string log;
+  Connection ha, hb, again;
+  ha = f.subscribe(a, [&] {
+    log += 'a';
+    ha.reset();  // gone at once; its entry waits for the end of the frame
+    hb = f.subscribe(a, [&] { log += 'b'; });
+    again = f.subscribe(a, [&] { log += 'X'; });  // the new one: shared
+  });
+  f.dispatch();
+  EXPECT_EQ(log, "a");
+  log.clear();
+  f.dispatch();
+  EXPECT_EQ(log, "b");
+  EXPECT_EQ(f.size(), 1u);
+  // Swept and subscribed again, in the first band this time.
+  hb.reset();
+  again.reset();
+  EXPECT_FALSE(f.isSubscribed(a));
+  Connection hc = f.subscribeFirst(a, [&] { log += 'c'; });
+  Connection hd = f.subscribe(a, [&] { log += 'Y'; });  // shared with the first band's
+  Connection he = f.subscribe(a2, [&] { log += 'e'; });  // same owner, another operation
+  log.clear();
+  f.dispatch();
+  EXPECT_EQ(log, "ce");
+  EXPECT_EQ(f.size(), 2u);
+}

@@ -111,10 +111,20 @@ void DisplayObjectContainer::render(RenderTarget& target, const Matrix& m, doubl
 }
 
 void DisplayObjectContainer::dispatchAdded(DisplayObject& child) {
+  // Only listeners can change anything while the event travels: with none on its path, the
+  // whole dispatch would run nothing (most additions, such as building a level's grid).
+  bool escuchado = child.hasEventListener(EventType::Added);
+  for (DisplayObject* n = this; n && !escuchado; n = n->parent())
+    escuchado = n->hasEventListener(EventType::Added);
+  if (!escuchado) return;
   // Capture phase from the root down to the new parent, then the child, then bubbling up.
   // The path is fixed now; its nodes are kept alive while listeners run.
+  size_t depth = 0;
+  for (DisplayObject* n = this; n; n = n->parent()) ++depth;
   std::vector<DisplayObject*> path;
   std::vector<std::shared_ptr<DisplayObject>> keep;
+  path.reserve(depth);
+  keep.reserve(depth + 1);
   for (DisplayObject* n = this; n; n = n->parent()) {
     path.push_back(n);
     if (auto sp = n->weak_from_this().lock()) keep.push_back(std::move(sp));

@@ -4,6 +4,8 @@
 #include <SDL_ttf.h>
 
 #include <stdexcept>
+
+#include "platform/FastPaths.h"
 #include <tuple>
 
 namespace plat {
@@ -34,11 +36,13 @@ void Fonts::shutdown() {
   for (auto& [k, g] : glyphs_) SDL_FreeSurface(g.surface);
   glyphs_.clear();
   advances_.clear();
+  widthAdvances_.clear();
   metrics_.clear();
   for (Face& f : faces_)
     if (f.font) TTF_CloseFont(f.font);
   faces_.clear();
   anyFace_ = false;
+  tables_.clear();
   fileBytes_.clear();
   fileRead_.clear();
   if (initialised_) {
@@ -74,6 +78,7 @@ void Fonts::init() {
     faces_.assign(files_.size(), {});
     fileBytes_.assign(files_.size(), {});
     fileRead_.assign(files_.size(), false);
+    tables_.assign(files_.size(), {});
   }
 }
 
@@ -100,6 +105,7 @@ _TTF_Font* Fonts::opened(size_t file) {
   if (f.font) {
     TTF_SetFontHinting(f.font, TTF_HINTING_MONO);
     anyFace_ = true;
+    tables_[file] = FontTables(bytes);
   }
   return f.font;
 }
@@ -142,13 +148,21 @@ Fonts::Metrics Fonts::metrics(int size, bool bold) {
 int Fonts::advance(uint32_t cp, int size, bool bold) {
   GlyphKey key{cp, size, bold};
   if (auto it = advances_.find(key); it != advances_.end()) return it->second;
-  int adv = size / 2;
   size_t file = fileFor(cp);
+  int* width = nullptr;
+  if (file < files_.size() && fastPathsEnabled())
+    if (const int units = tables_[file].advanceUnits(cp); units >= 0) {
+      auto [it, added] = widthAdvances_.try_emplace({file, units, size, bold}, 0);
+      if (!added) return advances_.emplace(key, it->second).first->second;
+      width = &it->second;
+    }
+  int adv = size / 2;
   if (file == files_.size()) file = fileFor(0xFFFD);
   int minx, maxx, miny, maxy, a = 0;
   if (file < files_.size() &&
       TTF_GlyphMetrics32(at(file, size, bold), cp, &minx, &maxx, &miny, &maxy, &a) == 0)
     adv = a;
+  if (width) *width = adv;
   advances_.emplace(key, adv);
   return adv;
 }

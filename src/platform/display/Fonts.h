@@ -7,6 +7,8 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/display/FontTables.h"
+
 struct _TTF_Font;
 struct SDL_Surface;
 
@@ -53,6 +55,7 @@ class Fonts {
   std::vector<std::string> files_;
   std::vector<std::string> fileBytes_;  // each file read once; a face parses from memory
   std::vector<bool> fileRead_;
+  std::vector<FontTables> tables_;  // over fileBytes_, read with the face
   std::vector<Face> faces_;
   bool anyFace_ = false;
   std::map<std::pair<int, bool>, Metrics> metrics_;
@@ -72,6 +75,10 @@ class Fonts {
   std::map<GlyphKey, Glyph> glyphs_;
   // Advances by glyph: text is measured on every change, and SDL_ttf looks each one up anew.
   std::map<GlyphKey, int> advances_;
+  // A glyph's advance in pixels follows from its advance in font units, the size and the weight:
+  // measured once on the first glyph of each width (the pixel font has two), the hinter loads no
+  // other glyph to measure it. Keyed by file, units, size, weight.
+  std::map<std::tuple<size_t, int, int, bool>, int> widthAdvances_;
   bool initialised_ = false;
 };
 

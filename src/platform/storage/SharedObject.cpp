@@ -15,6 +15,7 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/storage/DurableWriter.h"
 #include "platform/storage/WriteFully.h"
 #include "platform/web/Browser.h"
 
@@ -114,12 +115,54 @@ void syncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+// The save's files: a temporary beside the target, fsync, rename over it, fsync of the folder.
+bool writeSave(const fs::path& path, const std::string& text, bool injectFailure) {
+  // A save that is a link is written through to the file it names, never replaced by a file.
+  fs::path target = path;
+  std::error_code ec;
+  if (fs::is_symlink(fs::symlink_status(path, ec))) {
+    target = fs::canonical(path, ec);
+    if (ec) {
+      std::cerr << "brakmoor: storage: " << path.string()
+                << " is a link to no file (" << ec.message() << "); not saved\n";
+      return false;
+    }
+  }
+  fs::path dir = target.parent_path();
+  fs::create_directories(dir, ec);
+
+  std::string tmpl = target.string() + ".tmp-XXXXXX";
+  std::vector<char> buf(tmpl.begin(), tmpl.end());
+  buf.push_back('\0');
+  int fd = ::mkstemp(buf.data());
+  if (fd < 0) return false;
+  std::string tmp(buf.data());
+
+  if (injectFailure) {
+    writeFully(fd, text.data(), text.size() / 2);
+    ::close(fd);
+    return false;
+  }
+  bool ok = writeFully(fd, text.data(), text.size()) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok) ok = ::rename(tmp.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  syncFolder(dir);
+  keepSaveInBrowser();  // a browser keeps the folder in memory until it is copied to its storage
+  return true;
+}
+
 }  // namespace
 
 std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
   auto& r = registry();
   auto it = r.open.find(name);
   if (it != r.open.end()) return it->second;
+  // A save still being written is read back as it will be.
+  DurableWriter::instance().wait();
   auto object = std::make_shared<SharedObject>(Key{}, name, folder() / fileNameFor(name));
   object->load();
   r.open.emplace(name, object);
@@ -127,6 +170,7 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
 }
 
 void SharedObject::setFolder(const fs::path& f) {
+  DurableWriter::instance().wait();
   auto& r = registry();
   r.open.clear();
   if (f.empty())
@@ -141,7 +185,10 @@ fs::path SharedObject::folder() {
   return *r.folder;
 }
 
-void SharedObject::closeAll() { registry().open.clear(); }
+void SharedObject::closeAll() {
+  DurableWriter::instance().wait();
+  registry().open.clear();
+}
 
 std::string SharedObject::fileNameFor(const std::string& name) {
   // Percent-encoding is one-to-one, so different names never share a file; a leading dot is
@@ -346,46 +393,12 @@ void SharedObject::remove(const std::string& key) { data_.erase(key); }
 bool SharedObject::flush() {
   auto& r = registry();
   if (blocked_ || r.frozen) return false;
-  bool injectFailure = std::exchange(r.failNextFlush, false);
-
-  // A save that is a link is written through to the file it names, never replaced by a file.
-  fs::path target = path_;
-  std::error_code ec;
-  if (fs::is_symlink(fs::symlink_status(path_, ec))) {
-    target = fs::canonical(path_, ec);
-    if (ec) {
-      std::cerr << "brakmoor: storage: " << path_.string()
-                << " is a link to no file (" << ec.message() << "); not saved\n";
-      return false;
-    }
-  }
-  fs::path dir = target.parent_path();
-  fs::create_directories(dir, ec);
-  // Texts with broken UTF-8 are written with replacement characters instead of failing.
+  const bool injectFailure = std::exchange(r.failNextFlush, false);
+  // Texts with broken UTF-8 are written with replacement characters instead of failing. The text
+  // is taken now; the files may be made on the writer's thread.
   std::string text = data_.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-
-  std::string tmpl = target.string() + ".tmp-XXXXXX";
-  std::vector<char> buf(tmpl.begin(), tmpl.end());
-  buf.push_back('\0');
-  int fd = ::mkstemp(buf.data());
-  if (fd < 0) return false;
-  std::string tmp(buf.data());
-
-  if (injectFailure) {
-    writeFully(fd, text.data(), text.size() / 2);
-    ::close(fd);
-    return false;
-  }
-  bool ok = writeFully(fd, text.data(), text.size()) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(tmp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  syncFolder(dir);
-  keepSaveInBrowser();  // a browser keeps the folder in memory until it is copied to its storage
-  return true;
+  return DurableWriter::instance().write(
+      [path = path_, text = std::move(text), injectFailure] { return writeSave(path, text, injectFailure); });
 }
 
 }  // namespace plat

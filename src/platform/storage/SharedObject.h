@@ -74,7 +74,9 @@ class SharedObject {
   // Makes the key absent.
   void remove(const std::string& key);
 
-  // Writes the object to its file: temporary file, fsync, rename over the old one. Synchronous.
+  // Writes the object to its file: temporary file, fsync, rename over the old one. The text is
+  // written before it returns; during a run the fsyncs and the rename finish on DurableWriter's
+  // thread, and a failure there is reported by the next flush.
   bool flush();
 
   // Only getLocal makes objects, so that one name has one object.

@@ -88,6 +88,71 @@ TEST(Fonts, EachSizeDrawsAsIfJustOpenedWhateverSizeCameBefore) {
   TTF_Quit();
 }
 
+// Advances come from the font's own width table, measured once per width: every character of the
+// shipped fonts, at every size the game could use and both weights, must advance as the hinter
+// says it does.
+TEST(Fonts, AdvancesFromTheWidthTableMatchTheHinterForEveryGlyph) {
+  ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+  Fonts& fonts = Fonts::instance();
+  fonts.useGameFonts(BRAKMOOR_ASSET_DIR);
+  const std::vector<std::string>& files = fonts.fontFiles();
+  auto open = [&](int size, bool bold) {
+    std::vector<TTF_Font*> faces;
+    for (const std::string& file : files) {
+      TTF_Font* f = TTF_OpenFont(file.c_str(), size);
+      if (f) {
+        TTF_SetFontHinting(f, TTF_HINTING_MONO);
+        if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+      }
+      faces.push_back(f);
+    }
+    return faces;
+  };
+  // Every character some file holds, with the first file that does.
+  std::vector<std::pair<uint32_t, size_t>> glyphs;
+  {
+    std::vector<TTF_Font*> faces = open(16, false);
+    ASSERT_NE(faces[0], nullptr) << TTF_GetError();
+    for (uint32_t cp = 0x20; cp < 0x30000; ++cp)
+      for (size_t i = 0; i < faces.size(); ++i)
+        if (faces[i] && TTF_GlyphIsProvided32(faces[i], cp)) {
+          glyphs.emplace_back(cp, i);
+          break;
+        }
+    for (TTF_Font* f : faces)
+      if (f) TTF_CloseFont(f);
+  }
+  ASSERT_GT(glyphs.size(), 1000u);
+  // Every glyph at sizes the texts use; an eighth of them, a different eighth each time, at every
+  // size from 6 to 48 (each glyph load through the hinter is slow under the sanitizers).
+  struct Pass {
+    int size;
+    bool bold;
+    size_t stride;
+  };
+  std::vector<Pass> passes;
+  for (int size : {12, 16, 20, 26, 28, 36}) passes.push_back({size, false, 1});
+  for (int size : {20, 36}) passes.push_back({size, true, 1});
+  for (bool bold : {false, true})
+    for (int size = 6; size <= 48; ++size) passes.push_back({size, bold, 8});
+  for (const Pass& p : passes) {
+    const int size = p.size;
+    const bool bold = p.bold;
+    std::vector<TTF_Font*> faces = open(size, bold);
+    for (size_t k = size_t(size) % p.stride; k < glyphs.size(); k += p.stride) {
+      const auto [cp, file] = glyphs[k];
+      int minx, maxx, miny, maxy, want = 0;
+      ASSERT_EQ(TTF_GlyphMetrics32(faces[file], cp, &minx, &maxx, &miny, &maxy, &want), 0);
+      ASSERT_EQ(fonts.advance(cp, size, bold), want)
+          << "U+" << std::hex << cp << std::dec << " at " << size << (bold ? " bold" : "");
+    }
+    for (TTF_Font* f : faces)
+      if (f) TTF_CloseFont(f);
+  }
+  fonts.shutdown();
+  TTF_Quit();
+}
+
 TEST(Fonts, NoFontFileToOpenIsAnErrorNotAnEmptyText) {
   Fonts& fonts = Fonts::instance();
   fonts.setFontFiles({"/nonexistent/a.otf", "/nonexistent/b.otf"});

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/storage/DurableWriter.h"
 #include "platform/storage/SharedObject.h"
 
 namespace fs = std::filesystem;
@@ -181,6 +182,47 @@ TEST_F(SharedObjectTest, AFailedFlushLeavesThePreviousFileWhole) {
   restarted->set("nivel_actual_terminado", 107);
   ASSERT_TRUE(restarted->flush());
   EXPECT_EQ(reopen("/brakmoor_savefile.sav")->getInt("nivel_actual_terminado"), 107);
+}
+
+// During play the files are written on the writer's thread: each save holds what the object held
+// when it was asked for, they land in order, a restart reads the last, and a save that failed
+// there is told by the next one.
+TEST_F(SharedObjectTest, SavesInTheBackgroundLandInOrderAndAFailureIsToldByTheNextSave) {
+  auto& writer = plat::DurableWriter::instance();
+  struct Foreground {
+    ~Foreground() { plat::DurableWriter::instance().setInBackground(false); }
+  } foreground;
+  writer.setInBackground(true);
+  auto so = SharedObject::getLocal("/brakmoor_savefile.sav");
+  for (int i = 1; i <= 20; ++i) {
+    so->set("nivel_actual_terminado", i);
+    so->set("stars", SharedObject::IntMap{{101, i}});
+    ASSERT_TRUE(so->flush()) << i;
+  }
+  so->set("nivel_actual_terminado", 99);  // after the last save: never written
+  writer.wait();
+  EXPECT_EQ(filesIn(dir_), std::vector<std::string>{so->path().filename().string()});
+  auto restarted = reopen("/brakmoor_savefile.sav");
+  EXPECT_EQ(restarted->getInt("nivel_actual_terminado"), 20);
+  EXPECT_EQ(restarted->getMap("stars"), (SharedObject::IntMap{{101, 20}}));
+
+  // A folder where the file should go: the rename fails on the writer's thread.
+  auto other = SharedObject::getLocal("other");
+  fs::create_directory(other->path());
+  other->set("a", 1);
+  EXPECT_TRUE(other->flush());  // taken; it fails later
+  writer.wait();
+  EXPECT_FALSE(other->flush());  // told here
+  writer.wait();
+  fs::remove(other->path());
+  EXPECT_FALSE(other->flush());  // the one before failed too
+  writer.wait();
+  other->set("a", 2);
+  EXPECT_TRUE(other->flush());
+  writer.setInBackground(false);  // waits
+  EXPECT_EQ(reopen("other")->getInt("a"), 2);
+  // No temporary is left behind by the failed saves.
+  EXPECT_EQ(filesIn(dir_), (std::vector<std::string>{so->path().filename().string(), other->path().filename().string()}));
 }
 
 TEST_F(SharedObjectTest, FrozenWritesTouchNoFile) {
