@@ -19,6 +19,9 @@ DurableWriter::~DurableWriter() {
 }
 
 void DurableWriter::setInBackground(bool on) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  on = false;  // a browser build without threads cannot start one: its saves stay in the frame
+#endif
   if (!on) wait();
   std::lock_guard lock(mutex_);
   background_ = on;
