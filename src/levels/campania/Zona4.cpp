@@ -52,8 +52,8 @@ void NivelMapas::set_Nivel_4_2() {
   transicionInicioNivel();
 }
 
-// 4-3. A tall block with shamans and drummers in its lower half under two armoured rows; a full
-// row of armour comes in behind it.
+// 4-3. A tall block with shamans and drummers in its lower half under two armoured rows; a row of
+// armour, open in the middle, comes in behind it.
 void NivelMapas::set_Nivel_4_3() {
   game.nivel_actual = 403;
   p_set_proximo_nivel = [this] { set_Nivel_4_4(); };
@@ -67,7 +67,7 @@ void NivelMapas::set_Nivel_4_3() {
        0,  1,  0,  1,  0,  1,  0,  1,  0,
   };
   formacionRefuerzos_array = {
-       5,  5,  5,  5,  5,  5,  5,  5,  5,
+       5,  5,  5,  5,  0,  5,  5,  5,  5,
   };
   gobj->estrella_por_tiempoMenorOIgual = 120;
   gobj->estrella_por_noLleguenLosEnemigosALaUltimaLinea = true;
