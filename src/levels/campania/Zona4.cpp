@@ -9,17 +9,18 @@
 
 namespace brakmoor {
 
-// 4-1. First ballistas: four of them in a short, full block.
+// 4-1. First ballistas: four of them in a short, full block, most of it armoured; the one
+// reinforcement row brings more armour and ballistas.
 void NivelMapas::set_Nivel_4_1() {
   game.nivel_actual = 401;
   p_set_proximo_nivel = [this] { set_Nivel_4_2(); };
   formacionInicial_array = {
-       1,  6,  1,  6,  1,  6,  1,  6,  1,
-       1,  1,  1,  1,  1,  1,  1,  1,  1,
+       5,  6,  5,  6,  5,  6,  5,  6,  5,
+       5,  5,  5,  5,  5,  5,  5,  5,  5,
        1,  5,  1,  5,  1,  5,  1,  5,  1,
   };
   formacionRefuerzos_array = {
-       1,  6,  1,  6,  1,  6,  1,  6,  1,
+       5,  6,  5,  6,  5,  6,  5,  6,  5,
   };
   gobj->estrella_por_numeroMinDeLanzasRecogidas = 20;
   gobj->estrella_por_numeroDeMaldicionesRecibidasMenorOIgual = 0;
@@ -51,7 +52,8 @@ void NivelMapas::set_Nivel_4_2() {
   transicionInicioNivel();
 }
 
-// 4-3. A tall block with shamans and a drummer in its lower half.
+// 4-3. A tall block with shamans and drummers in its lower half under two armoured rows; a row of
+// armour, open in the middle, comes in behind it.
 void NivelMapas::set_Nivel_4_3() {
   game.nivel_actual = 403;
   p_set_proximo_nivel = [this] { set_Nivel_4_4(); };
@@ -59,13 +61,13 @@ void NivelMapas::set_Nivel_4_3() {
        1,  6,  1,  6,  1,  6,  1,  6,  1,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
        0,  5,  0,  5,  0,  5,  0,  5,  0,
-       1,  1,  1,  1,  1,  1,  1,  1,  1,
+       5,  5,  5,  5,  5,  5,  5,  5,  5,
        4,  0,  2,  0,  4,  0,  2,  0,  4,
        4,  0,  1,  0,  1,  0,  1,  0,  4,
        0,  1,  0,  1,  0,  1,  0,  1,  0,
   };
   formacionRefuerzos_array = {
-       0,  5,  0,  5,  0,  5,  0,  5,  0,
+       5,  5,  5,  5,  0,  5,  5,  5,  5,
   };
   gobj->estrella_por_tiempoMenorOIgual = 120;
   gobj->estrella_por_noLleguenLosEnemigosALaUltimaLinea = true;
