@@ -9,6 +9,8 @@
 
 #include "core/Fotograma.h"
 #include "core/Game.h"
+#include "entities/Boss.h"
+#include "entities/BossCasilla.h"
 #include "entities/Enemigo.h"
 #include "entities/Maldicion.h"
 #include "entities/ProyectilDirigido.h"
@@ -44,11 +46,33 @@ double xDeLlegada(double x, double y, double dir, double yObjetivo, double izda,
   return izda + (u <= ancho ? u : 2 * ancho - u);
 }
 
-// The column of the lowest enemy, as the x its centre stands at; -1 with none.
-double xEnemigoMasBajo() {
-  for (int i = Escenario::ULTIMA_CELDA; i >= 0; --i)
-    if (dynamic_cast<Enemigo*>(Escenario::celda(i).get()))
+// What the running boss's damage gate lets through, as far as the bot's play goes.
+struct ReglasBoss {
+  bool soloHechizos = false;  // the plain ball never hurts it
+  bool abajoInutil = false;   // a hit on its underside never hurts it
+};
+
+ReglasBoss reglasBoss() {
+  if (!Game::hasInstance() || !Game::instance().boss) return {};
+  switch (Boss::idBossActual()) {
+    case 4: return {true, false};
+    case 6: return {true, true};
+    default: return {};
+  }
+}
+
+// The x the ball should go back toward, as the centre of a cell; -1 with none. The lowest enemy,
+// or, while a spell is on the ball and the boss takes only spells, the boss: a spell spent on its
+// guard is wasted. Boss 6 is left to the lowest enemy even so: the ball only reaches it from below,
+// and the troops that calls in bring the bomb orcs whose blasts hurt it.
+double xObjetivoRebote(const Bola& bola) {
+  const ReglasBoss reglas = reglasBoss();
+  const bool aLaCasillaBoss = bola.modoBola < 0 && reglas.soloHechizos && !reglas.abajoInutil;
+  for (int i = Escenario::ULTIMA_CELDA; i >= 0; --i) {
+    auto* o = Escenario::celda(i).get();
+    if (aLaCasillaBoss ? dynamic_cast<BossCasilla*>(o) != nullptr : dynamic_cast<Enemigo*>(o) != nullptr)
       return Escenario::centro(i).x;
+  }
   return -1;
 }
 
@@ -120,6 +144,11 @@ int32_t gManaEsperada = InterfazHechizos::COSTE_BOLA_HIELO;
 // hits up to one target per wizard, ice slows the grid, and an extra ball is hard to keep.
 const char* const kPreferencia[] = {"spell_fire_sphere", "spell_electric_sphere",
                                     "spell_magic_arrow", "spell_ice_sphere", "spell_extra_sphere"};
+// Against a boss that only spells hurt, the cheaper lightning ball comes first: more of the fight
+// is played with a spell on the ball.
+const char* const kPreferenciaSoloHechizos[] = {"spell_electric_sphere", "spell_fire_sphere",
+                                                "spell_magic_arrow", "spell_ice_sphere",
+                                                "spell_extra_sphere"};
 
 // The centre of a node in stage coordinates, where pointer input is given.
 plat::Point centroGlobal(const plat::DisplayObject& o, const plat::Stage& s) {
@@ -129,7 +158,8 @@ plat::Point centroGlobal(const plat::DisplayObject& o, const plat::Stage& s) {
 
 // The shown spell button the bot wants, or none; `coste` is the cost of the best one shown.
 BotonPtr elegirHechizo(const InterfazHechizos& lista, int32_t& coste) {
-  for (const char* nombre : kPreferencia)
+  const auto& preferencia = reglasBoss().soloHechizos ? kPreferenciaSoloHechizos : kPreferencia;
+  for (const char* nombre : preferencia)
     for (const auto& b : lista.botones)
       if (b && b->name == nombre) {
         coste = static_cast<int32_t>(InterfazHechizos::hechizoDeBoton(nombre)->coste);
@@ -255,9 +285,9 @@ bool Autopiloto::objetivo(const Nivel& nivel, double& x) {
       baja ? xDeLlegada(elegida->x, elegida->y, elegida->direccion(), yTabla, medio + 2,
                         Configuracion::WIDTHAPP - medio)
            : elegida->x;
-  // Meet it off-centre so that it goes back toward the lowest enemy.
+  // Meet it off-centre so that it goes back toward what it should hit.
   double desvio = 0;
-  const double enemigo = xEnemigoMasBajo();
+  const double enemigo = xObjetivoRebote(*elegida);
   if (enemigo >= 0 && std::fabs(enemigo - llegada) > 40) desvio = enemigo < llegada ? 50 : -50;
   // Nothing hit for 20 s: sweep the offset every 2 s so that the bounce angle changes.
   if (gFramesSinCambio > 1200) desvio = ((gFramesSinCambio / 120) % 5 - 2) * 30.0;
