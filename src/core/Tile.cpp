@@ -65,13 +65,26 @@ uint32_t Tile::toFrames(double seconds) {
 }
 
 void Tile::animar(const std::vector<int>& tiles, const ParametrosAnimacion& parametros) {
-  animar(tiles, std::make_shared<ParametrosAnimacion>(parametros), 0);
+  if (killed_ || tiles.empty()) return;  // nothing to play
+  animarPaso(std::make_shared<const std::vector<int>>(tiles),
+             std::make_shared<ParametrosAnimacion>(parametros), 0);
+}
+
+void Tile::animarFotogramas(Fotogramas tiles, const ParametrosAnimacion& parametros) {
+  animarPaso(tiles, std::make_shared<ParametrosAnimacion>(parametros), 0);
 }
 
 void Tile::animar(const std::vector<int>& tiles, std::shared_ptr<ParametrosAnimacion> p,
                   uint32_t ITERACION) {
   if (killed_ || tiles.empty()) return;  // nothing to play
-  auto keep = weak_from_this().lock();   // a callback below may drop the last owner
+  animarPaso(std::make_shared<const std::vector<int>>(tiles), std::move(p), ITERACION);
+}
+
+// Every step shares one frame list and one parameter block: a step only re-arms its timer.
+void Tile::animarPaso(const Fotogramas& tiles, std::shared_ptr<ParametrosAnimacion> p,
+                      uint32_t ITERACION) {
+  if (killed_ || !tiles || tiles->empty()) return;  // nothing to play
+  auto keep = weak_from_this().lock();             // a callback below may drop the last owner
   if (ITERACION >= 1 && (!parent() || !parent()->parent())) {
     eliminarAnimacion();
     return;
@@ -79,7 +92,7 @@ void Tile::animar(const std::vector<int>& tiles, std::shared_ptr<ParametrosAnima
   if (!p) p = std::make_shared<ParametrosAnimacion>();
   if (ITERACION == 1 && p->delay != 0) p->delay = 0;
 
-  const uint32_t n = static_cast<uint32_t>(tiles.size());
+  const auto n = static_cast<uint32_t>(tiles->size());
   uint32_t paso = ITERACION;
   if (paso % n == 0) {
     if (p->repeticiones > 0 && paso / n == p->repeticiones) {
@@ -93,7 +106,7 @@ void Tile::animar(const std::vector<int>& tiles, std::shared_ptr<ParametrosAnima
   if (p->delay > 0) {
     uint32_t frames = toFrames(p->delay);
     timers_.addTimer(frames, Callback(this, "animar", [weak, tiles, p] {
-                       if (auto t = weak.lock()) t->animar(tiles, p, 0);
+                       if (auto t = weak.lock()) t->animarPaso(tiles, p, 0);
                      }),
                      "delay");
     p->delay = 0;
@@ -101,9 +114,9 @@ void Tile::animar(const std::vector<int>& tiles, std::shared_ptr<ParametrosAnima
   }
 
   uint32_t frames = toFrames(p->intervalo);
-  cambiarTile(tiles[paso % n]);
+  cambiarTile((*tiles)[paso % n]);
   timers_.addTimer(frames, Callback(this, "animar", [weak, tiles, p, paso] {
-                     if (auto t = weak.lock()) t->animar(tiles, p, paso + 1);
+                     if (auto t = weak.lock()) t->animarPaso(tiles, p, paso + 1);
                    }),
                    "animacion");
 }

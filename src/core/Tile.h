@@ -65,6 +65,9 @@ class Tile : public plat::Bitmap {
   void animar(const std::vector<int>& tiles, std::shared_ptr<ParametrosAnimacion> parametros,
               uint32_t ITERACION = 0);
   void animar(const std::vector<int>& tiles, const ParametrosAnimacion& parametros = {});
+  // The same with a frame list shared by many tiles (walk cycles): no copy per step.
+  using Fotogramas = std::shared_ptr<const std::vector<int>>;
+  void animarFotogramas(Fotogramas tiles, const ParametrosAnimacion& parametros);
   void eliminarAnimacion();
   bool animando() const;
 
@@ -93,6 +96,7 @@ class Tile : public plat::Bitmap {
   static uint32_t toFrames(double seconds);
 
  private:
+  void animarPaso(const Fotogramas& tiles, std::shared_ptr<ParametrosAnimacion> p, uint32_t ITERACION);
   void terminarAnimacion(const ParametrosAnimacion& p);
   EstructuraSpritesPtr sheet_;
   MultiTimer timers_;

@@ -128,7 +128,7 @@ std::vector<ObjetoPtr> Escenario::getTodosVecinosVulnerablesRayo(uint32_t posici
 
 void Escenario::setVecinosDesde(int pos) {
   const uint32_t p = static_cast<uint32_t>(pos);
-  auto propio = celda(pos);
+  const auto& propio = celda(pos);
   if (propio) propio->setVecinos(pos);
   const bool libre = !propio;
   auto vecino = [p](uint32_t direccion) -> Objeto* {
@@ -143,7 +143,7 @@ void Escenario::setVecinosDesde(int pos) {
 
 void Escenario::calcularVecinos() {
   for (uint32_t i = 0; i < NUM_CELDAS; ++i)
-    if (auto o = celda(i)) o->setVecinos(static_cast<int>(i));
+    if (const auto& o = celda(i)) o->setVecinos(static_cast<int>(i));
 }
 
 void Escenario::changeAllBossCasilla(bool _esVulnerableFisico, bool _esVulnerableALaMagia) {

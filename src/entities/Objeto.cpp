@@ -36,6 +36,13 @@ ParametrosAnimacion enBucle(double intervalo) {
   p.intervalo = intervalo;
   return p;
 }
+
+// Every walking enemy restarts this cycle at each advance: one list for all of them.
+const Tile::Fotogramas& framesAndar() {
+  static const Tile::Fotogramas frames =
+      std::make_shared<const std::vector<int>>(std::vector<int>{1, 0, 2, 0});
+  return frames;
+}
 }  // namespace
 
 Objeto::Objeto(EstructuraSpritesPtr sheet, int row)
@@ -446,7 +453,7 @@ void Objeto::eliminarEfectoHabilidad() {
 }
 
 void Objeto::animAndar() {
-  if (tile) tile->animar({1, 0, 2, 0}, enBucle(0.2));
+  if (tile) tile->animarFotogramas(framesAndar(), enBucle(0.2));
 }
 
 void Objeto::animacionHabilidadObjeto() {

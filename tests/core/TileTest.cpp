@@ -237,6 +237,27 @@ TEST(TileAnimar, SameIntervalSharesTheTimerAndTheLaterCallWins) {
   EXPECT_EQ(e.columnas(t, 4), (std::vector<int>{5, 6, 7, 5, 6}));
 }
 
+// A list shared by several tiles (the walk cycle) plays on each at its own step, like a copy.
+TEST(TileAnimar, ASharedFrameListStepsEachTileOnItsOwn) {
+  Escena e;
+  const auto lista = std::make_shared<const std::vector<int>>(std::vector<int>{1, 0, 2, 0});
+  auto a = e.tileEnRaiz();
+  auto b = e.tileEnRaiz();
+  auto copia = e.tileEnRaiz();
+  a->animarFotogramas(lista, cadaFrame());
+  e.stage->advanceFrame();
+  b->animarFotogramas(lista, cadaFrame());
+  copia->animar(*lista, cadaFrame());
+  EXPECT_EQ(e.columnas(a, 4), (std::vector<int>{0, 2, 0, 1, 0}));
+  // b and copia were started together and advanced with a.
+  EXPECT_EQ(b->columna, 1);
+  EXPECT_EQ(copia->columna, 1);
+  EXPECT_EQ(lista.use_count(), 3);  // ours plus one held by each running animation
+  b->eliminarAnimacion();
+  a->kill();
+  EXPECT_EQ(lista.use_count(), 1);
+}
+
 TEST(TileAnimar, DifferentIntervalsRunSideBySide) {
   Escena e;
   auto t = e.tileEnRaiz();
