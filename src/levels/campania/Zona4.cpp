@@ -74,7 +74,8 @@ void NivelMapas::set_Nivel_4_3() {
   transicionInicioNivel();
 }
 
-// 4-4. Three ballistas, in the corners and the middle, over an armoured roof.
+// 4-4. Three ballistas, in the corners and the middle, over an armoured roof; four full
+// reinforcement rows, the first with three more ballistas among spear orcs.
 void NivelMapas::set_Nivel_4_4() {
   game.nivel_actual = 404;
   p_set_proximo_nivel = [this] { set_Nivel_4_5(); };
@@ -86,9 +87,9 @@ void NivelMapas::set_Nivel_4_4() {
        0,  0,  0,  0,  1,  0,  0,  0,  0,
   };
   formacionRefuerzos_array = {
-       6,  0,  0,  0,  6,  0,  0,  0,  6,
+       6,  1,  1,  1,  6,  1,  1,  1,  6,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
-       1,  0,  1,  0,  1,  0,  1,  0,  1,
+       1,  1,  1,  1,  1,  1,  1,  1,  1,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
   };
   situacionBloquesRefuerzos_array = {0, 1, 1, 0, 1, 1};
@@ -151,7 +152,8 @@ void NivelMapas::set_Nivel_4_6() {
   transicionInicioNivel();
 }
 
-// 4-7. First ghosts: a chain of them along the top two rows.
+// 4-7. First ghosts: a chain of them along the top two rows. The reinforcements come five
+// abreast in every other column, ghost rows among armour and spears.
 void NivelMapas::set_Nivel_4_7() {
   game.nivel_actual = 407;
   p_set_proximo_nivel = [this] { set_Nivel_4_8(); };
@@ -164,7 +166,7 @@ void NivelMapas::set_Nivel_4_7() {
   };
   formacionRefuerzos_array = {
        8,  0,  8,  0,  8,  0,  8,  0,  8,
-       5,  0,  0,  0,  5,  0,  0,  0,  5,
+       5,  0,  5,  0,  5,  0,  5,  0,  5,
        1,  0,  1,  0,  1,  0,  1,  0,  1,
        8,  0,  8,  0,  8,  0,  8,  0,  8,
        5,  0,  5,  0,  5,  0,  5,  0,  5,
@@ -200,7 +202,8 @@ void NivelMapas::set_Nivel_4_8() {
   transicionInicioNivel();
 }
 
-// 4-9. Ghosts and a drummer in the second row; ballistas behind an armoured line.
+// 4-9. Ghosts and a drummer in the second row; ballistas behind an armoured line. Four full
+// reinforcement rows bring more ghosts and ballistas among spear orcs.
 void NivelMapas::set_Nivel_4_9() {
   game.nivel_actual = 409;
   p_set_proximo_nivel = [this] { set_Nivel_4_10(); };
@@ -214,9 +217,9 @@ void NivelMapas::set_Nivel_4_9() {
        1,  1,  1,  1,  1,  1,  1,  1,  1,
   };
   formacionRefuerzos_array = {
-       0,  8,  0,  8,  0,  8,  0,  8,  0,
+       1,  8,  1,  8,  1,  8,  1,  8,  1,
        1,  5,  1,  5,  1,  5,  1,  5,  1,
-       0,  6,  0,  6,  0,  6,  0,  6,  0,
+       1,  6,  1,  6,  1,  6,  1,  6,  1,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
   };
   situacionBloquesRefuerzos_array = {0, 0, 2, 1, 1};
@@ -251,7 +254,7 @@ void NivelMapas::set_Nivel_4_10() {
 
 // 4-11. Four cannons, unevenly spread, across an empty row. They stand in the columns the
 // reinforcements leave empty, and never under a troop against the top wall, which could then
-// neither advance nor be reached.
+// neither advance nor be reached. Every reinforcement row comes five abreast.
 void NivelMapas::set_Nivel_4_11() {
   game.nivel_actual = 411;
   p_set_proximo_nivel = [this] { set_Nivel_4_12(); };
@@ -263,11 +266,11 @@ void NivelMapas::set_Nivel_4_11() {
   };
   formacionRefuerzos_array = {
        4,  0,  1,  0,  1,  0,  1,  0,  4,
-       5,  0,  0,  0,  5,  0,  0,  0,  5,
-       8,  0,  1,  0,  8,  0,  1,  0,  8,
-       1,  0,  0,  0,  1,  0,  0,  0,  1,
        5,  0,  5,  0,  5,  0,  5,  0,  5,
-       6,  0,  0,  0,  6,  0,  0,  0,  6,
+       8,  0,  1,  0,  8,  0,  1,  0,  8,
+       1,  0,  1,  0,  1,  0,  1,  0,  1,
+       5,  0,  5,  0,  5,  0,  5,  0,  5,
+       6,  0,  1,  0,  6,  0,  1,  0,  6,
        1,  0,  1,  0,  1,  0,  1,  0,  1,
   };
   situacionBloquesRefuerzos_array = {0, 2, 1, 1, 1, 1, 0, 2};
