@@ -27,7 +27,8 @@ void NivelMapas::set_Nivel_4_1() {
   transicionInicioNivel();
 }
 
-// 4-2. Ballistas behind armour and a barricade wall; a loose front.
+// 4-2. Ballistas behind armour and a barricade wall; a loose front. Four full reinforcement rows,
+// armour in turn with spear orcs carrying two more ballistas, then two shamans.
 void NivelMapas::set_Nivel_4_2() {
   game.nivel_actual = 402;
   p_set_proximo_nivel = [this] { set_Nivel_4_3(); };
@@ -42,7 +43,7 @@ void NivelMapas::set_Nivel_4_2() {
   };
   formacionRefuerzos_array = {
        5,  5,  5,  5,  5,  5,  5,  5,  5,
-       1,  0,  6,  0,  1,  0,  6,  0,  1,
+       1,  1,  6,  1,  1,  1,  6,  1,  1,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
        1,  1,  4,  1,  1,  1,  4,  1,  1,
   };
@@ -152,8 +153,7 @@ void NivelMapas::set_Nivel_4_6() {
   transicionInicioNivel();
 }
 
-// 4-7. First ghosts: a chain of them along the top two rows. The reinforcements come five
-// abreast in every other column, ghost rows among armour and spears.
+// 4-7. First ghosts: a chain of them along the top two rows.
 void NivelMapas::set_Nivel_4_7() {
   game.nivel_actual = 407;
   p_set_proximo_nivel = [this] { set_Nivel_4_8(); };
@@ -166,7 +166,7 @@ void NivelMapas::set_Nivel_4_7() {
   };
   formacionRefuerzos_array = {
        8,  0,  8,  0,  8,  0,  8,  0,  8,
-       5,  0,  5,  0,  5,  0,  5,  0,  5,
+       5,  0,  0,  0,  5,  0,  0,  0,  5,
        1,  0,  1,  0,  1,  0,  1,  0,  1,
        8,  0,  8,  0,  8,  0,  8,  0,  8,
        5,  0,  5,  0,  5,  0,  5,  0,  5,
@@ -177,7 +177,8 @@ void NivelMapas::set_Nivel_4_7() {
   transicionInicioNivel();
 }
 
-// 4-8. Nine rows deep: ballistas among spear orcs on top, layered armour, ghosts and barricades.
+// 4-8. Nine rows deep: ballistas among spear orcs on top, layered armour, ghosts and barricades;
+// two full reinforcement rows, three ghosts among spear orcs, then armour.
 void NivelMapas::set_Nivel_4_8() {
   game.nivel_actual = 408;
   p_set_proximo_nivel = [this] { set_Nivel_4_9(); };
@@ -193,7 +194,7 @@ void NivelMapas::set_Nivel_4_8() {
        0,  1,  0,  1,  1,  1,  0,  1,  0,
   };
   formacionRefuerzos_array = {
-       8,  0,  0,  0,  8,  0,  0,  0,  8,
+       8,  1,  1,  1,  8,  1,  1,  1,  8,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
   };
   situacionBloquesRefuerzos_array = {0, 0, 2};
@@ -254,7 +255,7 @@ void NivelMapas::set_Nivel_4_10() {
 
 // 4-11. Four cannons, unevenly spread, across an empty row. They stand in the columns the
 // reinforcements leave empty, and never under a troop against the top wall, which could then
-// neither advance nor be reached. Every reinforcement row comes five abreast.
+// neither advance nor be reached.
 void NivelMapas::set_Nivel_4_11() {
   game.nivel_actual = 411;
   p_set_proximo_nivel = [this] { set_Nivel_4_12(); };
@@ -266,11 +267,11 @@ void NivelMapas::set_Nivel_4_11() {
   };
   formacionRefuerzos_array = {
        4,  0,  1,  0,  1,  0,  1,  0,  4,
-       5,  0,  5,  0,  5,  0,  5,  0,  5,
+       5,  0,  0,  0,  5,  0,  0,  0,  5,
        8,  0,  1,  0,  8,  0,  1,  0,  8,
-       1,  0,  1,  0,  1,  0,  1,  0,  1,
+       1,  0,  0,  0,  1,  0,  0,  0,  1,
        5,  0,  5,  0,  5,  0,  5,  0,  5,
-       6,  0,  1,  0,  6,  0,  1,  0,  6,
+       6,  0,  0,  0,  6,  0,  0,  0,  6,
        1,  0,  1,  0,  1,  0,  1,  0,  1,
   };
   situacionBloquesRefuerzos_array = {0, 2, 1, 1, 1, 1, 0, 2};
