@@ -124,7 +124,8 @@ void NivelMapas::set_Nivel_4_5() {
 }
 
 // 4-6. The fire ball: ballistas alone on the top row over a gap, then an armour line that burns
-// well.
+// well. The reinforcements leave the columns either side of the middle empty; their armoured rows
+// come seven strong.
 void NivelMapas::set_Nivel_4_6() {
   activarNuevaMagia(EnumID::FUEGO_HECHIZO);
   mana_inicial = static_cast<int32_t>(InterfazHechizos::COSTE_BOLA_FUEGO);
@@ -141,11 +142,11 @@ void NivelMapas::set_Nivel_4_6() {
        0,  0,  0,  5,  5,  5,  0,  0,  0,
   };
   formacionRefuerzos_array = {
-       5,  0,  5,  0,  5,  0,  5,  0,  5,
+       5,  5,  5,  0,  5,  0,  5,  5,  5,
        1,  0,  1,  0,  1,  0,  1,  0,  1,
-       6,  0,  5,  0,  6,  0,  5,  0,  6,
+       6,  5,  5,  0,  6,  0,  5,  5,  6,
        1,  0,  1,  0,  1,  0,  1,  0,  1,
-       5,  0,  5,  0,  5,  0,  5,  0,  5,
+       5,  5,  5,  0,  5,  0,  5,  5,  5,
   };
   situacionBloquesRefuerzos_array = {0, 0, 0, 3, 1, 1};
   gobj->estrella_por_numeroMinDeMagos = 4;
@@ -229,7 +230,8 @@ void NivelMapas::set_Nivel_4_9() {
   transicionInicioNivel();
 }
 
-// 4-10. A full line of ghosts at the top over armour and five ballistas.
+// 4-10. A full line of ghosts at the top over armour and five ballistas. The reinforcements leave
+// the columns either side of the middle empty; their armour and spear rows come seven strong.
 void NivelMapas::set_Nivel_4_10() {
   game.nivel_actual = 410;
   p_set_proximo_nivel = [this] { set_Nivel_4_11(); };
@@ -242,10 +244,10 @@ void NivelMapas::set_Nivel_4_10() {
   };
   formacionRefuerzos_array = {
        8,  0,  8,  0,  8,  0,  8,  0,  8,
-       5,  0,  5,  0,  5,  0,  5,  0,  5,
+       5,  5,  5,  0,  5,  0,  5,  5,  5,
        6,  0,  1,  0,  6,  0,  1,  0,  6,
-       1,  0,  1,  0,  1,  0,  1,  0,  1,
-       5,  0,  5,  0,  5,  0,  5,  0,  5,
+       1,  1,  1,  0,  1,  0,  1,  1,  1,
+       5,  5,  5,  0,  5,  0,  5,  5,  5,
   };
   situacionBloquesRefuerzos_array = {0, 1, 1, 1, 1, 1};
   gobj->estrella_por_tiempoMinSinPerderVidaMenorOIgual = 50;
