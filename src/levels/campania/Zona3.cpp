@@ -138,7 +138,7 @@ void NivelMapas::set_Nivel_3_5() {
 // 3-6. A staircase of spear orcs from the top left down to the bottom right under an empty top row,
 // propped by barricades along its upper edge, in the bottom left corner and at the foot of the
 // right edge; the middle of the last rows stays open. A long tail of reinforcements, all but the
-// first to come gap-toothed.
+// first to come gap-toothed, thinning out towards its end.
 void NivelMapas::set_Nivel_3_6() {
   game.nivel_actual = 306;
   p_set_proximo_nivel = [this] { set_Nivel_3_7(); };
@@ -157,15 +157,15 @@ void NivelMapas::set_Nivel_3_6() {
        1,  0,  5,  0,  1,  0,  5,  0,  1,
        0,  1,  0,  1,  0,  1,  0,  1,  0,
        5,  0,  1,  0,  5,  0,  1,  0,  5,
-       1,  0,  1,  0,  1,  0,  1,  0,  1,
+       1,  0,  0,  0,  1,  0,  0,  0,  1,
        0,  5,  0,  5,  0,  5,  0,  5,  0,
        1,  0,  2,  0,  1,  0,  2,  0,  1,
        0,  1,  0,  1,  0,  1,  0,  1,  0,
        0,  5,  0,  5,  0,  5,  0,  5,  0,
        1,  0,  4,  0,  1,  0,  4,  0,  1,
-       0,  1,  0,  1,  0,  1,  0,  1,  0,
-       5,  0,  5,  0,  5,  0,  5,  0,  5,
-       1,  1,  1,  1,  1,  1,  1,  1,  1,
+       0,  1,  0,  0,  0,  0,  0,  1,  0,
+       5,  0,  0,  0,  5,  0,  0,  0,  5,
+       1,  0,  1,  0,  1,  0,  1,  0,  1,
   };
   situacionBloquesRefuerzos_array = {0, 2, 0, 0, 3, 0, 0, 3, 0, 0, 0, 4};
   gobj->estrella_por_tiempoMinSinPerderVidaMenorOIgual = 70;
@@ -230,7 +230,8 @@ void NivelMapas::set_Nivel_3_8() {
   transicionInicioNivel();
 }
 
-// 3-9. Two armoured blocks split by a barricade line with one gap.
+// 3-9. Two armoured blocks split by a barricade line with one gap; three half-full reinforcement
+// rows, armour first, then shamans, then spears.
 void NivelMapas::set_Nivel_3_9() {
   game.nivel_actual = 309;
   p_set_proximo_nivel = [this] { set_Nivel_3_10(); };
@@ -245,9 +246,9 @@ void NivelMapas::set_Nivel_3_9() {
        0,  0,  1,  0,  1,  0,  1,  0,  0,
   };
   formacionRefuerzos_array = {
-       5,  5,  5,  5,  5,  5,  5,  5,  5,
-       1,  4,  1,  4,  1,  4,  1,  4,  1,
-       1,  1,  1,  1,  1,  1,  1,  1,  1,
+       5,  0,  5,  0,  5,  0,  5,  0,  5,
+       0,  4,  0,  4,  0,  4,  0,  4,  0,
+       1,  0,  1,  0,  1,  0,  1,  0,  1,
   };
   situacionBloquesRefuerzos_array = {2, 1};
   gobj->estrella_por_numeroMinDeMagos = 5;

@@ -27,7 +27,8 @@ void NivelMapas::set_Nivel_4_1() {
   transicionInicioNivel();
 }
 
-// 4-2. Ballistas behind armour and a barricade wall; a loose front.
+// 4-2. Ballistas behind armour and a barricade wall; a loose front. Four full reinforcement rows,
+// armour in turn with spear orcs carrying two more ballistas, then two shamans.
 void NivelMapas::set_Nivel_4_2() {
   game.nivel_actual = 402;
   p_set_proximo_nivel = [this] { set_Nivel_4_3(); };
@@ -42,7 +43,7 @@ void NivelMapas::set_Nivel_4_2() {
   };
   formacionRefuerzos_array = {
        5,  5,  5,  5,  5,  5,  5,  5,  5,
-       1,  0,  6,  0,  1,  0,  6,  0,  1,
+       1,  1,  6,  1,  1,  1,  6,  1,  1,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
        1,  1,  4,  1,  1,  1,  4,  1,  1,
   };
@@ -74,7 +75,8 @@ void NivelMapas::set_Nivel_4_3() {
   transicionInicioNivel();
 }
 
-// 4-4. Three ballistas, in the corners and the middle, over an armoured roof.
+// 4-4. Three ballistas, in the corners and the middle, over an armoured roof; four full
+// reinforcement rows, the first with three more ballistas among spear orcs.
 void NivelMapas::set_Nivel_4_4() {
   game.nivel_actual = 404;
   p_set_proximo_nivel = [this] { set_Nivel_4_5(); };
@@ -86,9 +88,9 @@ void NivelMapas::set_Nivel_4_4() {
        0,  0,  0,  0,  1,  0,  0,  0,  0,
   };
   formacionRefuerzos_array = {
-       6,  0,  0,  0,  6,  0,  0,  0,  6,
+       6,  1,  1,  1,  6,  1,  1,  1,  6,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
-       1,  0,  1,  0,  1,  0,  1,  0,  1,
+       1,  1,  1,  1,  1,  1,  1,  1,  1,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
   };
   situacionBloquesRefuerzos_array = {0, 1, 1, 0, 1, 1};
@@ -122,7 +124,8 @@ void NivelMapas::set_Nivel_4_5() {
 }
 
 // 4-6. The fire ball: ballistas alone on the top row over a gap, then an armour line that burns
-// well.
+// well. The reinforcements leave the columns either side of the middle empty; their armoured rows
+// come seven strong.
 void NivelMapas::set_Nivel_4_6() {
   activarNuevaMagia(EnumID::FUEGO_HECHIZO);
   mana_inicial = static_cast<int32_t>(InterfazHechizos::COSTE_BOLA_FUEGO);
@@ -139,11 +142,11 @@ void NivelMapas::set_Nivel_4_6() {
        0,  0,  0,  5,  5,  5,  0,  0,  0,
   };
   formacionRefuerzos_array = {
-       5,  0,  5,  0,  5,  0,  5,  0,  5,
+       5,  5,  5,  0,  5,  0,  5,  5,  5,
        1,  0,  1,  0,  1,  0,  1,  0,  1,
-       6,  0,  5,  0,  6,  0,  5,  0,  6,
+       6,  5,  5,  0,  6,  0,  5,  5,  6,
        1,  0,  1,  0,  1,  0,  1,  0,  1,
-       5,  0,  5,  0,  5,  0,  5,  0,  5,
+       5,  5,  5,  0,  5,  0,  5,  5,  5,
   };
   situacionBloquesRefuerzos_array = {0, 0, 0, 3, 1, 1};
   gobj->estrella_por_numeroMinDeMagos = 4;
@@ -175,7 +178,8 @@ void NivelMapas::set_Nivel_4_7() {
   transicionInicioNivel();
 }
 
-// 4-8. Nine rows deep: ballistas among spear orcs on top, layered armour, ghosts and barricades.
+// 4-8. Nine rows deep: ballistas among spear orcs on top, layered armour, ghosts and barricades;
+// two full reinforcement rows, three ghosts among spear orcs, then armour.
 void NivelMapas::set_Nivel_4_8() {
   game.nivel_actual = 408;
   p_set_proximo_nivel = [this] { set_Nivel_4_9(); };
@@ -191,7 +195,7 @@ void NivelMapas::set_Nivel_4_8() {
        0,  1,  0,  1,  1,  1,  0,  1,  0,
   };
   formacionRefuerzos_array = {
-       8,  0,  0,  0,  8,  0,  0,  0,  8,
+       8,  1,  1,  1,  8,  1,  1,  1,  8,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
   };
   situacionBloquesRefuerzos_array = {0, 0, 2};
@@ -200,7 +204,8 @@ void NivelMapas::set_Nivel_4_8() {
   transicionInicioNivel();
 }
 
-// 4-9. Ghosts and a drummer in the second row; ballistas behind an armoured line.
+// 4-9. Ghosts and a drummer in the second row; ballistas behind an armoured line. Four full
+// reinforcement rows bring more ghosts and ballistas among spear orcs.
 void NivelMapas::set_Nivel_4_9() {
   game.nivel_actual = 409;
   p_set_proximo_nivel = [this] { set_Nivel_4_10(); };
@@ -214,9 +219,9 @@ void NivelMapas::set_Nivel_4_9() {
        1,  1,  1,  1,  1,  1,  1,  1,  1,
   };
   formacionRefuerzos_array = {
-       0,  8,  0,  8,  0,  8,  0,  8,  0,
+       1,  8,  1,  8,  1,  8,  1,  8,  1,
        1,  5,  1,  5,  1,  5,  1,  5,  1,
-       0,  6,  0,  6,  0,  6,  0,  6,  0,
+       1,  6,  1,  6,  1,  6,  1,  6,  1,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
   };
   situacionBloquesRefuerzos_array = {0, 0, 2, 1, 1};
@@ -225,7 +230,8 @@ void NivelMapas::set_Nivel_4_9() {
   transicionInicioNivel();
 }
 
-// 4-10. A full line of ghosts at the top over armour and five ballistas.
+// 4-10. A full line of ghosts at the top over armour and five ballistas. The reinforcements leave
+// the columns either side of the middle empty; their armour and spear rows come seven strong.
 void NivelMapas::set_Nivel_4_10() {
   game.nivel_actual = 410;
   p_set_proximo_nivel = [this] { set_Nivel_4_11(); };
@@ -238,10 +244,10 @@ void NivelMapas::set_Nivel_4_10() {
   };
   formacionRefuerzos_array = {
        8,  0,  8,  0,  8,  0,  8,  0,  8,
-       5,  0,  5,  0,  5,  0,  5,  0,  5,
+       5,  5,  5,  0,  5,  0,  5,  5,  5,
        6,  0,  1,  0,  6,  0,  1,  0,  6,
-       1,  0,  1,  0,  1,  0,  1,  0,  1,
-       5,  0,  5,  0,  5,  0,  5,  0,  5,
+       1,  1,  1,  0,  1,  0,  1,  1,  1,
+       5,  5,  5,  0,  5,  0,  5,  5,  5,
   };
   situacionBloquesRefuerzos_array = {0, 1, 1, 1, 1, 1};
   gobj->estrella_por_tiempoMinSinPerderVidaMenorOIgual = 50;
