@@ -111,6 +111,12 @@ bool proyectilInminente(const Nivel& nivel, double& x, double& frames) {
   return hay;
 }
 
+// The running frame rate; the bot's waits are in seconds.
+double framesPorSegundo() {
+  auto s = Fotograma::stage();
+  return s && s->frameRate() > 0 ? s->frameRate() : 60;
+}
+
 // Frames since the grid last changed; a ball looping over the same path gets other offsets.
 int gFramesSinCambio = 0;
 int gCeldasOcupadas = -1;
@@ -154,6 +160,23 @@ const char* const kPreferenciaSoloHechizos[] = {"spell_electric_sphere", "spell_
 plat::Point centroGlobal(const plat::DisplayObject& o, const plat::Stage& s) {
   const plat::Rect r = o.getBounds(&s);
   return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+// Where to release or press to close the list without casting: the board, unless a spell button
+// lies over it (the list stands over the field, on the phone's side too), else the mirrored point
+// on the other side of the field.
+plat::Point puntoFueraDeLaLista(const Nivel& nivel, const InterfazHechizos* lista, const plat::Stage& s) {
+  const plat::Point tabla = centroGlobal(*nivel.tabla_mc, s);
+  const plat::Point candidatos[] = {tabla, {s.stageWidth() - tabla.x, tabla.y},
+                                    {s.stageWidth() / 8.0, tabla.y}};
+  for (const auto& p : candidatos) {
+    bool libre = true;
+    if (lista)
+      for (const auto& b : lista->botones)
+        if (b && b->getBounds(&s).contains(p)) libre = false;
+    if (libre) return p;
+  }
+  return candidatos[2];
 }
 
 // The shown spell button the bot wants, or none; `coste` is the cost of the best one shown.
@@ -213,7 +236,7 @@ bool lanzarHechizo(const Nivel& nivel, plat::Stage& s) {
       gManaEsperada = InterfazHechizos::COSTE_BOLA_HIELO;
     } else {
       // Not yet: release on the dimmed screen, which closes the list.
-      punto = centroGlobal(*nivel.tabla_mc, s);
+      punto = puntoFueraDeLaLista(nivel, lista.get(), s);
       gManaEsperada = boton ? coste : std::numeric_limits<int32_t>::max();
     }
     s.pointerMove(punto.x, punto.y);
@@ -222,7 +245,7 @@ bool lanzarHechizo(const Nivel& nivel, plat::Stage& s) {
     return true;
   }
   if (gFaseHechizo == 2 && hud->interfazH) {
-    pulsar(s, centroGlobal(*nivel.tabla_mc, s));
+    pulsar(s, puntoFueraDeLaLista(nivel, hud->interfazH.get(), s));
     gFaseHechizo = 0;
     return true;
   }
@@ -289,8 +312,11 @@ bool Autopiloto::objetivo(const Nivel& nivel, double& x) {
   double desvio = 0;
   const double enemigo = xObjetivoRebote(*elegida);
   if (enemigo >= 0 && std::fabs(enemigo - llegada) > 40) desvio = enemigo < llegada ? 50 : -50;
-  // Nothing hit for 20 s: sweep the offset every 2 s so that the bounce angle changes.
-  if (gFramesSinCambio > 1200) desvio = ((gFramesSinCambio / 120) % 5 - 2) * 30.0;
+  // Nothing hit for 20 s: sweep the offset every 2 s so that the bounce angle changes. Counted in
+  // seconds, not frames: the phone runs at a third of the desktop's frame rate.
+  const double fps = framesPorSegundo();
+  if (gFramesSinCambio > 20 * fps)
+    desvio = ((static_cast<int>(gFramesSinCambio / (2 * fps))) % 5 - 2) * 30.0;
   x = llegada + desvio;
   return true;
 }

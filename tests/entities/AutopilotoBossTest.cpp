@@ -7,6 +7,9 @@
 #include "entities/Bola.h"
 #include "entities/Escenario.h"
 #include "play/Autopiloto.h"
+#include "play/Hud.h"
+#include "play/InterfazHechizos.h"
+#include "play/Nivel.h"
 
 namespace {
 
@@ -35,6 +38,37 @@ TEST(AutopilotoBoss, ASpellBallIsSentAtTheBossAndAPlainBallAtTheLowestEnemy) {
     if (c.haciaLaDerecha) EXPECT_LT(x, bola.x) << c.modo;
     else EXPECT_GT(x, bola.x) << c.modo;
   }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace brakmoor;
+using prueba::Pelea;
+
+// On the phone the spells list stands over the board: with mana for the ice ball only, the bot
+// opens the list, finds the lightning ball too dear and must close it without casting anything.
+TEST(AutopilotoBoss, ClosingTheListForWantOfManaCastsNothing) {
+  Pelea p("MOBILE");
+  p.game->nivel_id_hechizos_conseguidos_dictionary = {{-1, 1}, {-2, 1}, {-3, 1}, {-4, 1}, {-5, 1}};
+  p.construir(prueba::rejillaBoss(4), prueba::jefe(4), 0, 62);
+  p.lanzarSinDirector();
+  auto& bola = *p.n->bolas.front();
+  // A ball falling on the list's side, so the board waits under the list.
+  bola.x = Escenario::centro(Escenario::indice(7, 6)).x;
+  bola.y = p.n->tabla_mc->y - 200;
+  bola.direccion(90);
+  Autopiloto::activar(true);
+  bool abierta = false;
+  for (int i = 0; i < 40; ++i) {
+    p.frames(1);
+    abierta = abierta || (p.n->hud && p.n->hud->interfazH);
+  }
+  Autopiloto::activar(false);
+  EXPECT_TRUE(abierta);
+  EXPECT_FALSE(p.n->hechizo_activo);
+  EXPECT_EQ(p.n->mana(), 62);
 }
 
 }  // namespace
