@@ -10,7 +10,6 @@
 #include "core/Fotograma.h"
 #include "core/Game.h"
 #include "entities/Boss.h"
-#include "entities/BossCasilla.h"
 #include "entities/Enemigo.h"
 #include "entities/Maldicion.h"
 #include "entities/ProyectilDirigido.h"
@@ -69,8 +68,8 @@ double xObjetivoRebote(const Bola& bola) {
   const ReglasBoss reglas = reglasBoss();
   const bool aLaCasillaBoss = bola.modoBola < 0 && reglas.soloHechizos && !reglas.abajoInutil;
   for (int i = Escenario::ULTIMA_CELDA; i >= 0; --i) {
-    auto* o = Escenario::celda(i).get();
-    if (aLaCasillaBoss ? dynamic_cast<BossCasilla*>(o) != nullptr : dynamic_cast<Enemigo*>(o) != nullptr)
+    const auto& o = Escenario::celda(i);
+    if (o && (aLaCasillaBoss ? o->esBossCasilla() : o->comoEnemigo() != nullptr))
       return Escenario::centro(i).x;
   }
   return -1;
@@ -164,7 +163,7 @@ plat::Point centroGlobal(const plat::DisplayObject& o, const plat::Stage& s) {
 
 // Where to release or press to close the list without casting: the board, unless a spell button
 // lies over it (the list stands over the field, on the phone's side too), else the mirrored point
-// on the other side of the field.
+// on the other side of the field, else a point near its left edge.
 plat::Point puntoFueraDeLaLista(const Nivel& nivel, const InterfazHechizos* lista, const plat::Stage& s) {
   const plat::Point tabla = centroGlobal(*nivel.tabla_mc, s);
   const plat::Point candidatos[] = {tabla, {s.stageWidth() - tabla.x, tabla.y},
