@@ -54,7 +54,8 @@ void CustomTrace::traceValue(const std::string& _key_msg, std::optional<std::str
   std::string valor;
   auto previo = valores_.find(_key_msg);
   if (_value) valor = *_value;
-  else if (previo != valores_.end()) valor = "+" + std::to_string(leerEntero(previo->second) + 1);
+  else if (previo != valores_.end())
+    valor.append("+").append(std::to_string(leerEntero(previo->second) + 1));
   if (previo == valores_.end() && count() < customTrace_max) orden_.push_back(_key_msg);
   valores_[_key_msg] = valor;
   int frames = -1;
@@ -68,7 +69,8 @@ void CustomTrace::traceValue(const std::string& _key_msg, std::optional<std::str
 void CustomTrace::traceConsole(std::optional<std::string> _value) {
   if (inerte()) return;
   if (count() >= customTrace_max) deleteKeyAtIndex(0);
-  traceValue("[" + std::to_string(customTrace_success) + "]", std::move(_value));
+  traceValue(std::string("[").append(std::to_string(customTrace_success)).append("]"),
+             std::move(_value));
 }
 
 void CustomTrace::quitarFila(const std::string& key) {

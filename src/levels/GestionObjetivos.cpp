@@ -199,7 +199,8 @@ std::string GestionObjetivos::nObjetivo(int num_objetivo) const {
   if (esNivelDePrueba() && challenge_activado == 0) return "---";
   if (challenge_activado != 0) {
     if (num_objetivo != 2) return std::to_string(score(1));
-    return cuenta_atras_tiempo == -1 ? "\u221E" : "-" + reloj(cuenta_atras_tiempo);
+    if (cuenta_atras_tiempo == -1) return "\u221E";
+    return std::string("-").append(reloj(cuenta_atras_tiempo));
   }
   const int o = objetivoEnHueco(num_objetivo);
   const std::string actual = nActual(num_objetivo);
