@@ -376,9 +376,10 @@ void NivelMapas::set_Nivel_6_14() {
 
 // 6-15. Boss 6 low in the middle, with bomb orcs beside and above its upper cell (their blasts
 // hurt it) among a light guard of spear orcs and ghosts; two spear orcs stand beside its lower
-// cell, open to the ball from below, and two volcanic rocks outside them close columns 2 and 6
-// there. Its endless block mixes random troops with bomb orcs in the two columns beside the boss,
-// which walk on down past it once those spear orcs are gone.
+// cell, open to the ball from below, and two volcanic rocks outside them close columns 2 and 6.
+// Its endless block mixes random troops with bomb orcs in the two columns beside the boss: once
+// the spear orcs beside it fall, those bomb orcs walk down past the boss toward the wizards, and
+// one struck beside it blasts it.
 void NivelMapas::set_Nivel_6_15() {
   game.nivel_actual = 615;
   p_set_proximo_nivel = nullptr;
