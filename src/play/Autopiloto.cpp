@@ -81,6 +81,9 @@ double xObjetivoRebote(const Bola& bola) {
   return -1;
 }
 
+// How far off the ball the board meets it to turn it toward a side.
+constexpr double kDesvio = 50;
+
 // The first grid cell a ball leaving (x, y) heading `dir` meets, folding its path at the walls,
 // and the face it meets; no cell when it comes back down to yTabla first. The ball is taken as a
 // point, which is near enough to choose between three bounces.
@@ -162,12 +165,12 @@ int valorGolpe(const Golpe& golpe, bool hechizo) {
 // ball to a better hit than `porDefecto`'s; none when none does.
 std::optional<double> desvioHaciaElBoss(const Bola& bola, double llegada, double dirLlegada,
                                         double yTabla, double porDefecto) {
-  constexpr double kDesvio = 50;
   const bool hechizo = bola.modoBola != EnumID::GOLPE_FISICO;
   const auto valor = [&](double desvio) {
     // A board `desvio` right of the ball meets it left of its centre: 25 degrees more.
     const double giro = desvio > 0 ? 25 : desvio < 0 ? -25 : 0;
-    const double salida = Bola::normalizarDireccion(360 - Bola::normalizarDireccion(dirLlegada + giro));
+    const double salida =
+        Bola::normalizarDireccion(360 - Bola::normalizarDireccion(dirLlegada + giro));
     return valorGolpe(primerGolpe(llegada, yTabla - Bola::LADO_AREA, salida, yTabla), hechizo);
   };
   int mejor = valor(porDefecto);
@@ -414,7 +417,8 @@ bool Autopiloto::objetivo(const Nivel& nivel, double& x) {
   // Meet it off-centre so that it goes back toward what it should hit.
   double desvio = 0;
   const double enemigo = xObjetivoRebote(*elegida);
-  if (enemigo >= 0 && std::fabs(enemigo - llegada) > 40) desvio = enemigo < llegada ? 50 : -50;
+  if (enemigo >= 0 && std::fabs(enemigo - llegada) > 40)
+    desvio = enemigo < llegada ? kDesvio : -kDesvio;
   // Against a boss the underside never hurts, the bounce that reaches what hurts it, if one does.
   if (baja && reglasBoss().abajoInutil)
     if (auto d = desvioHaciaElBoss(*elegida, llegada, dirLlegada, yTabla, desvio)) desvio = *d;
