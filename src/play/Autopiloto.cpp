@@ -1,12 +1,14 @@
 #include "entities/Escenario.h"
 #include "play/Autopiloto.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "core/EnumID.h"
 #include "core/Fotograma.h"
 #include "core/Game.h"
 #include "entities/Boss.h"
@@ -33,8 +35,10 @@ plat::Connection gPaso;
 constexpr double kGrados = 3.14159265358979323846 / 180.0;
 
 // Where a ball at (x, y) heading `dir` degrees crosses the height yObjetivo, folding the path at
-// the side walls.
-double xDeLlegada(double x, double y, double dir, double yObjetivo, double izda, double dcha) {
+// the side walls; `dirLlegada`, when given, gets its heading there.
+double xDeLlegada(double x, double y, double dir, double yObjetivo, double izda, double dcha,
+                  double* dirLlegada = nullptr) {
+  if (dirLlegada) *dirLlegada = dir;
   const double t = std::tan(dir * kGrados);
   if (std::fabs(t) < 1e-9) return x;
   double xp = x + (yObjetivo - y) / t;
@@ -42,6 +46,8 @@ double xDeLlegada(double x, double y, double dir, double yObjetivo, double izda,
   if (ancho <= 0) return x;
   double u = std::fmod(xp - izda, 2 * ancho);
   if (u < 0) u += 2 * ancho;
+  // Folded an odd number of times, it arrives heading the other way sideways.
+  if (dirLlegada && u > ancho) *dirLlegada = Bola::normalizarDireccion(180 - dir);
   return izda + (u <= ancho ? u : 2 * ancho - u);
 }
 
@@ -62,8 +68,8 @@ ReglasBoss reglasBoss() {
 
 // The x the ball should go back toward, as the centre of a cell; -1 with none. The lowest enemy,
 // or, while a spell is on the ball and the boss takes only spells, the boss: a spell spent on its
-// guard is wasted. Boss 6 is left to the lowest enemy even so: the ball only reaches it from below,
-// and the troops that calls in bring the bomb orcs whose blasts hurt it.
+// guard is wasted. Boss 6 is left to the lowest enemy even so: the ball only reaches it from below
+// that way (its bounces are chosen by desvioHaciaElBoss).
 double xObjetivoRebote(const Bola& bola) {
   const ReglasBoss reglas = reglasBoss();
   const bool aLaCasillaBoss = bola.modoBola < 0 && reglas.soloHechizos && !reglas.abajoInutil;
@@ -73,6 +79,106 @@ double xObjetivoRebote(const Bola& bola) {
       return Escenario::centro(i).x;
   }
   return -1;
+}
+
+// How far off the ball the board meets it to turn it toward a side.
+constexpr double kDesvio = 50;
+
+// The first grid cell a ball leaving (x, y) heading `dir` meets, folding its path at the walls,
+// and the face it meets; no cell when it comes back down to yTabla first. The ball is taken as a
+// point, which is near enough to choose between three bounces.
+struct Golpe {
+  int celda = -1;
+  unsigned cara = 0;
+};
+
+Golpe primerGolpe(double x, double y, double dir, double yTabla) {
+  constexpr double kPaso = 6, kRecorrido = 4000;
+  const double medio = Bola::LADO_AREA / 2;
+  const double izda = medio + 2, dcha = Configuracion::WIDTHAPP - medio;
+  const auto& g = Game::instance();
+  const double techo = g.AREA_Y1 + medio;
+  const auto casilla = [&](double px, double py, int& c, int& f) {
+    c = static_cast<int>(std::floor((px - g.AREA_X1) / Escenario::ANCHO_CASILLA));
+    f = static_cast<int>(std::floor((py - g.AREA_Y1) / Escenario::ANCHO_CASILLA));
+    return c >= 0 && c < Escenario::NCOLUMNAS && f >= 0 && f < Escenario::NFILAS;
+  };
+  int cAntes = 0, fAntes = 0;
+  casilla(x, y, cAntes, fAntes);
+  for (double recorrido = 0; recorrido < kRecorrido; recorrido += kPaso) {
+    x += std::cos(dir * kGrados) * kPaso;
+    y += std::sin(dir * kGrados) * kPaso;
+    if (x < izda || x > dcha) {
+      x = std::clamp(x, izda, dcha);
+      dir = 180 - dir;
+    }
+    if (y < techo) {
+      y = techo;
+      dir = 360 - dir;
+    }
+    if (y > yTabla) return {};
+    int c = 0, f = 0;
+    if (casilla(x, y, c, f) && Escenario::celda(Escenario::indice(c, f))) {
+      const unsigned cara = fAntes > f   ? Bola::ABAJO
+                            : fAntes < f ? Bola::ARRIBA
+                            : cAntes < c ? Bola::IZDA
+                                         : Bola::DCHA;
+      return {Escenario::indice(c, f), cara};
+    }
+    cAntes = c, fAntes = f;
+  }
+  return {};
+}
+
+// Whether a boss cell stands beside, above or below cell i, or, with `esquinas`, across a corner.
+bool junto(int i, bool esquinas) {
+  const int c = Escenario::columna(i), f = Escenario::fila(i);
+  for (int dc = -1; dc <= 1; ++dc)
+    for (int df = -1; df <= 1; ++df) {
+      if ((dc == 0 && df == 0) || (!esquinas && dc != 0 && df != 0)) continue;
+      const int cc = c + dc, ff = f + df;
+      if (cc < 0 || cc >= Escenario::NCOLUMNAS || ff < 0 || ff >= Escenario::NFILAS) continue;
+      const auto& o = Escenario::celda(Escenario::indice(cc, ff));
+      if (o && o->esBossCasilla()) return true;
+    }
+  return false;
+}
+
+// What a hit is worth against a boss the underside never hurts: a spell on one of its other
+// faces, a bomb orc beside it (the blast hurts it), with a spell an enemy next to it (lightning
+// leaps on to it); a plain ball on its underside only calls in more troops.
+int valorGolpe(const Golpe& golpe, bool hechizo) {
+  if (golpe.celda < 0) return 0;
+  const auto& o = Escenario::celda(golpe.celda);
+  if (!o) return 0;
+  if (o->esBossCasilla()) {
+    if (golpe.cara == Bola::ABAJO) return hechizo ? 0 : -1;
+    return hechizo ? 3 : 0;
+  }
+  if (o->comoOrcoBomba() && junto(golpe.celda, false)) return 3;
+  if (hechizo && o->comoEnemigo() && o->golpes() != -1 && junto(golpe.celda, true)) return 2;
+  return 0;
+}
+
+// Of the board's three bounces (it turns the ball 25 degrees when met more than
+// X_REBOTE_CON_ANGULO off its centre), the offset from the landing point whose bounce sends the
+// ball to a better hit than `porDefecto`'s; none when none does.
+std::optional<double> desvioHaciaElBoss(const Bola& bola, double llegada, double dirLlegada,
+                                        double yTabla, double porDefecto) {
+  const bool hechizo = bola.modoBola != EnumID::GOLPE_FISICO;
+  const auto valor = [&](double desvio) {
+    // A board `desvio` right of the ball meets it left of its centre: 25 degrees more.
+    const double giro = desvio > 0 ? 25 : desvio < 0 ? -25 : 0;
+    const double salida =
+        Bola::normalizarDireccion(360 - Bola::normalizarDireccion(dirLlegada + giro));
+    return valorGolpe(primerGolpe(llegada, yTabla - Bola::LADO_AREA, salida, yTabla), hechizo);
+  };
+  int mejor = valor(porDefecto);
+  std::optional<double> r;
+  for (double desvio : {0.0, kDesvio, -kDesvio})
+    if (desvio != porDefecto)
+      if (const int v = valor(desvio); v > mejor) mejor = v, r = desvio;
+  return r;
 }
 
 // Frames before a ball at (y) heading `dir` with speed `velocidad` reaches the height yObjetivo;
@@ -303,14 +409,19 @@ bool Autopiloto::objetivo(const Nivel& nivel, double& x) {
       return true;
     }
   }
+  double dirLlegada = elegida->direccion();
   const double llegada =
       baja ? xDeLlegada(elegida->x, elegida->y, elegida->direccion(), yTabla, medio + 2,
-                        Configuracion::WIDTHAPP - medio)
+                        Configuracion::WIDTHAPP - medio, &dirLlegada)
            : elegida->x;
   // Meet it off-centre so that it goes back toward what it should hit.
   double desvio = 0;
   const double enemigo = xObjetivoRebote(*elegida);
-  if (enemigo >= 0 && std::fabs(enemigo - llegada) > 40) desvio = enemigo < llegada ? 50 : -50;
+  if (enemigo >= 0 && std::fabs(enemigo - llegada) > 40)
+    desvio = enemigo < llegada ? kDesvio : -kDesvio;
+  // Against a boss the underside never hurts, the bounce that reaches what hurts it, if one does.
+  if (baja && reglasBoss().abajoInutil)
+    if (auto d = desvioHaciaElBoss(*elegida, llegada, dirLlegada, yTabla, desvio)) desvio = *d;
   // Nothing hit for 20 s: sweep the offset every 2 s so that the bounce angle changes. Counted in
   // seconds, not frames: the phone runs at a third of the desktop's frame rate.
   const double fps = framesPorSegundo();

@@ -2,10 +2,14 @@
 // ball still goes back toward the lowest enemy.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "Pelea.h"
 #include "core/EnumID.h"
 #include "entities/Bola.h"
 #include "entities/Escenario.h"
+#include "entities/Tabla.h"
 #include "play/Autopiloto.h"
 #include "play/Hud.h"
 #include "play/InterfazHechizos.h"
@@ -69,6 +73,43 @@ TEST(AutopilotoBoss, ClosingTheListForWantOfManaCastsNothing) {
   EXPECT_TRUE(abierta);
   EXPECT_FALSE(p.n->hechizo_activo);
   EXPECT_EQ(p.n->mana(), 62);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace brakmoor;
+using prueba::Pelea;
+
+// The bot picks among the board's three bounces by where each sends the ball only against boss
+// 6, whose underside never hurts it. A plain ball falls straight down under the boss, which is the
+// lowest enemy: against boss 6 the board meets it off-centre, as the straight bounce would only
+// strike the underside (which calls in troops); against boss 4 it goes straight back up.
+TEST(AutopilotoBoss, AgainstBossSixThePlainBallIsKeptOffTheUnderside) {
+  const struct {
+    uint32_t boss;
+    bool recto;  // the board meets the ball at its centre, sending it straight back up
+  } casos[] = {{6, false}, {4, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.boss);
+    // A row of volcanic rocks on top, so that the turned bounces end there and meet nothing else.
+    std::vector<int> extra;
+    for (int col = 0; col < Escenario::NCOLUMNAS; ++col) extra.insert(extra.end(), {col, 14});
+    if (c.boss == 4) extra.clear();
+    Pelea p;
+    p.construirBoss(c.boss, extra);
+    p.lanzarSinDirector();
+    auto& bola = *p.n->bolas.front();
+    bola.x = Escenario::centro(Escenario::indice(4, 6)).x;
+    bola.y = p.n->tabla_mc->y - 200;
+    bola.direccion(90);
+    double x = 0;
+    ASSERT_TRUE(Autopiloto::objetivo(*p.n, x));
+    // The heading is kept off the vertical (92 degrees), so it lands a few pixels left.
+    if (c.recto) EXPECT_LT(std::fabs(x - bola.x), 20);
+    else EXPECT_GT(std::fabs(x - bola.x), double(Tabla::X_REBOTE_CON_ANGULO));
+  }
 }
 
 }  // namespace

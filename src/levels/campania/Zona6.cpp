@@ -375,10 +375,11 @@ void NivelMapas::set_Nivel_6_14() {
 }
 
 // 6-15. Boss 6 low in the middle, with bomb orcs beside and above its upper cell (their blasts
-// hurt it) among a light guard of spear orcs and ghosts; its endless block mixes random troops
-// with bomb orcs in the two columns beside the boss. Two volcanic rocks beside its lower cell
-// stop those columns there, so their bomb orcs pile up against the boss, where one hit blows the
-// column into it, and never reach the last line to bomb the wizards.
+// hurt it) among a light guard of spear orcs and ghosts; two spear orcs stand beside its lower
+// cell, open to the ball from below, and two volcanic rocks outside them close columns 2 and 6.
+// Its endless block mixes random troops with bomb orcs in the two columns beside the boss: once
+// the spear orcs beside it fall, those bomb orcs walk down past the boss toward the wizards, and
+// one struck beside it blasts it.
 void NivelMapas::set_Nivel_6_15() {
   game.nivel_actual = 615;
   p_set_proximo_nivel = nullptr;
@@ -389,7 +390,7 @@ void NivelMapas::set_Nivel_6_15() {
        8,  0,  8,  0,  8,  0,  8,  0,  8,
        1,  5,  1,  0, 13,  0,  1,  5,  1,
        1,  0,  1, 13, 70, 13,  1,  0,  1,
-       0,  0,  1, 14, 71, 14,  1,  0,  0,
+       0,  0, 14,  1, 71,  1, 14,  0,  0,
   };
   formacionRefuerzos_array = {
        1,  5,  1, 13,  0, 13,  1,  5,  1,
