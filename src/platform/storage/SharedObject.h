@@ -74,9 +74,9 @@ class SharedObject {
   // Makes the key absent.
   void remove(const std::string& key);
 
-  // Writes the object to its file: temporary file, fsync, rename over the old one. The text is
-  // written before it returns; during a run the fsyncs and the rename finish on DurableWriter's
-  // thread, and a failure there is reported by the next flush.
+  // Writes the object to its file: temporary file, fsync, rename over the old one. What is saved
+  // is taken when it is called; during a run the text, the fsyncs and the rename are made on
+  // DurableWriter's thread, and a failure there is reported by the next flush.
   bool flush();
 
   // Only getLocal makes objects, so that one name has one object.
@@ -90,10 +90,13 @@ class SharedObject {
   void load();
   void removeStaleTemporaries() const;
   std::optional<std::filesystem::path> moveAside() const;
+  // The data to change: a copy of its own while a save still being written shares it.
+  nlohmann::json& edit();
 
   std::string name_;
   std::filesystem::path path_;
-  nlohmann::json data_ = nlohmann::json::object();
+  // Shared with the saves not yet written, which read it on the writer's thread.
+  std::shared_ptr<nlohmann::json> data_ = std::make_shared<nlohmann::json>(nlohmann::json::object());
   // A file we may not read, or a damaged one we could not move aside: never overwrite it.
   bool blocked_ = false;
 };
