@@ -35,7 +35,8 @@ Fonts::~Fonts() { shutdown(); }
 void Fonts::shutdown() {
   for (auto& [k, g] : glyphs_) SDL_FreeSurface(g.surface);
   glyphs_.clear();
-  advances_.clear();
+  advancePages_.clear();
+  lastPage_ = nullptr;
   widthAdvances_.clear();
   metrics_.clear();
   for (Face& f : faces_)
@@ -146,14 +147,34 @@ Fonts::Metrics Fonts::metrics(int size, bool bold) {
 }
 
 int Fonts::advance(uint32_t cp, int size, bool bold) {
-  GlyphKey key{cp, size, bold};
-  if (auto it = advances_.find(key); it != advances_.end()) return it->second;
+  const uint64_t key = pageKey(cp, size, bold);
+  AdvancePage* page = lastPage_;
+  if (!page || key != lastPageKey_) {
+    auto& slot = advancePages_[key];
+    if (!slot) {
+      slot = std::make_unique<AdvancePage>();
+      slot->fill(-1);
+    }
+    page = lastPage_ = slot.get();
+    lastPageKey_ = key;
+  }
+  int& adv = (*page)[cp & 0xFF];
+  if (adv < 0) adv = measureAdvance(cp, size, bold);
+  return adv;
+}
+
+int Fonts::measureAdvance(uint32_t cp, int size, bool bold) {
   size_t file = fileFor(cp);
   int* width = nullptr;
   if (file < files_.size() && fastPathsEnabled())
     if (const int units = tables_[file].advanceUnits(cp); units >= 0) {
       auto [it, added] = widthAdvances_.try_emplace({file, units, size, bold}, 0);
-      if (!added) return advances_.emplace(key, it->second).first->second;
+      if (!added) return it->second;
+      // A width that scales to whole pixels takes no rounding, so no hinting can change it: it
+      // needs no glyph loaded at a size not loaded before (tens of thousands of instructions).
+      // Bold widens glyphs by its own rule, left to the hinter.
+      const uint64_t em = tables_[file].unitsPerEm(), scaled = uint64_t(units) * uint64_t(size);
+      if (!bold && size > 0 && em > 0 && scaled % em == 0) return it->second = int(scaled / em);
       width = &it->second;
     }
   int adv = size / 2;
@@ -163,7 +184,6 @@ int Fonts::advance(uint32_t cp, int size, bool bold) {
       TTF_GlyphMetrics32(at(file, size, bold), cp, &minx, &maxx, &miny, &maxy, &a) == 0)
     adv = a;
   if (width) *width = adv;
-  advances_.emplace(key, adv);
   return adv;
 }
 

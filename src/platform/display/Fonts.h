@@ -2,9 +2,12 @@
 // The game's pixel font at any size, with per-glyph fallback across the font files so that Latin,
 // CJK, Hangul and symbols all come from one look.
 #include <cstdint>
+#include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/display/FontTables.h"
@@ -73,8 +76,17 @@ class Fonts {
     int offsetY;
   };
   std::map<GlyphKey, Glyph> glyphs_;
-  // Advances by glyph: text is measured on every change, and SDL_ttf looks each one up anew.
-  std::map<GlyphKey, int> advances_;
+  // Advances by glyph, in pages of 256 characters of one size and weight (-1: not known yet): text
+  // is measured on every change, and SDL_ttf looks each one up anew. The last page used is kept
+  // at hand, as a text's characters mostly share one.
+  using AdvancePage = std::array<int, 256>;
+  static uint64_t pageKey(uint32_t cp, int size, bool bold) {
+    return uint64_t(cp >> 8) << 33 | uint64_t(uint32_t(size)) << 1 | uint64_t(bold);
+  }
+  std::unordered_map<uint64_t, std::unique_ptr<AdvancePage>> advancePages_;
+  uint64_t lastPageKey_ = 0;
+  AdvancePage* lastPage_ = nullptr;
+  int measureAdvance(uint32_t cp, int size, bool bold);
   // A glyph's advance in pixels follows from its advance in font units, the size and the weight:
   // measured once on the first glyph of each width (the pixel font has two), the hinter loads no
   // other glyph to measure it. Keyed by file, units, size, weight.
