@@ -34,6 +34,8 @@ constexpr uintmax_t kMaxFileBytes = 64u << 20;
 constexpr size_t kMaxStem = 150;
 constexpr size_t kKeptStem = 130;
 constexpr int kMaxDepth = 32;
+// Room for the keys one save sets, so that its list of changes is not moved as it grows.
+constexpr size_t kChangesAtOnce = 48;
 
 struct Registry {
   std::optional<fs::path> folder;
@@ -98,6 +100,38 @@ bool holds(const json& stored, const SharedObject::IntMap& m) {
 void put(json& data, const std::string& key, json&& value) {
   if (auto it = data.find(key); it != data.end()) *it = std::move(value);
   else data.emplace(key, std::move(value));
+}
+
+void apply(json& data, const std::string& key, const SharedObject::Value& value) {
+  std::visit(
+      [&](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, SharedObject::IntMap>) {
+          // A save rewrites every map it keeps; most have not changed since the last one.
+          if (auto it = data.find(key); it != data.end() && holds(*it, v)) return;
+          json m = json::object();
+          for (auto& [k, n] : v) m[std::to_string(k)] = n;
+          put(data, key, std::move(m));
+        } else if constexpr (std::is_same_v<T, double>) {
+          // JSON has no NaN or infinity; such a value is stored as holding nothing.
+          put(data, key, std::isfinite(v) ? json(v) : json(nullptr));
+        } else {
+          put(data, key, json(v));
+        }
+      },
+      value);
+}
+
+// The object behind p, first copied when a save still being written shares it.
+template <class T>
+T& ownCopy(std::shared_ptr<T>& p) {
+  if (p.use_count() > 1) {
+    p = std::make_shared<T>(*p);
+  } else {
+    // The count fell to one when the writer let its save go; what it read happened before.
+    std::atomic_thread_fence(std::memory_order_acquire);
+  }
+  return *p;
 }
 
 std::optional<int64_t> parseWhole(const std::string& s) {
@@ -326,6 +360,7 @@ std::optional<fs::path> SharedObject::moveAside() const {
 }
 
 std::optional<SharedObject::Value> SharedObject::get(const std::string& key) const {
+  settle();
   auto it = data_->find(key);
   if (it == data_->end()) return std::nullopt;
   const json& v = *it;
@@ -342,23 +377,27 @@ std::optional<SharedObject::Value> SharedObject::get(const std::string& key) con
 }
 
 bool SharedObject::isMap(const std::string& key) const {
+  settle();
   auto it = data_->find(key);
   return it != data_->end() && it->is_object();
 }
 
 std::optional<std::string> SharedObject::getString(const std::string& key) const {
+  settle();
   auto it = data_->find(key);
   if (it == data_->end() || !it->is_string()) return std::nullopt;
   return it->get<std::string>();
 }
 
 std::optional<int64_t> SharedObject::getInt(const std::string& key) const {
+  settle();
   auto it = data_->find(key);
   if (it == data_->end()) return std::nullopt;
   return asInt(*it);
 }
 
 std::optional<double> SharedObject::getReal(const std::string& key) const {
+  settle();
   auto it = data_->find(key);
   if (it == data_->end() || !it->is_number()) return std::nullopt;
   double d = it->get<double>();
@@ -367,12 +406,14 @@ std::optional<double> SharedObject::getReal(const std::string& key) const {
 }
 
 std::optional<bool> SharedObject::getBool(const std::string& key) const {
+  settle();
   auto it = data_->find(key);
   if (it == data_->end() || !it->is_boolean()) return std::nullopt;
   return it->get<bool>();
 }
 
 std::optional<SharedObject::IntMap> SharedObject::getMap(const std::string& key) const {
+  settle();
   auto it = data_->find(key);
   if (it == data_->end() || !it->is_object()) return std::nullopt;
   IntMap m;
@@ -385,43 +426,38 @@ std::optional<SharedObject::IntMap> SharedObject::getMap(const std::string& key)
 }
 
 std::vector<std::string> SharedObject::keys() const {
+  settle();
   std::vector<std::string> out;
   for (auto& [k, v] : data_->items()) out.push_back(k);
   return out;
 }
 
-void SharedObject::set(const std::string& key, const Value& value) {
-  std::visit(
-      [&](const auto& v) {
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, IntMap>) {
-          // A save rewrites every map it keeps; most have not changed since the last one.
-          if (auto it = data_->find(key); it != data_->end() && holds(*it, v)) return;
-          json m = json::object();
-          for (auto& [k, n] : v) m[std::to_string(k)] = n;
-          put(edit(), key, std::move(m));
-        } else if constexpr (std::is_same_v<T, double>) {
-          // JSON has no NaN or infinity; such a value is stored as holding nothing.
-          put(edit(), key, std::isfinite(v) ? json(v) : json(nullptr));
-        } else {
-          put(edit(), key, json(v));
-        }
-      },
-      value);
+void SharedObject::set(std::string_view key, Value value) {
+  if (!changes_) {
+    changes_ = std::make_shared<Changes>();
+    changes_->reserve(kChangesAtOnce);
+  }
+  Changes& changes = ownCopy(changes_);
+  for (auto& [k, v] : changes)
+    if (k == key) {
+      if (!(v == value)) v = std::move(value);
+      return;
+    }
+  changes.emplace_back(key, std::move(value));
 }
 
 void SharedObject::remove(const std::string& key) {
+  settle();
   if (data_->contains(key)) edit().erase(key);
 }
 
-json& SharedObject::edit() {
-  if (data_.use_count() > 1) {
-    data_ = std::make_shared<json>(*data_);
-  } else {
-    // The count fell to one when the writer let its save go; what it read happened before.
-    std::atomic_thread_fence(std::memory_order_acquire);
-  }
-  return *data_;
+json& SharedObject::edit() const { return ownCopy(data_); }
+
+void SharedObject::settle() const {
+  if (!changes_) return;
+  json& data = edit();
+  for (auto& [key, value] : *changes_) apply(data, key, value);
+  changes_.reset();
 }
 
 bool SharedObject::flush() {
@@ -431,11 +467,19 @@ bool SharedObject::flush() {
   // The data as it is now, shared until the next change copies it: the text is made with the
   // files, on the writer's thread during a run. Texts with broken UTF-8 are written with
   // replacement characters instead of failing.
-  return DurableWriter::instance().write(
-      [path = path_, saved = std::shared_ptr<const json>(data_), injectFailure] {
-        const std::string text = saved->dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-        return writeSave(path, text, injectFailure);
-      });
+  return DurableWriter::instance().write([path = path_, saved = std::shared_ptr<const json>(data_),
+                                          changes = std::shared_ptr<const Changes>(changes_),
+                                          injectFailure] {
+    const json* data = saved.get();
+    json changed;
+    if (changes) {
+      changed = *saved;
+      for (auto& [key, value] : *changes) apply(changed, key, value);
+      data = &changed;
+    }
+    const std::string text = data->dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    return writeSave(path, text, injectFailure);
+  });
 }
 
 }  // namespace plat

@@ -267,6 +267,36 @@ TEST_F(SharedObjectTest, ASaveQueuedBehindAnotherKeepsWhatItWasGiven) {
   EXPECT_FALSE(later->has("language"));
 }
 
+// Values set and not yet read wait apart from the data: every read, removal and save sees
+// them as if each had been written at once, the last one set for a key winning.
+TEST_F(SharedObjectTest, ValuesSetManyTimesReadAsTheLastOneSet) {
+  auto so = SharedObject::getLocal("/brakmoor_savefile.sav");
+  so->set("a", 1);
+  so->set("b", SharedObject::IntMap{{101, 1}});
+  so->set("a", 2);
+  so->set("c", "text");
+  ASSERT_TRUE(so->flush());
+  so->set("b", SharedObject::IntMap{{101, 2}});
+  so->set("a", 3.5);
+  EXPECT_EQ(so->keys(), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(so->getReal("a"), 3.5);
+  EXPECT_EQ(so->getInt("a"), std::nullopt);
+  so->set("c", true);
+  so->remove("c");
+  EXPECT_FALSE(so->has("c"));
+  so->set("d", 4);
+  so->remove("d");
+  so->set("d", 5);
+  EXPECT_EQ(so->getMap("b"), (SharedObject::IntMap{{101, 2}}));
+  ASSERT_TRUE(so->flush());
+  auto saved = nlohmann::json::parse(readAll(so->path()));
+  EXPECT_EQ(saved, (nlohmann::json{{"a", 3.5}, {"b", {{"101", 2}}}, {"d", 5}}));
+  auto later = reopen("/brakmoor_savefile.sav");
+  EXPECT_EQ(later->getReal("a"), 3.5);
+  EXPECT_EQ(later->getInt("d"), 5);
+  EXPECT_FALSE(later->has("c"));
+}
+
 // Setting a map the file already holds in another spelling (a real, a padded key, an extra entry)
 // writes it as the store writes maps; the same map again leaves the text as it was.
 TEST_F(SharedObjectTest, AMapSetAgainIsWrittenInItsOwnForm) {
