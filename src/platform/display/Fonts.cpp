@@ -37,6 +37,7 @@ void Fonts::shutdown() {
   glyphs_.clear();
   advancePages_.clear();
   lastPage_ = nullptr;
+  sourcePages_.clear();
   widthAdvances_.clear();
   metrics_.clear();
   for (Face& f : faces_)
@@ -163,11 +164,24 @@ int Fonts::advance(uint32_t cp, int size, bool bold) {
   return adv;
 }
 
+Fonts::Source& Fonts::source(uint32_t cp) {
+  auto& page = sourcePages_[cp >> 8];
+  if (!page) page = std::make_unique<SourcePage>();
+  Source& s = (*page)[cp & 0xFF];
+  if (s.file < 0) {
+    const size_t file = fileFor(cp);
+    s.file = int(file);
+    s.units = file < files_.size() ? tables_[file].advanceUnits(cp) : -1;
+  }
+  return s;
+}
+
 int Fonts::measureAdvance(uint32_t cp, int size, bool bold) {
-  size_t file = fileFor(cp);
+  const Source& src = source(cp);
+  size_t file = size_t(src.file);
   int* width = nullptr;
   if (file < files_.size() && fastPathsEnabled())
-    if (const int units = tables_[file].advanceUnits(cp); units >= 0) {
+    if (const int units = src.units; units >= 0) {
       auto [it, added] = widthAdvances_.try_emplace({file, units, size, bold}, 0);
       if (!added) return it->second;
       // A width that scales to whole pixels takes no rounding, so no hinting can change it: it

@@ -87,6 +87,15 @@ class Fonts {
   uint64_t lastPageKey_ = 0;
   AdvancePage* lastPage_ = nullptr;
   int measureAdvance(uint32_t cp, int size, bool bold);
+  // A character's file and its width in that file's units are the same at every size: looked up
+  // once, in pages of 256 characters (file -1: not looked up yet).
+  struct Source {
+    int file = -1;
+    int units = -1;
+  };
+  using SourcePage = std::array<Source, 256>;
+  std::unordered_map<uint32_t, std::unique_ptr<SourcePage>> sourcePages_;
+  Source& source(uint32_t cp);
   // A glyph's advance in pixels follows from its advance in font units, the size and the weight:
   // measured once on the first glyph of each width (the pixel font has two), the hinter loads no
   // other glyph to measure it. Keyed by file, units, size, weight.
