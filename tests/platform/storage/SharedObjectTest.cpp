@@ -31,6 +31,12 @@ void writeAll(const fs::path& p, const std::string& text) {
   out << text;
 }
 
+// Saves made on the writer's thread for as long as it lives, as during a run.
+struct InBackground {
+  InBackground() { plat::DurableWriter::instance().setInBackground(true); }
+  ~InBackground() { plat::DurableWriter::instance().setInBackground(false); }
+};
+
 std::vector<std::string> filesIn(const fs::path& dir) {
   std::vector<std::string> names;
   for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
@@ -190,10 +196,7 @@ TEST_F(SharedObjectTest, AFailedFlushLeavesThePreviousFileWhole) {
 // there is told by the next one.
 TEST_F(SharedObjectTest, SavesInTheBackgroundLandInOrderAndAFailureIsToldByTheNextSave) {
   auto& writer = plat::DurableWriter::instance();
-  struct Foreground {
-    ~Foreground() { plat::DurableWriter::instance().setInBackground(false); }
-  } foreground;
-  writer.setInBackground(true);
+  InBackground background;
   auto so = SharedObject::getLocal("/brakmoor_savefile.sav");
   for (int i = 1; i <= 20; ++i) {
     so->set("nivel_actual_terminado", i);
@@ -230,10 +233,7 @@ TEST_F(SharedObjectTest, SavesInTheBackgroundLandInOrderAndAFailureIsToldByTheNe
 // it was asked for, whatever changes after it: values, maps and removed keys.
 TEST_F(SharedObjectTest, ASaveQueuedBehindAnotherKeepsWhatItWasGiven) {
   auto& writer = plat::DurableWriter::instance();
-  struct Foreground {
-    ~Foreground() { plat::DurableWriter::instance().setInBackground(false); }
-  } foreground;
-  writer.setInBackground(true);
+  InBackground background;
   auto so = SharedObject::getLocal("/brakmoor_savefile.sav");
   so->set("nivel_actual_terminado", 305);
   so->set("stars", SharedObject::IntMap{{101, 3}, {305, 1}});
