@@ -224,25 +224,7 @@ SDL_Surface* Fonts::glyph(uint32_t cp, int size, bool bold, int* offsetY) {
 
 std::vector<uint32_t> decodeUtf8(const std::string& s) {
   std::vector<uint32_t> out;
-  size_t i = 0;
-  while (i < s.size()) {
-    unsigned char c = s[i];
-    uint32_t cp;
-    int n;
-    if (c < 0x80) { cp = c; n = 0; }
-    else if ((c >> 5) == 6) { cp = c & 0x1F; n = 1; }
-    else if ((c >> 4) == 14) { cp = c & 0x0F; n = 2; }
-    else if ((c >> 3) == 30) { cp = c & 0x07; n = 3; }
-    else { out.push_back(0xFFFD); ++i; continue; }
-    bool ok = true;
-    for (int k = 1; k <= n; ++k) {
-      if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) >> 6) != 2) { ok = false; break; }
-      cp = (cp << 6) | (s[i + k] & 0x3F);
-    }
-    if (!ok) { out.push_back(0xFFFD); ++i; continue; }
-    out.push_back(cp);
-    i += n + 1;
-  }
+  forEachCodepoint(s, [&](uint32_t cp) { out.push_back(cp); });
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -102,6 +103,30 @@ class Fonts {
   std::map<std::tuple<size_t, int, int, bool>, int> widthAdvances_;
   bool initialised_ = false;
 };
+
+// Calls f with each code point of UTF-8 text; malformed bytes give U+FFFD.
+template <class F>
+void forEachCodepoint(std::string_view s, F&& f) {
+  size_t i = 0;
+  while (i < s.size()) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    uint32_t cp;
+    int n;
+    if (c < 0x80) { cp = c; n = 0; }
+    else if ((c >> 5) == 6) { cp = c & 0x1F; n = 1; }
+    else if ((c >> 4) == 14) { cp = c & 0x0F; n = 2; }
+    else if ((c >> 3) == 30) { cp = c & 0x07; n = 3; }
+    else { f(uint32_t(0xFFFD)); ++i; continue; }
+    bool ok = true;
+    for (int k = 1; k <= n; ++k) {
+      if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) >> 6) != 2) { ok = false; break; }
+      cp = (cp << 6) | (s[i + k] & 0x3F);
+    }
+    if (!ok) { f(uint32_t(0xFFFD)); ++i; continue; }
+    f(cp);
+    i += n + 1;
+  }
+}
 
 // Decodes UTF-8 into code points; malformed bytes become U+FFFD.
 std::vector<uint32_t> decodeUtf8(const std::string& s);
