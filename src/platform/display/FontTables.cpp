@@ -11,7 +11,7 @@ uint32_t FontTables::u32(size_t at) const { return u16(at) << 16 | u16(at + 2); 
 
 FontTables::FontTables(std::string_view bytes) : bytes_(bytes) {
   if (!has(0, 12)) return;
-  size_t cmap = 0, hhea = 0, hmtx = 0, hmtxLength = 0, maxp = 0;
+  size_t cmap = 0, head = 0, hhea = 0, hmtx = 0, hmtxLength = 0, maxp = 0;
   const uint32_t numTables = u16(4);
   for (uint32_t i = 0; i < numTables; ++i) {
     const size_t rec = 12 + 16 * size_t(i);
@@ -23,6 +23,7 @@ FontTables::FontTables(std::string_view bytes) : bytes_(bytes) {
     else if (tag == "hhea" && length >= 36) hhea = offset;
     else if (tag == "hmtx") hmtx = offset, hmtxLength = length;
     else if (tag == "maxp" && length >= 6) maxp = offset;
+    else if (tag == "head" && length >= 54) head = offset;
   }
   if (!cmap || !hhea || !hmtx || !maxp) return;
   const uint32_t n = u16(hhea + 34);
@@ -46,6 +47,7 @@ FontTables::FontTables(std::string_view bytes) : bytes_(bytes) {
   hmtx_ = hmtx;
   numHMetrics_ = n;
   numGlyphs_ = u16(maxp + 4);
+  if (head) unitsPerEm_ = u16(head + 18);
 }
 
 int64_t FontTables::format4(uint32_t cp) const {

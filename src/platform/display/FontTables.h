@@ -1,7 +1,7 @@
 #pragma once
-// Reads a font file's own character map and horizontal metrics (the OpenType 'cmap', 'hhea' and
-// 'hmtx' tables) straight from its bytes: a glyph's advance in font units without loading the
-// glyph, which costs tens of thousands of instructions through the hinter.
+// Reads a font file's own character map and horizontal metrics (the OpenType 'cmap', 'head',
+// 'hhea' and 'hmtx' tables) straight from its bytes: a glyph's advance in font units without
+// loading the glyph, which costs tens of thousands of instructions through the hinter.
 #include <cstdint>
 #include <string_view>
 
@@ -18,6 +18,8 @@ class FontTables {
   int64_t glyphIndex(uint32_t cp) const;
   // cp's advance in font units, or -1 when the tables do not say.
   int advanceUnits(uint32_t cp) const;
+  // The font units in an em ('head'), or 0 when the tables do not say.
+  uint32_t unitsPerEm() const { return unitsPerEm_; }
 
  private:
   uint32_t u16(size_t at) const;
@@ -32,6 +34,7 @@ class FontTables {
   size_t hmtx_ = 0;
   uint32_t numHMetrics_ = 0;
   uint32_t numGlyphs_ = 0;
+  uint32_t unitsPerEm_ = 0;
 };
 
 }  // namespace plat

@@ -35,7 +35,9 @@ Fonts::~Fonts() { shutdown(); }
 void Fonts::shutdown() {
   for (auto& [k, g] : glyphs_) SDL_FreeSurface(g.surface);
   glyphs_.clear();
-  advances_.clear();
+  advancePages_.clear();
+  lastPage_ = nullptr;
+  sourcePages_.clear();
   widthAdvances_.clear();
   metrics_.clear();
   for (Face& f : faces_)
@@ -146,14 +148,47 @@ Fonts::Metrics Fonts::metrics(int size, bool bold) {
 }
 
 int Fonts::advance(uint32_t cp, int size, bool bold) {
-  GlyphKey key{cp, size, bold};
-  if (auto it = advances_.find(key); it != advances_.end()) return it->second;
-  size_t file = fileFor(cp);
+  const uint64_t key = pageKey(cp, size, bold);
+  AdvancePage* page = lastPage_;
+  if (!page || key != lastPageKey_) {
+    auto& slot = advancePages_[key];
+    if (!slot) {
+      slot = std::make_unique<AdvancePage>();
+      slot->fill(-1);
+    }
+    page = lastPage_ = slot.get();
+    lastPageKey_ = key;
+  }
+  int& adv = (*page)[cp & 0xFF];
+  if (adv < 0) adv = measureAdvance(cp, size, bold);
+  return adv;
+}
+
+Fonts::Source& Fonts::source(uint32_t cp) {
+  auto& page = sourcePages_[cp >> 8];
+  if (!page) page = std::make_unique<SourcePage>();
+  Source& s = (*page)[cp & 0xFF];
+  if (s.file < 0) {
+    const size_t file = fileFor(cp);
+    s.file = int(file);
+    s.units = file < files_.size() ? tables_[file].advanceUnits(cp) : -1;
+  }
+  return s;
+}
+
+int Fonts::measureAdvance(uint32_t cp, int size, bool bold) {
+  const Source& src = source(cp);
+  size_t file = size_t(src.file);
   int* width = nullptr;
   if (file < files_.size() && fastPathsEnabled())
-    if (const int units = tables_[file].advanceUnits(cp); units >= 0) {
+    if (const int units = src.units; units >= 0) {
       auto [it, added] = widthAdvances_.try_emplace({file, units, size, bold}, 0);
-      if (!added) return advances_.emplace(key, it->second).first->second;
+      if (!added) return it->second;
+      // A width that scales to whole pixels takes no rounding, so no hinting can change it: it
+      // needs no glyph loaded at a size not loaded before (tens of thousands of instructions).
+      // Bold widens glyphs by its own rule, left to the hinter.
+      const uint64_t em = tables_[file].unitsPerEm(), scaled = uint64_t(units) * uint64_t(size);
+      if (!bold && size > 0 && em > 0 && scaled % em == 0) return it->second = int(scaled / em);
       width = &it->second;
     }
   int adv = size / 2;
@@ -163,7 +198,6 @@ int Fonts::advance(uint32_t cp, int size, bool bold) {
       TTF_GlyphMetrics32(at(file, size, bold), cp, &minx, &maxx, &miny, &maxy, &a) == 0)
     adv = a;
   if (width) *width = adv;
-  advances_.emplace(key, adv);
   return adv;
 }
 
@@ -190,25 +224,7 @@ SDL_Surface* Fonts::glyph(uint32_t cp, int size, bool bold, int* offsetY) {
 
 std::vector<uint32_t> decodeUtf8(const std::string& s) {
   std::vector<uint32_t> out;
-  size_t i = 0;
-  while (i < s.size()) {
-    unsigned char c = s[i];
-    uint32_t cp;
-    int n;
-    if (c < 0x80) { cp = c; n = 0; }
-    else if ((c >> 5) == 6) { cp = c & 0x1F; n = 1; }
-    else if ((c >> 4) == 14) { cp = c & 0x0F; n = 2; }
-    else if ((c >> 3) == 30) { cp = c & 0x07; n = 3; }
-    else { out.push_back(0xFFFD); ++i; continue; }
-    bool ok = true;
-    for (int k = 1; k <= n; ++k) {
-      if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) >> 6) != 2) { ok = false; break; }
-      cp = (cp << 6) | (s[i + k] & 0x3F);
-    }
-    if (!ok) { out.push_back(0xFFFD); ++i; continue; }
-    out.push_back(cp);
-    i += n + 1;
-  }
+  forEachCodepoint(s, [&](uint32_t cp) { out.push_back(cp); });
   return out;
 }
 

@@ -87,7 +87,8 @@ void TextField::setFieldHeight(double h) {
 
 double TextField::measure(const std::string& s) const {
   double w = 0;
-  for (uint32_t cp : decodeUtf8(s)) w += Fonts::instance().advance(cp, format_.size, format_.bold);
+  Fonts& fonts = Fonts::instance();
+  forEachCodepoint(s, [&](uint32_t cp) { w += fonts.advance(cp, format_.size, format_.bold); });
   return w;
 }
 

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <iostream>
 #include <limits>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "platform/storage/DurableWriter.h"
@@ -32,6 +34,8 @@ constexpr uintmax_t kMaxFileBytes = 64u << 20;
 constexpr size_t kMaxStem = 150;
 constexpr size_t kKeptStem = 130;
 constexpr int kMaxDepth = 32;
+// Room for the keys one save sets, so that its list of changes is not moved as it grows.
+constexpr size_t kChangesAtOnce = 48;
 
 struct Registry {
   std::optional<fs::path> folder;
@@ -78,6 +82,56 @@ std::optional<int64_t> asInt(const json& v) {
     if (u <= uint64_t(std::numeric_limits<int64_t>::max())) return int64_t(u);
   }
   return std::nullopt;
+}
+
+// Whether a stored value is already that map, entry for entry.
+bool holds(const json& stored, const SharedObject::IntMap& m) {
+  if (!stored.is_object() || stored.size() != m.size()) return false;
+  char digits[24];
+  for (auto [k, n] : m) {
+    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, k);
+    auto it = stored.find(std::string_view(digits, size_t(end - digits)));
+    if (it == stored.end() || asInt(*it) != n) return false;
+  }
+  return true;
+}
+
+// Sets a key without copying its name when it is already there.
+void put(json& data, const std::string& key, json&& value) {
+  if (auto it = data.find(key); it != data.end()) *it = std::move(value);
+  else data.emplace(key, std::move(value));
+}
+
+void apply(json& data, const std::string& key, const SharedObject::Value& value) {
+  std::visit(
+      [&](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, SharedObject::IntMap>) {
+          // A save rewrites every map it keeps; most have not changed since the last one.
+          if (auto it = data.find(key); it != data.end() && holds(*it, v)) return;
+          json m = json::object();
+          for (auto& [k, n] : v) m[std::to_string(k)] = n;
+          put(data, key, std::move(m));
+        } else if constexpr (std::is_same_v<T, double>) {
+          // JSON has no NaN or infinity; such a value is stored as holding nothing.
+          put(data, key, std::isfinite(v) ? json(v) : json(nullptr));
+        } else {
+          put(data, key, json(v));
+        }
+      },
+      value);
+}
+
+// The object behind p, first copied when a save still being written shares it.
+template <class T>
+T& ownCopy(std::shared_ptr<T>& p) {
+  if (p.use_count() > 1) {
+    p = std::make_shared<T>(*p);
+  } else {
+    // The count fell to one when the writer let its save go; what it read happened before.
+    std::atomic_thread_fence(std::memory_order_acquire);
+  }
+  return *p;
 }
 
 std::optional<int64_t> parseWhole(const std::string& s) {
@@ -272,7 +326,7 @@ void SharedObject::load() {
         if (tooDeep)
           problem = "nested too deeply";
         else if (parsed.is_object())
-          data_ = std::move(parsed);
+          edit() = std::move(parsed);
         else
           problem = "not a JSON object";
       } catch (const json::exception& e) {
@@ -282,7 +336,7 @@ void SharedObject::load() {
   }
   if (problem.empty()) return;
 
-  data_ = json::object();
+  edit() = json::object();
   std::cerr << "brakmoor: storage: " << path_.string() << " is unreadable (" << problem << "); ";
   if (auto aside = moveAside()) {
     std::cerr << "kept as " << aside->filename().string() << ", starting empty\n";
@@ -306,8 +360,9 @@ std::optional<fs::path> SharedObject::moveAside() const {
 }
 
 std::optional<SharedObject::Value> SharedObject::get(const std::string& key) const {
-  auto it = data_.find(key);
-  if (it == data_.end()) return std::nullopt;
+  settle();
+  auto it = data_->find(key);
+  if (it == data_->end()) return std::nullopt;
   const json& v = *it;
   if (v.is_string()) return Value(v.get<std::string>());
   if (v.is_boolean()) return Value(v.get<bool>());
@@ -322,39 +377,45 @@ std::optional<SharedObject::Value> SharedObject::get(const std::string& key) con
 }
 
 bool SharedObject::isMap(const std::string& key) const {
-  auto it = data_.find(key);
-  return it != data_.end() && it->is_object();
+  settle();
+  auto it = data_->find(key);
+  return it != data_->end() && it->is_object();
 }
 
 std::optional<std::string> SharedObject::getString(const std::string& key) const {
-  auto it = data_.find(key);
-  if (it == data_.end() || !it->is_string()) return std::nullopt;
+  settle();
+  auto it = data_->find(key);
+  if (it == data_->end() || !it->is_string()) return std::nullopt;
   return it->get<std::string>();
 }
 
 std::optional<int64_t> SharedObject::getInt(const std::string& key) const {
-  auto it = data_.find(key);
-  if (it == data_.end()) return std::nullopt;
+  settle();
+  auto it = data_->find(key);
+  if (it == data_->end()) return std::nullopt;
   return asInt(*it);
 }
 
 std::optional<double> SharedObject::getReal(const std::string& key) const {
-  auto it = data_.find(key);
-  if (it == data_.end() || !it->is_number()) return std::nullopt;
+  settle();
+  auto it = data_->find(key);
+  if (it == data_->end() || !it->is_number()) return std::nullopt;
   double d = it->get<double>();
   if (!std::isfinite(d)) return std::nullopt;
   return d;
 }
 
 std::optional<bool> SharedObject::getBool(const std::string& key) const {
-  auto it = data_.find(key);
-  if (it == data_.end() || !it->is_boolean()) return std::nullopt;
+  settle();
+  auto it = data_->find(key);
+  if (it == data_->end() || !it->is_boolean()) return std::nullopt;
   return it->get<bool>();
 }
 
 std::optional<SharedObject::IntMap> SharedObject::getMap(const std::string& key) const {
-  auto it = data_.find(key);
-  if (it == data_.end() || !it->is_object()) return std::nullopt;
+  settle();
+  auto it = data_->find(key);
+  if (it == data_->end() || !it->is_object()) return std::nullopt;
   IntMap m;
   for (auto& [k, v] : it->items()) {
     auto whole = parseWhole(k);
@@ -365,40 +426,60 @@ std::optional<SharedObject::IntMap> SharedObject::getMap(const std::string& key)
 }
 
 std::vector<std::string> SharedObject::keys() const {
+  settle();
   std::vector<std::string> out;
-  for (auto& [k, v] : data_.items()) out.push_back(k);
+  for (auto& [k, v] : data_->items()) out.push_back(k);
   return out;
 }
 
-void SharedObject::set(const std::string& key, const Value& value) {
-  std::visit(
-      [&](const auto& v) {
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, IntMap>) {
-          json m = json::object();
-          for (auto& [k, n] : v) m[std::to_string(k)] = n;
-          data_[key] = std::move(m);
-        } else if constexpr (std::is_same_v<T, double>) {
-          // JSON has no NaN or infinity; such a value is stored as holding nothing.
-          data_[key] = std::isfinite(v) ? json(v) : json(nullptr);
-        } else {
-          data_[key] = v;
-        }
-      },
-      value);
+void SharedObject::set(std::string_view key, Value value) {
+  if (!changes_) {
+    changes_ = std::make_shared<Changes>();
+    changes_->reserve(kChangesAtOnce);
+  }
+  Changes& changes = ownCopy(changes_);
+  for (auto& [k, v] : changes)
+    if (k == key) {
+      if (!(v == value)) v = std::move(value);
+      return;
+    }
+  changes.emplace_back(key, std::move(value));
 }
 
-void SharedObject::remove(const std::string& key) { data_.erase(key); }
+void SharedObject::remove(const std::string& key) {
+  settle();
+  if (data_->contains(key)) edit().erase(key);
+}
+
+json& SharedObject::edit() const { return ownCopy(data_); }
+
+void SharedObject::settle() const {
+  if (!changes_) return;
+  json& data = edit();
+  for (auto& [key, value] : *changes_) apply(data, key, value);
+  changes_.reset();
+}
 
 bool SharedObject::flush() {
   auto& r = registry();
   if (blocked_ || r.frozen) return false;
   const bool injectFailure = std::exchange(r.failNextFlush, false);
-  // Texts with broken UTF-8 are written with replacement characters instead of failing. The text
-  // is taken now; the files may be made on the writer's thread.
-  std::string text = data_.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-  return DurableWriter::instance().write(
-      [path = path_, text = std::move(text), injectFailure] { return writeSave(path, text, injectFailure); });
+  // The data as it is now, shared until the next change copies it: the text is made with the
+  // files, on the writer's thread during a run. Texts with broken UTF-8 are written with
+  // replacement characters instead of failing.
+  return DurableWriter::instance().write([path = path_, saved = std::shared_ptr<const json>(data_),
+                                          changes = std::shared_ptr<const Changes>(changes_),
+                                          injectFailure] {
+    const json* data = saved.get();
+    json changed;
+    if (changes) {
+      changed = *saved;
+      for (auto& [key, value] : *changes) apply(changed, key, value);
+      data = &changed;
+    }
+    const std::string text = data->dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    return writeSave(path, text, injectFailure);
+  });
 }
 
 }  // namespace plat

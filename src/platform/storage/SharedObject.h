@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -61,22 +63,24 @@ class SharedObject {
   std::optional<IntMap> getMap(const std::string& key) const;
   std::vector<std::string> keys() const;
 
-  void set(const std::string& key, const Value& value);
+  // The name is taken as a view: a save sets its keys from literals, each would be a copy.
+  void set(std::string_view key, Value value);
   // One overload per kind, so that a literal never converts to another kind (0.6 to an integer,
   // a text to a Boolean).
-  void set(const std::string& key, const std::string& text) { set(key, Value(text)); }
-  void set(const std::string& key, const char* text) { set(key, Value(std::string(text))); }
-  void set(const std::string& key, int number) { set(key, Value(int64_t(number))); }
-  void set(const std::string& key, int64_t number) { set(key, Value(number)); }
-  void set(const std::string& key, double number) { set(key, Value(number)); }
-  void set(const std::string& key, bool flag) { set(key, Value(flag)); }
-  void set(const std::string& key, const IntMap& map) { set(key, Value(map)); }
+  void set(std::string_view key, const std::string& text) { set(key, Value(text)); }
+  void set(std::string_view key, const char* text) { set(key, Value(std::string(text))); }
+  void set(std::string_view key, int number) { set(key, Value(int64_t(number))); }
+  void set(std::string_view key, int64_t number) { set(key, Value(number)); }
+  void set(std::string_view key, double number) { set(key, Value(number)); }
+  void set(std::string_view key, bool flag) { set(key, Value(flag)); }
+  void set(std::string_view key, const IntMap& map) { set(key, Value(map)); }
+  void set(std::string_view key, IntMap&& map) { set(key, Value(std::move(map))); }
   // Makes the key absent.
   void remove(const std::string& key);
 
-  // Writes the object to its file: temporary file, fsync, rename over the old one. The text is
-  // written before it returns; during a run the fsyncs and the rename finish on DurableWriter's
-  // thread, and a failure there is reported by the next flush.
+  // Writes the object to its file: temporary file, fsync, rename over the old one. What is saved
+  // is taken when it is called; during a run the text, the fsyncs and the rename are made on
+  // DurableWriter's thread, and a failure there is reported by the next flush.
   bool flush();
 
   // Only getLocal makes objects, so that one name has one object.
@@ -90,10 +94,19 @@ class SharedObject {
   void load();
   void removeStaleTemporaries() const;
   std::optional<std::filesystem::path> moveAside() const;
+  // The data to change: a copy of its own while a save still being written shares it.
+  nlohmann::json& edit() const;
+  // Applies the values set since the data was last read or changed in place.
+  void settle() const;
 
   std::string name_;
   std::filesystem::path path_;
-  nlohmann::json data_ = nlohmann::json::object();
+  // Shared with the saves not yet written, which read them on the writer's thread. A save sets
+  // a few dozen keys at once in the middle of a frame: they wait in `changes_`, one entry per key,
+  // until the data is read, and a save's text applies them to a copy on the writer's thread.
+  using Changes = std::vector<std::pair<std::string, Value>>;
+  mutable std::shared_ptr<nlohmann::json> data_ = std::make_shared<nlohmann::json>(nlohmann::json::object());
+  mutable std::shared_ptr<Changes> changes_;
   // A file we may not read, or a damaged one we could not move aside: never overwrite it.
   bool blocked_ = false;
 };

@@ -28,6 +28,8 @@ TEST(FontTables, TheCharacterMapAgreesWithSdlTtfOnEveryCharacter) {
     ASSERT_FALSE(bytes.empty());
     const FontTables tables(bytes);
     ASSERT_FALSE(tables.empty());
+    // Half a glyph's width is 8 pixels at 16: the em the widths scale by.
+    EXPECT_EQ(tables.unitsPerEm(), 64u);
     TTF_Font* f = TTF_OpenFont(path.c_str(), 16);
     ASSERT_NE(f, nullptr) << TTF_GetError();
     int provided = 0;
@@ -69,6 +71,7 @@ TEST(FontTables, ADamagedFileGivesUnknownOrTheTrueWidthNeverAReadPastItsEnd) {
     for (uint32_t cp : probes) (void)t.advanceUnits(cp);
   }
   EXPECT_TRUE(FontTables("").empty());
+  EXPECT_EQ(FontTables("").unitsPerEm(), 0u);
   EXPECT_EQ(FontTables("").advanceUnits('A'), -1);
 }
 

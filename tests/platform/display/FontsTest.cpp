@@ -153,6 +153,29 @@ TEST(Fonts, AdvancesFromTheWidthTableMatchTheHinterForEveryGlyph) {
   TTF_Quit();
 }
 
+// Text is measured and drawn by code point: each malformed byte stands for one U+FFFD, and the
+// characters after it come through whole.
+TEST(Fonts, Utf8DecodesWholeCharactersAndMarksEachBrokenByte) {
+  const struct {
+    std::string text;
+    std::vector<uint32_t> want;
+  } cases[] = {
+      {"", {}},
+      {"Ab 1", {'A', 'b', ' ', '1'}},
+      {"\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80", {0xE9, 0x4E2D, 0x1F600}},
+      {"\x80" "a", {0xFFFD, 'a'}},
+      {"a\xE4\xB8", {'a', 0xFFFD, 0xFFFD}},
+      {"\xE4" "a\xAD", {0xFFFD, 'a', 0xFFFD}},
+      {"\xFF\xC3\xA9", {0xFFFD, 0xE9}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(decodeUtf8(c.text), c.want) << c.text;
+    std::vector<uint32_t> seen;
+    forEachCodepoint(c.text, [&](uint32_t cp) { seen.push_back(cp); });
+    EXPECT_EQ(seen, c.want) << c.text;
+  }
+}
+
 TEST(Fonts, NoFontFileToOpenIsAnErrorNotAnEmptyText) {
   Fonts& fonts = Fonts::instance();
   fonts.setFontFiles({"/nonexistent/a.otf", "/nonexistent/b.otf"});

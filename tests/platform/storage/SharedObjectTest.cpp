@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <future>
 #include <set>
 #include <sstream>
 
@@ -29,6 +30,12 @@ void writeAll(const fs::path& p, const std::string& text) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
   out << text;
 }
+
+// Saves made on the writer's thread for as long as it lives, as during a run.
+struct InBackground {
+  InBackground() { plat::DurableWriter::instance().setInBackground(true); }
+  ~InBackground() { plat::DurableWriter::instance().setInBackground(false); }
+};
 
 std::vector<std::string> filesIn(const fs::path& dir) {
   std::vector<std::string> names;
@@ -189,10 +196,7 @@ TEST_F(SharedObjectTest, AFailedFlushLeavesThePreviousFileWhole) {
 // there is told by the next one.
 TEST_F(SharedObjectTest, SavesInTheBackgroundLandInOrderAndAFailureIsToldByTheNextSave) {
   auto& writer = plat::DurableWriter::instance();
-  struct Foreground {
-    ~Foreground() { plat::DurableWriter::instance().setInBackground(false); }
-  } foreground;
-  writer.setInBackground(true);
+  InBackground background;
   auto so = SharedObject::getLocal("/brakmoor_savefile.sav");
   for (int i = 1; i <= 20; ++i) {
     so->set("nivel_actual_terminado", i);
@@ -223,6 +227,92 @@ TEST_F(SharedObjectTest, SavesInTheBackgroundLandInOrderAndAFailureIsToldByTheNe
   EXPECT_EQ(reopen("other")->getInt("a"), 2);
   // No temporary is left behind by the failed saves.
   EXPECT_EQ(filesIn(dir_), (std::vector<std::string>{so->path().filename().string(), other->path().filename().string()}));
+}
+
+// A save waiting behind another on the writer's thread still writes what the object held when
+// it was asked for, whatever changes after it: values, maps and removed keys.
+TEST_F(SharedObjectTest, ASaveQueuedBehindAnotherKeepsWhatItWasGiven) {
+  auto& writer = plat::DurableWriter::instance();
+  InBackground background;
+  auto so = SharedObject::getLocal("/brakmoor_savefile.sav");
+  so->set("nivel_actual_terminado", 305);
+  so->set("stars", SharedObject::IntMap{{101, 3}, {305, 1}});
+  so->set("language", "English");
+
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  writer.write([released] {
+    released.wait();
+    return true;
+  });
+  ASSERT_TRUE(so->flush());
+  so->set("nivel_actual_terminado", 306);
+  so->set("stars", SharedObject::IntMap{{101, 3}, {305, 2}});
+  so->remove("language");
+  release.set_value();
+  writer.wait();
+
+  auto saved = nlohmann::json::parse(readAll(so->path()));
+  EXPECT_EQ(saved["nivel_actual_terminado"], 305);
+  EXPECT_EQ(saved["stars"], (nlohmann::json{{"101", 3}, {"305", 1}}));
+  EXPECT_EQ(saved["language"], "English");
+  // The object itself went on with the changes, and the next save writes them.
+  EXPECT_EQ(so->getInt("nivel_actual_terminado"), 306);
+  EXPECT_FALSE(so->has("language"));
+  ASSERT_TRUE(so->flush());
+  writer.wait();
+  auto later = reopen("/brakmoor_savefile.sav");
+  EXPECT_EQ(later->getInt("nivel_actual_terminado"), 306);
+  EXPECT_EQ(later->getMap("stars"), (SharedObject::IntMap{{101, 3}, {305, 2}}));
+  EXPECT_FALSE(later->has("language"));
+}
+
+// Values set and not yet read wait apart from the data: every read, removal and save sees
+// them as if each had been written at once, the last one set for a key winning.
+TEST_F(SharedObjectTest, ValuesSetManyTimesReadAsTheLastOneSet) {
+  auto so = SharedObject::getLocal("/brakmoor_savefile.sav");
+  so->set("a", 1);
+  so->set("b", SharedObject::IntMap{{101, 1}});
+  so->set("a", 2);
+  so->set("c", "text");
+  ASSERT_TRUE(so->flush());
+  so->set("b", SharedObject::IntMap{{101, 2}});
+  so->set("a", 3.5);
+  EXPECT_EQ(so->keys(), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(so->getReal("a"), 3.5);
+  EXPECT_EQ(so->getInt("a"), std::nullopt);
+  so->set("c", true);
+  so->remove("c");
+  EXPECT_FALSE(so->has("c"));
+  so->set("d", 4);
+  so->remove("d");
+  so->set("d", 5);
+  EXPECT_EQ(so->getMap("b"), (SharedObject::IntMap{{101, 2}}));
+  ASSERT_TRUE(so->flush());
+  auto saved = nlohmann::json::parse(readAll(so->path()));
+  EXPECT_EQ(saved, (nlohmann::json{{"a", 3.5}, {"b", {{"101", 2}}}, {"d", 5}}));
+  auto later = reopen("/brakmoor_savefile.sav");
+  EXPECT_EQ(later->getReal("a"), 3.5);
+  EXPECT_EQ(later->getInt("d"), 5);
+  EXPECT_FALSE(later->has("c"));
+}
+
+// Setting a map the file already holds in another spelling (a real, a padded key, an extra entry)
+// writes it as the store writes maps; the same map again leaves the text as it was.
+TEST_F(SharedObjectTest, AMapSetAgainIsWrittenInItsOwnForm) {
+  const SharedObject::IntMap stars{{101, 3}, {102, 2}};
+  const std::string expected = R"({"101":3,"102":2})";
+  for (const std::string stored :
+       {R"({"101":3.0,"102":2})", R"({"0101":3,"102":2})", R"({"101":3,"102":2,"103":1})",
+        R"({"101":3,"102":"2"})", R"({"101":3})", R"(7)", R"({"101":3,"102":2})"}) {
+    fs::create_directories(dir_);
+    writeAll(dir_ / SharedObject::fileNameFor("save"), R"({"stars":)" + stored + "}");
+    auto so = reopen("save");
+    so->set("stars", stars);
+    ASSERT_TRUE(so->flush());
+    EXPECT_EQ(nlohmann::json::parse(readAll(so->path()))["stars"].dump(), expected) << stored;
+    EXPECT_EQ(so->getMap("stars"), stars) << stored;
+  }
 }
 
 TEST_F(SharedObjectTest, FrozenWritesTouchNoFile) {
