@@ -29,7 +29,7 @@ void NivelMapas::set_Nivel_4_1() {
 
 // 4-2. Ballistas behind armour and a barricade wall with gaps in every other column, so the
 // middle of the block can come down through it; a loose front. Four reinforcement rows: two full
-// armoured ones, one of spear orcs with two shamans, and one of five spear orcs and ballistas.
+// armoured ones, one of spear orcs with two shamans, and three spear orcs with two ballistas.
 void NivelMapas::set_Nivel_4_2() {
   game.nivel_actual = 402;
   p_set_proximo_nivel = [this] { set_Nivel_4_3(); };
