@@ -9,37 +9,39 @@
 
 namespace brakmoor {
 
-// 5-1. First shield orcs in the top corners over scattered troops and two empty rows.
+// 5-1. First shield orcs in the top corners and the middle, over scattered armour, two empty rows
+// and five ballistas that take some breaking.
 void NivelMapas::set_Nivel_5_1() {
   game.nivel_actual = 501;
   p_set_proximo_nivel = [this] { set_Nivel_5_2(); };
   formacionInicial_array = {
       10,  0,  0,  0, 10,  0,  0,  0, 10,
-       0,  4,  0,  1,  0,  1,  0,  4,  0,
+       0,  6,  0,  5,  0,  5,  0,  6,  0,
        0,  0,  0,  0,  0,  0,  0,  0,  0,
-       0,  0,  5,  0,  5,  0,  5,  0,  0,
-       1,  0,  0,  0,  1,  0,  0,  0,  1,
+       0,  0,  5,  0,  6,  0,  5,  0,  0,
+       5,  0,  0,  0, 10,  0,  0,  0,  5,
        0,  0,  0,  0,  0,  0,  0,  0,  0,
        0,  5,  0,  5,  0,  5,  0,  5,  0,
-       4,  0,  1,  0,  1,  0,  1,  0,  4,
+       6,  0,  5,  0,  5,  0,  5,  0,  6,
   };
   gobj->estrella_por_tiempoMenorOIgual = 50;
   gobj->estrella_por_numeroMinDeLanzasRecogidas = 12;
   transicionInicioNivel();
 }
 
-// 5-2. Shield orcs among the armoured top row, ballistas in the third; barricades in the top
-// corners hold back the full reinforcement rows until they are broken.
+// 5-2. Shield orcs among the armoured top row, ballistas in the third; two barricades in the gaps
+// of the front row. The top corners start empty, so the full reinforcement rows come in as soon
+// as the troops below make room.
 void NivelMapas::set_Nivel_5_2() {
   game.nivel_actual = 502;
   p_set_proximo_nivel = [this] { set_Nivel_5_3(); };
   formacionInicial_array = {
-       3, 10,  5, 10,  5, 10,  5, 10,  3,
+       0, 10,  5, 10,  5, 10,  5, 10,  0,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
        6,  0,  6,  6,  6,  6,  6,  0,  6,
        4,  1,  1,  1,  4,  1,  1,  1,  4,
        5,  5,  0,  5,  5,  5,  0,  5,  5,
-       1,  1,  0,  1,  1,  1,  0,  1,  1,
+       1,  1,  3,  1,  1,  1,  3,  1,  1,
   };
   formacionRefuerzos_array = {
        5,  5,  5,  5,  5,  5,  5,  5,  5,
@@ -152,16 +154,16 @@ void NivelMapas::set_Nivel_5_7() {
   transicionInicioNivel();
 }
 
-// 5-8. A solid block of seven full lines, ballistas in the top one between two ice blocks that
-// hold back the full reinforcement rows.
+// 5-8. A solid block of seven full lines, ballistas in the top one, two ice blocks among the
+// ghosts of the fourth; the full reinforcement rows follow as the block comes down.
 void NivelMapas::set_Nivel_5_8() {
   game.nivel_actual = 508;
   p_set_proximo_nivel = [this] { set_Nivel_5_9(); };
   formacionInicial_array = {
-       9,  6,  1,  6,  1,  6,  1,  6,  9,
+       5,  6,  1,  6,  1,  6,  1,  6,  5,
       10,  1, 10,  1, 10,  1, 10,  1, 10,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
-       8,  8,  8,  8,  8,  8,  8,  8,  8,
+       8,  8,  8,  9,  8,  9,  8,  8,  8,
        4,  1,  4,  1,  4,  1,  4,  1,  4,
        1,  2,  1,  2,  1,  2,  1,  2,  1,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
