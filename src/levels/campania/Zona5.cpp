@@ -154,16 +154,16 @@ void NivelMapas::set_Nivel_5_7() {
   transicionInicioNivel();
 }
 
-// 5-8. A solid block of seven full lines, ballistas in the top one, two ice blocks among the
-// ghosts of the fourth; the full reinforcement rows follow as the block comes down.
+// 5-8. A solid block of seven full lines, ballistas in the top one either side of an ice block
+// in the middle, which holds back the full reinforcement rows until it is broken.
 void NivelMapas::set_Nivel_5_8() {
   game.nivel_actual = 508;
   p_set_proximo_nivel = [this] { set_Nivel_5_9(); };
   formacionInicial_array = {
-       5,  6,  1,  6,  1,  6,  1,  6,  5,
+       5,  6,  1,  6,  9,  6,  1,  6,  5,
       10,  1, 10,  1, 10,  1, 10,  1, 10,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
-       8,  8,  8,  9,  8,  9,  8,  8,  8,
+       8,  8,  8,  8,  8,  8,  8,  8,  8,
        4,  1,  4,  1,  4,  1,  4,  1,  4,
        1,  2,  1,  2,  1,  2,  1,  2,  1,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
@@ -231,14 +231,14 @@ void NivelMapas::set_Nivel_5_10() {
   transicionInicioNivel();
 }
 
-// 5-11. Nine rows deep with a roof of ice over the odd columns and the middle, and a barricade
-// wall in the odd columns; the reinforcements use the even columns, so they wait only on the ice
-// over the middle one.
+// 5-11. Nine rows deep with a roof of ice over the odd columns and a barricade wall in them; the
+// reinforcements use the even columns, where armour stands at the top, so they come in as it
+// comes down.
 void NivelMapas::set_Nivel_5_11() {
   game.nivel_actual = 511;
   p_set_proximo_nivel = [this] { set_Nivel_5_12(); };
   formacionInicial_array = {
-       5,  9,  5,  9,  9,  9,  5,  9,  5,
+       5,  9,  5,  9,  5,  9,  5,  9,  5,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
        4, 10,  1, 10,  4, 10,  1, 10,  4,
        8,  8,  0,  8,  8,  8,  0,  8,  8,
