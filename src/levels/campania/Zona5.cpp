@@ -29,14 +29,14 @@ void NivelMapas::set_Nivel_5_1() {
   transicionInicioNivel();
 }
 
-// 5-2. Shield orcs among the armoured top row, ballistas in the third; two barricades in the gaps
-// of the front row. The top corners start empty, so the full reinforcement rows come in as soon
-// as the troops below make room.
+// 5-2. Shield orcs among the armoured top row, ballistas in the third; a barricade in the middle
+// of the top row holds back the full reinforcement rows until it is broken, two more stand in the
+// gaps of the front row. The top corners start empty.
 void NivelMapas::set_Nivel_5_2() {
   game.nivel_actual = 502;
   p_set_proximo_nivel = [this] { set_Nivel_5_3(); };
   formacionInicial_array = {
-       0, 10,  5, 10,  5, 10,  5, 10,  0,
+       0, 10,  5, 10,  3, 10,  5, 10,  0,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
        6,  0,  6,  6,  6,  6,  6,  0,  6,
        4,  1,  1,  1,  4,  1,  1,  1,  4,
@@ -136,7 +136,8 @@ void NivelMapas::set_Nivel_5_6() {
   transicionInicioNivel();
 }
 
-// 5-7. No reinforcements: a full row of shamans behind shield orcs, ice blocks low in the front.
+// 5-7. No reinforcements: a full row of shamans behind shield orcs, ice blocks low in the front,
+// and a ballista at each end of the front row.
 void NivelMapas::set_Nivel_5_7() {
   game.nivel_actual = 507;
   p_set_proximo_nivel = [this] { set_Nivel_5_8(); };
@@ -147,7 +148,7 @@ void NivelMapas::set_Nivel_5_7() {
        8,  0,  8,  0,  8,  0,  8,  0,  8,
       6,  1,  1,  1,  6,  1,  1,  1,  6,
        9,  0,  9,  0,  9,  0,  9,  0,  9,
-       1,  1,  1,  1,  0,  1,  1,  1,  1,
+       6,  1,  1,  1,  0,  1,  1,  1,  6,
   };
   gobj->estrella_por_numeroMinDeMagos = 3;
   gobj->estrella_por_numeroDeMaldicionesRecibidasMenorOIgual = 0;
