@@ -27,23 +27,24 @@ void NivelMapas::set_Nivel_4_1() {
   transicionInicioNivel();
 }
 
-// 4-2. Ballistas behind armour and a barricade wall; a loose front. Four full reinforcement rows,
-// armour in turn with spear orcs carrying two more ballistas, then two shamans.
+// 4-2. Ballistas behind armour and a barricade wall with gaps in every other column, so the
+// middle of the block can come down through it; a loose front. Four reinforcement rows: two full
+// armoured ones, one of spear orcs with two shamans, and three spear orcs with two ballistas.
 void NivelMapas::set_Nivel_4_2() {
   game.nivel_actual = 402;
   p_set_proximo_nivel = [this] { set_Nivel_4_3(); };
   formacionInicial_array = {
        6,  6,  0,  6,  6,  6,  0,  6,  6,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
-       4,  0,  1,  0,  1,  0,  1,  0,  4,
-       3,  3,  3,  3,  3,  3,  3,  3,  3,
+       4,  1,  1,  1,  1,  1,  1,  1,  4,
+       3,  0,  3,  0,  3,  0,  3,  0,  3,
        0,  1,  0,  1,  1,  1,  0,  1,  0,
        0,  0,  5,  5,  5,  5,  5,  0,  0,
        1,  0,  0,  0,  1,  0,  0,  0,  1,
   };
   formacionRefuerzos_array = {
        5,  5,  5,  5,  5,  5,  5,  5,  5,
-       1,  1,  6,  1,  1,  1,  6,  1,  1,
+       1,  0,  6,  0,  1,  0,  6,  0,  1,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
        1,  1,  4,  1,  1,  1,  4,  1,  1,
   };
@@ -231,7 +232,8 @@ void NivelMapas::set_Nivel_4_9() {
 }
 
 // 4-10. A full line of ghosts at the top over armour and five ballistas. The reinforcements leave
-// the columns either side of the middle empty; their armour and spear rows come seven strong.
+// the columns either side of the middle empty, and after the first, seven-strong armoured row the
+// outer columns too, so the last troops do not end up in the bottom corners.
 void NivelMapas::set_Nivel_4_10() {
   game.nivel_actual = 410;
   p_set_proximo_nivel = [this] { set_Nivel_4_11(); };
@@ -243,10 +245,10 @@ void NivelMapas::set_Nivel_4_10() {
        0,  1,  0,  1,  1,  1,  0,  1,  0,
   };
   formacionRefuerzos_array = {
-       8,  0,  8,  0,  8,  0,  8,  0,  8,
-       5,  5,  5,  0,  5,  0,  5,  5,  5,
-       6,  0,  1,  0,  6,  0,  1,  0,  6,
-       1,  1,  1,  0,  1,  0,  1,  1,  1,
+       0,  8,  8,  0,  8,  0,  8,  8,  0,
+       0,  5,  5,  0,  5,  0,  5,  5,  0,
+       0,  6,  1,  0,  6,  0,  1,  6,  0,
+       0,  1,  1,  0,  1,  0,  1,  1,  0,
        5,  5,  5,  0,  5,  0,  5,  5,  5,
   };
   situacionBloquesRefuerzos_array = {0, 1, 1, 1, 1, 1};

@@ -9,37 +9,39 @@
 
 namespace brakmoor {
 
-// 5-1. First shield orcs in the top corners over scattered troops and two empty rows.
+// 5-1. First shield orcs in the top corners and the middle, over scattered armour, two empty rows
+// and five ballistas that take some breaking.
 void NivelMapas::set_Nivel_5_1() {
   game.nivel_actual = 501;
   p_set_proximo_nivel = [this] { set_Nivel_5_2(); };
   formacionInicial_array = {
       10,  0,  0,  0, 10,  0,  0,  0, 10,
-       0,  4,  0,  1,  0,  1,  0,  4,  0,
+       0,  6,  0,  5,  0,  5,  0,  6,  0,
        0,  0,  0,  0,  0,  0,  0,  0,  0,
-       0,  0,  5,  0,  5,  0,  5,  0,  0,
-       1,  0,  0,  0,  1,  0,  0,  0,  1,
+       0,  0,  5,  0,  6,  0,  5,  0,  0,
+       5,  0,  0,  0, 10,  0,  0,  0,  5,
        0,  0,  0,  0,  0,  0,  0,  0,  0,
        0,  5,  0,  5,  0,  5,  0,  5,  0,
-       4,  0,  1,  0,  1,  0,  1,  0,  4,
+       6,  0,  5,  0,  5,  0,  5,  0,  6,
   };
   gobj->estrella_por_tiempoMenorOIgual = 50;
   gobj->estrella_por_numeroMinDeLanzasRecogidas = 12;
   transicionInicioNivel();
 }
 
-// 5-2. Shield orcs among the armoured top row, ballistas in the third; barricades in the top
-// corners hold back the full reinforcement rows until they are broken.
+// 5-2. Shield orcs among the armoured top row, ballistas in the third; a barricade in the middle
+// of the top row holds back the full reinforcement rows until it is broken, two more stand in the
+// gaps of the front row. The top corners start empty.
 void NivelMapas::set_Nivel_5_2() {
   game.nivel_actual = 502;
   p_set_proximo_nivel = [this] { set_Nivel_5_3(); };
   formacionInicial_array = {
-       3, 10,  5, 10,  5, 10,  5, 10,  3,
+       0, 10,  5, 10,  3, 10,  5, 10,  0,
        1,  1,  1,  1,  1,  1,  1,  1,  1,
        6,  0,  6,  6,  6,  6,  6,  0,  6,
        4,  1,  1,  1,  4,  1,  1,  1,  4,
        5,  5,  0,  5,  5,  5,  0,  5,  5,
-       1,  1,  0,  1,  1,  1,  0,  1,  1,
+       1,  1,  3,  1,  1,  1,  3,  1,  1,
   };
   formacionRefuerzos_array = {
        5,  5,  5,  5,  5,  5,  5,  5,  5,
@@ -134,7 +136,8 @@ void NivelMapas::set_Nivel_5_6() {
   transicionInicioNivel();
 }
 
-// 5-7. No reinforcements: a full row of shamans behind shield orcs, ice blocks low in the front.
+// 5-7. No reinforcements: a full row of shamans behind shield orcs, ice blocks low in the front,
+// and a ballista at each end of the front row.
 void NivelMapas::set_Nivel_5_7() {
   game.nivel_actual = 507;
   p_set_proximo_nivel = [this] { set_Nivel_5_8(); };
@@ -145,20 +148,20 @@ void NivelMapas::set_Nivel_5_7() {
        8,  0,  8,  0,  8,  0,  8,  0,  8,
       6,  1,  1,  1,  6,  1,  1,  1,  6,
        9,  0,  9,  0,  9,  0,  9,  0,  9,
-       1,  1,  1,  1,  0,  1,  1,  1,  1,
+       6,  1,  1,  1,  0,  1,  1,  1,  6,
   };
   gobj->estrella_por_numeroMinDeMagos = 3;
   gobj->estrella_por_numeroDeMaldicionesRecibidasMenorOIgual = 0;
   transicionInicioNivel();
 }
 
-// 5-8. A solid block of seven full lines, ballistas in the top one between two ice blocks that
-// hold back the full reinforcement rows.
+// 5-8. A solid block of seven full lines, ballistas in the top one either side of an ice block
+// in the middle, which holds back the full reinforcement rows until it is broken.
 void NivelMapas::set_Nivel_5_8() {
   game.nivel_actual = 508;
   p_set_proximo_nivel = [this] { set_Nivel_5_9(); };
   formacionInicial_array = {
-       9,  6,  1,  6,  1,  6,  1,  6,  9,
+       5,  6,  1,  6,  9,  6,  1,  6,  5,
       10,  1, 10,  1, 10,  1, 10,  1, 10,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
        8,  8,  8,  8,  8,  8,  8,  8,  8,
@@ -229,14 +232,14 @@ void NivelMapas::set_Nivel_5_10() {
   transicionInicioNivel();
 }
 
-// 5-11. Nine rows deep with a roof of ice over the odd columns and the middle, and a barricade
-// wall in the odd columns; the reinforcements use the even columns, so they wait only on the ice
-// over the middle one.
+// 5-11. Nine rows deep with a roof of ice over the odd columns and a barricade wall in them; the
+// reinforcements use the even columns, where armour stands at the top, so they come in as it
+// comes down.
 void NivelMapas::set_Nivel_5_11() {
   game.nivel_actual = 511;
   p_set_proximo_nivel = [this] { set_Nivel_5_12(); };
   formacionInicial_array = {
-       5,  9,  5,  9,  9,  9,  5,  9,  5,
+       5,  9,  5,  9,  5,  9,  5,  9,  5,
        5,  5,  5,  5,  5,  5,  5,  5,  5,
        4, 10,  1, 10,  4, 10,  1, 10,  4,
        8,  8,  0,  8,  8,  8,  0,  8,  8,
