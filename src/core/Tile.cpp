@@ -71,7 +71,15 @@ void Tile::animar(const std::vector<int>& tiles, const ParametrosAnimacion& para
 }
 
 void Tile::animarFotogramas(Fotogramas tiles, const ParametrosAnimacion& parametros) {
-  animarPaso(tiles, std::make_shared<ParametrosAnimacion>(parametros), 0);
+  // A walk restarts at every advance: its block is refilled once no step holds it any more. Only
+  // blocks without a completion are kept, so no callback outlives its animation.
+  if (parametros.alCompletar) {
+    animarPaso(tiles, std::make_shared<ParametrosAnimacion>(parametros), 0);
+    return;
+  }
+  if (parametrosCiclo_ && parametrosCiclo_.use_count() == 1) *parametrosCiclo_ = parametros;
+  else parametrosCiclo_ = std::make_shared<ParametrosAnimacion>(parametros);
+  animarPaso(tiles, parametrosCiclo_, 0);
 }
 
 void Tile::animar(const std::vector<int>& tiles, std::shared_ptr<ParametrosAnimacion> p,

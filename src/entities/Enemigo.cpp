@@ -72,9 +72,11 @@ void Enemigo::ordenarAvance(int destino) {
   auto self = std::static_pointer_cast<plat::DisplayObject>(shared_from_this());
   avance = plat::SimpleTween::create(self, plat::TweenProperty::Y, plat::Transition::Linear, y,
                                      destino, SEGUNDOS_AVANCE);
-  std::weak_ptr<plat::DisplayObject> weak = self;
-  avance->setOnFinish([weak] {
-    if (auto s = weak.lock()) static_cast<Enemigo&>(*s).avanceConcluido();
+  // The enemy clears this handler before it lets its tween go (detenerAvance, also on
+  // destruction), so the bare pointer is never left dangling; the capture stays small enough
+  // to need no allocation.
+  avance->setOnFinish([this] {
+    if (auto s = weak_from_this().lock()) static_cast<Enemigo&>(*s).avanceConcluido();
   });
   if (cargandoHabilidad) {
     eliminarAnimaciones();

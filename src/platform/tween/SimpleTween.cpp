@@ -21,7 +21,7 @@ Registry& registry() {
 }
 }  // namespace
 
-SimpleTween::SimpleTween(const DisplayObjectPtr& target, TweenProperty property, Transition easing,
+SimpleTween::SimpleTween(Clave, const DisplayObjectPtr& target, TweenProperty property, Transition easing,
                          double begin, double finish, double duration)
     : target_(target),
       property_(property),
@@ -35,8 +35,7 @@ std::shared_ptr<SimpleTween> SimpleTween::create(const DisplayObjectPtr& target,
                                                  TweenProperty property, Transition easing,
                                                  double begin, double finish, double duration) {
   if (!target) throw std::runtime_error("SimpleTween::create: no target");
-  std::shared_ptr<SimpleTween> tw(
-      new SimpleTween(target, property, easing, begin, finish, duration));
+  auto tw = std::make_shared<SimpleTween>(Clave{}, target, property, easing, begin, finish, duration);
   tw->start();
   return tw;
 }
