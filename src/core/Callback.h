@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/SmallBlocks.h"
 #include "platform/display/Event.h"
 
 namespace brakmoor {
@@ -19,15 +20,15 @@ class Callback {
  public:
   Callback() = default;
   Callback(plat::ListenerId id, std::function<void()> fn)
-      : id_(std::move(id)), fn_(fn ? std::make_shared<const Con<std::function<void()>>>(std::move(fn)) : nullptr) {}
+      : id_(std::move(id)), fn_(fn ? plat::makeSmallShared<Con<std::function<void()>>>(std::move(fn)) : nullptr) {}
   Callback(const void* owner, std::string op, std::function<void()> fn)
       : Callback(plat::ListenerId{owner, std::move(op)}, std::move(fn)) {}
-  // A lambda is kept in the shared block itself: one allocation, not three (callbacks are made
-  // for every animation step and every timer).
+  // A lambda is kept in the shared block itself, a small block: one cheap allocation, not
+  // three from the heap (callbacks are made for every animation step and every timer).
   template <class F>
     requires Lambda<F>
   Callback(plat::ListenerId id, F fn)
-      : id_(std::move(id)), fn_(std::make_shared<const Con<F>>(std::move(fn))) {}
+      : id_(std::move(id)), fn_(plat::makeSmallShared<Con<F>>(std::move(fn))) {}
   template <class F>
     requires Lambda<F>
   Callback(const void* owner, std::string op, F fn)

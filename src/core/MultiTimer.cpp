@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/Fotograma.h"
+#include "platform/SmallBlocks.h"
 
 namespace brakmoor {
 
@@ -64,7 +65,7 @@ struct MultiTimer::Estado : std::enable_shared_from_this<Estado> {
   }
 
   FrameTimerPtr nuevo(const std::string& ID, uint32_t nFrames, Callback cb, bool prioridad) {
-    if (!libre) return std::make_shared<FrameTimer>(ID, nFrames, std::move(cb), prioridad);
+    if (!libre) return plat::makeSmallShared<FrameTimer>(ID, nFrames, std::move(cb), prioridad);
     FrameTimerPtr t = std::move(libre);
     FrameTimer& f = *t;
     f.ID = ID;
@@ -129,7 +130,7 @@ struct MultiTimer::Estado : std::enable_shared_from_this<Estado> {
   }
 };
 
-MultiTimer::MultiTimer() : estado_(std::make_shared<Estado>()) { ++gVivos; }
+MultiTimer::MultiTimer() : estado_(plat::makeSmallShared<Estado>()) { ++gVivos; }
 
 MultiTimer::~MultiTimer() {
   removeAll();

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/SmallBlocks.h"
 #include "platform/tween/TweenClock.h"
 
 namespace plat {
@@ -35,7 +36,7 @@ std::shared_ptr<SimpleTween> SimpleTween::create(const DisplayObjectPtr& target,
                                                  TweenProperty property, Transition easing,
                                                  double begin, double finish, double duration) {
   if (!target) throw std::runtime_error("SimpleTween::create: no target");
-  auto tw = std::make_shared<SimpleTween>(Clave{}, target, property, easing, begin, finish, duration);
+  auto tw = makeSmallShared<SimpleTween>(Clave{}, target, property, easing, begin, finish, duration);
   tw->start();
   return tw;
 }
