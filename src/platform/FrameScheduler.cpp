@@ -5,6 +5,8 @@
 namespace plat {
 
 namespace {
+constexpr size_t kRoom = 1024;
+
 // The identity is compared first: it rules out nearly every entry without locking its slot.
 template <class V>
 auto liveIn(V& band, const ListenerId& id) {
@@ -38,6 +40,9 @@ Connection FrameScheduler::subscribe(const ListenerId& id, Step fn) {
 }
 
 Connection FrameScheduler::subscribeNew(const ListenerId& id, std::shared_ptr<Step> fn) {
+  // Room for a level's worth of timer sets at once: a grid that starts walking adds dozens in
+  // one frame, and growing the band moves every entry.
+  if (normal_.capacity() < kRoom) normal_.reserve(kRoom);
   auto [slot, handle] = ConnectionSlot::open();
   normal_.push_back({id, std::move(fn), std::move(slot), false});
   return std::move(handle);
