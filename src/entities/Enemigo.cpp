@@ -22,9 +22,15 @@ void Enemigo::detenerAvance() {
 }
 
 bool Enemigo::retenidoPorHielo() const {
+  // Asked for every shield orc each time the grid advances: one look for the cell, none of the
+  // neighbours copied.
+  const auto pos = static_cast<uint32_t>(myPos());
+  const Escenario& grid = Escenario::actual();
   int n = 0;
-  for (const Vecino& v : {vecinoArriba(), vecinoDcha(), vecinoIzda()})
-    if (dynamic_cast<BloqueHielo*>(v.objeto.get())) ++n;
+  for (uint32_t direccion : {ARRIBA, DCHA, IZDA}) {
+    const int64_t i = Escenario::indiceVecino(direccion, pos);
+    if (i >= 0 && dynamic_cast<const BloqueHielo*>(grid.celdaEn(i).get())) ++n;
+  }
   return n >= 2;
 }
 
