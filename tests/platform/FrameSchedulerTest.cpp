@@ -107,8 +107,11 @@ TEST(FrameScheduler, SubscribeNewKeepsTheOrderRules) {
   // Leaving and rejoining during a dispatch: stops at once, runs again from the next one.
   Connection hc;
   int ownerC;
+  bool mover = true;
   hc = f.subscribe({&ownerC, "step"}, [&] {
     log += 'c';
+    if (!mover) return;
+    mover = false;
     ha.reset();
     ha = f.subscribeNew(a, pasoA);
   });
