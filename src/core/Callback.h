@@ -4,19 +4,34 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
+#include "platform/SmallBlocks.h"
 #include "platform/display/Event.h"
 
 namespace brakmoor {
 
 class Callback {
+  template <class F>
+  static constexpr bool Lambda = std::is_class_v<F> && std::is_invocable_v<F&> &&
+                                 !std::is_same_v<F, std::function<void()>>;
+
  public:
   Callback() = default;
   Callback(plat::ListenerId id, std::function<void()> fn)
-      : id_(std::move(id)),
-        fn_(fn ? std::make_shared<const std::function<void()>>(std::move(fn)) : nullptr) {}
+      : id_(std::move(id)), fn_(fn ? plat::makeSmallShared<Con<std::function<void()>>>(std::move(fn)) : nullptr) {}
   Callback(const void* owner, std::string op, std::function<void()> fn)
+      : Callback(plat::ListenerId{owner, std::move(op)}, std::move(fn)) {}
+  // A lambda is kept in the shared block itself, a small block: one cheap allocation, not
+  // three from the heap (callbacks are made for every animation step and every timer).
+  template <class F>
+    requires Lambda<F>
+  Callback(plat::ListenerId id, F fn)
+      : id_(std::move(id)), fn_(plat::makeSmallShared<Con<F>>(std::move(fn))) {}
+  template <class F>
+    requires Lambda<F>
+  Callback(const void* owner, std::string op, F fn)
       : Callback(plat::ListenerId{owner, std::move(op)}, std::move(fn)) {}
 
   // Bound to an object held by shared_ptr: the call does nothing once the object is gone.
@@ -38,8 +53,18 @@ class Callback {
   }
 
  private:
+  struct Llamable {
+    virtual ~Llamable() = default;
+    virtual void operator()() const = 0;
+  };
+  template <class F>
+  struct Con final : Llamable {
+    explicit Con(F f) : f(std::move(f)) {}
+    void operator()() const override { f(); }
+    mutable F f;  // lambdas declared mutable are called as they were through std::function
+  };
   plat::ListenerId id_;
-  std::shared_ptr<const std::function<void()>> fn_;
+  std::shared_ptr<const Llamable> fn_;
 };
 
 // Kept as a member of an object that hands out callbacks of itself to timer sets and animations

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/Fotograma.h"
+#include "platform/SmallBlocks.h"
 
 namespace brakmoor {
 
@@ -42,13 +43,61 @@ int gVivos = 0;
 
 // The state lives apart from the MultiTimer object so that a pass in progress keeps it alive even
 // when a callback destroys the timer set's owner.
+// A set's list lives in a small block while it is short (most hold one or two timers).
+template <class T>
+struct ListaCorta {
+  using value_type = T;
+  ListaCorta() = default;
+  template <class U>
+  ListaCorta(const ListaCorta<U>&) noexcept {}
+  static bool corta(size_t n) { return n * sizeof(T) <= plat::small_blocks::kLargest; }
+  T* allocate(size_t n) {
+    if (corta(n)) return static_cast<T*>(plat::small_blocks::take(n * sizeof(T)));
+    return static_cast<T*>(::operator new(n * sizeof(T)));
+  }
+  void deallocate(T* p, size_t n) noexcept {
+    if (corta(n)) plat::small_blocks::give(p, n * sizeof(T));
+    else ::operator delete(p);
+  }
+  template <class U>
+  bool operator==(const ListaCorta<U>&) const noexcept { return true; }
+};
+
 struct MultiTimer::Estado : std::enable_shared_from_this<Estado> {
-  std::vector<FrameTimerPtr> timers;
+  std::vector<FrameTimerPtr, ListaCorta<FrameTimerPtr>> timers;
   std::weak_ptr<plat::Stage> stage;  // where the set is subscribed; expired when it is not
   plat::Connection conexion;
   bool suscrito = false;
+  // Made once: walk cycles and poses leave and rejoin the frame event all the time. The frame
+  // event holds the step through the state, so the state outlives every entry it has there.
+  const plat::ListenerId id{this, "MultiTimer"};
+  plat::FrameScheduler::Step paso{[this] { pasada(); }};
+  // A timer taken out of the set that nobody else holds, kept for the next addTimer.
+  FrameTimerPtr libre;
 
-  plat::ListenerId id() const { return {this, "MultiTimer"}; }
+  // What is left of a timer taken out of the set; its callback goes at once, as it did when
+  // the timer itself went.
+  void soltar(FrameTimerPtr&& t) {
+    t->held_ = false;
+    if (t.use_count() != 1) return;
+    t->callAtFinish = {};
+    if (!libre) libre = std::move(t);
+  }
+
+  FrameTimerPtr nuevo(const std::string& ID, uint32_t nFrames, Callback cb, bool prioridad) {
+    if (!libre) return plat::makeSmallShared<FrameTimer>(ID, nFrames, std::move(cb), prioridad);
+    FrameTimerPtr t = std::move(libre);
+    FrameTimer& f = *t;
+    f.ID = ID;
+    f.pausado = false;
+    f.finished = false;
+    f.prioridad = prioridad;
+    f.nFrames = nFrames;
+    f.callAtFinish = std::move(cb);
+    f.contador = 0;
+    f.held_ = true;
+    return t;
+  }
 
   FrameTimerPtr primero(const std::string& ID) const {
     for (auto& t : timers)
@@ -56,12 +105,14 @@ struct MultiTimer::Estado : std::enable_shared_from_this<Estado> {
     return nullptr;
   }
 
+  void quitar(decltype(timers)::iterator it) {
+    FrameTimerPtr quitado = std::move(*it);
+    timers.erase(it);
+    soltar(std::move(quitado));
+  }
+
   void quitar(const FrameTimerPtr& t) {
-    auto it = std::find(timers.begin(), timers.end(), t);
-    if (it != timers.end()) {
-      (*it)->held_ = false;
-      timers.erase(it);
-    }
+    if (auto it = std::find(timers.begin(), timers.end(), t); it != timers.end()) quitar(it);
   }
 
   void suscribir() {
@@ -69,10 +120,7 @@ struct MultiTimer::Estado : std::enable_shared_from_this<Estado> {
     if (!s) throw std::logic_error("MultiTimer: no stage to count frames on (Fotograma::setStage)");
     if (suscrito && stage.lock() == s) return;
     desuscribir();
-    std::weak_ptr<Estado> weak = weak_from_this();
-    conexion = s->frames().subscribe(id(), [weak] {
-      if (auto e = weak.lock()) e->pasada();
-    });
+    conexion = s->frames().subscribeNew(id, {shared_from_this(), &paso});
     stage = s;
     suscrito = true;
   }
@@ -102,7 +150,7 @@ struct MultiTimer::Estado : std::enable_shared_from_this<Estado> {
   }
 };
 
-MultiTimer::MultiTimer() : estado_(std::make_shared<Estado>()) { ++gVivos; }
+MultiTimer::MultiTimer() : estado_(plat::makeSmallShared<Estado>()) { ++gVivos; }
 
 MultiTimer::~MultiTimer() {
   removeAll();
@@ -120,12 +168,13 @@ void MultiTimer::addTimer(uint32_t nFrames, Callback callAtFinish, const std::st
     t->callAtFinish = std::move(callAtFinish);
     return;
   }
-  estado_->timers.push_back(
-      std::make_shared<FrameTimer>(ID, nFrames, std::move(callAtFinish), prioridad));
+  estado_->timers.push_back(estado_->nuevo(ID, nFrames, std::move(callAtFinish), prioridad));
 }
 
 void MultiTimer::removeTimer(const std::string& ID) {
-  if (auto t = estado_->primero(ID)) estado_->quitar(t);
+  auto& ts = estado_->timers;
+  auto it = std::find_if(ts.begin(), ts.end(), [&](const FrameTimerPtr& t) { return t->ID == ID; });
+  if (it != ts.end()) estado_->quitar(it);
 }
 
 void MultiTimer::removeAll() {

@@ -4,14 +4,26 @@
 #include <cmath>
 #include <iostream>
 #include <stdexcept>
+#include <string>
 
 #include "core/SpriteTile.h"
+#include "platform/SmallBlocks.h"
 #include "platform/tween/Tweener.h"
 
 namespace brakmoor {
 
 namespace {
 int gVivos = 0;
+
+// The timers' names, made once: every animation step passes them.
+const std::string& kAnimacion() {
+  static const std::string* n = new std::string("animacion");
+  return *n;
+}
+const std::string& kDelay() {
+  static const std::string* n = new std::string("delay");
+  return *n;
+}
 
 bool quitarDeEfectos(const plat::DisplayObject* pieza, plat::DisplayObjectPtr& encontrada) {
   auto& lista = Tile::efectos_array;
@@ -66,18 +78,26 @@ uint32_t Tile::toFrames(double seconds) {
 
 void Tile::animar(const std::vector<int>& tiles, const ParametrosAnimacion& parametros) {
   if (killed_ || tiles.empty()) return;  // nothing to play
-  animarPaso(std::make_shared<const std::vector<int>>(tiles),
-             std::make_shared<ParametrosAnimacion>(parametros), 0);
+  animarPaso(plat::makeSmallShared<std::vector<int>>(tiles),
+             plat::makeSmallShared<ParametrosAnimacion>(parametros), 0);
 }
 
 void Tile::animarFotogramas(Fotogramas tiles, const ParametrosAnimacion& parametros) {
-  animarPaso(tiles, std::make_shared<ParametrosAnimacion>(parametros), 0);
+  // A walk restarts at every advance: its block is refilled once no step holds it any more. Only
+  // blocks without a completion are kept, so no callback outlives its animation.
+  if (parametros.alCompletar) {
+    animarPaso(tiles, plat::makeSmallShared<ParametrosAnimacion>(parametros), 0);
+    return;
+  }
+  if (parametrosCiclo_ && parametrosCiclo_.use_count() == 1) *parametrosCiclo_ = parametros;
+  else parametrosCiclo_ = plat::makeSmallShared<ParametrosAnimacion>(parametros);
+  animarPaso(tiles, parametrosCiclo_, 0);
 }
 
 void Tile::animar(const std::vector<int>& tiles, std::shared_ptr<ParametrosAnimacion> p,
                   uint32_t ITERACION) {
   if (killed_ || tiles.empty()) return;  // nothing to play
-  animarPaso(std::make_shared<const std::vector<int>>(tiles), std::move(p), ITERACION);
+  animarPaso(plat::makeSmallShared<std::vector<int>>(tiles), std::move(p), ITERACION);
 }
 
 // Every step shares one frame list and one parameter block: a step only re-arms its timer.
@@ -89,7 +109,7 @@ void Tile::animarPaso(const Fotogramas& tiles, std::shared_ptr<ParametrosAnimaci
     eliminarAnimacion();
     return;
   }
-  if (!p) p = std::make_shared<ParametrosAnimacion>();
+  if (!p) p = plat::makeSmallShared<ParametrosAnimacion>();
   if (ITERACION == 1 && p->delay != 0) p->delay = 0;
 
   const auto n = static_cast<uint32_t>(tiles->size());
@@ -108,7 +128,7 @@ void Tile::animarPaso(const Fotogramas& tiles, std::shared_ptr<ParametrosAnimaci
     timers_.addTimer(frames, Callback(this, "animar", [weak, tiles, p] {
                        if (auto t = weak.lock()) t->animarPaso(tiles, p, 0);
                      }),
-                     "delay");
+                     kDelay());
     p->delay = 0;
     return;
   }
@@ -118,7 +138,7 @@ void Tile::animarPaso(const Fotogramas& tiles, std::shared_ptr<ParametrosAnimaci
   timers_.addTimer(frames, Callback(this, "animar", [weak, tiles, p, paso] {
                      if (auto t = weak.lock()) t->animarPaso(tiles, p, paso + 1);
                    }),
-                   "animacion");
+                   kAnimacion());
 }
 
 void Tile::terminarAnimacion(const ParametrosAnimacion& p) {
@@ -142,11 +162,11 @@ void Tile::terminarAnimacion(const ParametrosAnimacion& p) {
 }
 
 void Tile::eliminarAnimacion() {
-  timers_.removeTimer("animacion");
-  timers_.removeTimer("delay");
+  timers_.removeTimer(kAnimacion());
+  timers_.removeTimer(kDelay());
 }
 
-bool Tile::animando() const { return timers_.exists("animacion"); }
+bool Tile::animando() const { return timers_.exists(kAnimacion()); }
 
 void Tile::pausar() { timers_.pauseAll(); }
 

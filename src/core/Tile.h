@@ -99,6 +99,7 @@ class Tile : public plat::Bitmap {
   void animarPaso(const Fotogramas& tiles, std::shared_ptr<ParametrosAnimacion> p, uint32_t ITERACION);
   void terminarAnimacion(const ParametrosAnimacion& p);
   EstructuraSpritesPtr sheet_;
+  std::shared_ptr<ParametrosAnimacion> parametrosCiclo_;  // the last animarFotogramas block
   MultiTimer timers_;
   bool killed_ = false;
 };

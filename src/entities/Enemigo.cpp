@@ -22,9 +22,15 @@ void Enemigo::detenerAvance() {
 }
 
 bool Enemigo::retenidoPorHielo() const {
+  // Asked for every shield orc each time the grid advances: one look for the cell, none of the
+  // neighbours copied.
+  const auto pos = static_cast<uint32_t>(myPos());
+  const Escenario& grid = Escenario::actual();
   int n = 0;
-  for (const Vecino& v : {vecinoArriba(), vecinoDcha(), vecinoIzda()})
-    if (dynamic_cast<BloqueHielo*>(v.objeto.get())) ++n;
+  for (uint32_t direccion : {ARRIBA, DCHA, IZDA}) {
+    const int64_t i = Escenario::indiceVecino(direccion, pos);
+    if (i >= 0 && dynamic_cast<const BloqueHielo*>(grid.celdaEn(i).get())) ++n;
+  }
   return n >= 2;
 }
 
@@ -72,9 +78,11 @@ void Enemigo::ordenarAvance(int destino) {
   auto self = std::static_pointer_cast<plat::DisplayObject>(shared_from_this());
   avance = plat::SimpleTween::create(self, plat::TweenProperty::Y, plat::Transition::Linear, y,
                                      destino, SEGUNDOS_AVANCE);
-  std::weak_ptr<plat::DisplayObject> weak = self;
-  avance->setOnFinish([weak] {
-    if (auto s = weak.lock()) static_cast<Enemigo&>(*s).avanceConcluido();
+  // The enemy clears this handler before it lets its tween go (detenerAvance, also on
+  // destruction), so the bare pointer is never left dangling; the capture stays small enough
+  // to need no allocation.
+  avance->setOnFinish([this] {
+    if (auto s = weak_from_this().lock()) static_cast<Enemigo&>(*s).avanceConcluido();
   });
   if (cargandoHabilidad) {
     eliminarAnimaciones();

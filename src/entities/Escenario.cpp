@@ -22,11 +22,9 @@ bool esEnemigoNoJefe(const Objeto* o) {
 
 // ---- The hub's grid ---------------------------------------------------------------------------
 
-Escenario& Escenario::de(Game& game) {
-  if (!game.escenario) {
-    game.escenario = std::make_shared<Escenario>();
-    game.registrosEscenario = [&game] { return game.escenario->tamanosRegistros(); };
-  }
+Escenario& Escenario::crear(Game& game) {
+  game.escenario = std::make_shared<Escenario>();
+  game.registrosEscenario = [&game] { return game.escenario->tamanosRegistros(); };
   return *game.escenario;
 }
 
@@ -70,35 +68,12 @@ plat::Point Escenario::centro(int64_t i) {
 
 // ---- Grid queries -----------------------------------------------------------------------------
 
-const ObjetoPtr& Escenario::celda(int64_t i) {
-  static const ObjetoPtr ninguno;
-  const auto& grid = actual().escenario_array;
-  if (i < 0 || i >= static_cast<int64_t>(NUM_CELDAS) || i >= static_cast<int64_t>(grid.size()))
-    return ninguno;
-  return grid[static_cast<size_t>(i)];
-}
-
 void Escenario::ponerEnCelda(uint32_t i, ObjetoPtr objeto) {
   if (i >= NUM_CELDAS) return;
   auto& grid = actual().escenario_array;
   if (grid.size() < NUM_CELDAS) grid.resize(NUM_CELDAS);
   if (objeto) objeto->conocerClases();
   grid[i] = std::move(objeto);
-}
-
-int64_t Escenario::indiceVecino(uint32_t direccion, uint32_t posicion) {
-  // Wide arithmetic, so that the unsigned -1 of an object off the grid finds no cell rather
-  // than wrapping onto one. Each step stays at 0 or above: it is taken only away from the edge
-  // it would cross.
-  const int64_t p = posicion;
-  constexpr int64_t fuera = Vecino::FUERA_DE_REJILLA;
-  switch (direccion) {
-    case Objeto::IZDA: return columna(p) == 0 ? fuera : p - 1;
-    case Objeto::DCHA: return columna(p + 1) == 0 ? fuera : p + 1;
-    case Objeto::ARRIBA: return fila(p) == 0 ? fuera : p - NCOLUMNAS;
-    case Objeto::ABAJO: return fila(p) >= NFILAS - 1 ? fuera : p + NCOLUMNAS;
-    default: return Vecino::DIRECCION_INVALIDA;
-  }
 }
 
 Vecino Escenario::getVecino(uint32_t direccion, uint32_t posicion) {
@@ -127,13 +102,14 @@ std::vector<ObjetoPtr> Escenario::getTodosVecinosVulnerablesRayo(uint32_t posici
 }
 
 void Escenario::setVecinosDesde(int pos) {
+  Escenario& e = actual();
   const uint32_t p = static_cast<uint32_t>(pos);
-  const auto& propio = celda(pos);
-  if (propio) propio->setVecinos(pos);
+  const auto& propio = e.celdaEn(pos);
+  if (propio) propio->setVecinos(pos, e);
   const bool libre = !propio;
-  auto vecino = [p](uint32_t direccion) -> Objeto* {
+  auto vecino = [p, &e](uint32_t direccion) -> Objeto* {
     const int64_t i = indiceVecino(direccion, p);
-    return i < 0 ? nullptr : celda(i).get();
+    return i < 0 ? nullptr : e.celdaEn(i).get();
   };
   if (Objeto* o = vecino(Objeto::IZDA)) o->dchaLibre = libre;
   if (Objeto* o = vecino(Objeto::DCHA)) o->izdaLibre = libre;
@@ -142,8 +118,9 @@ void Escenario::setVecinosDesde(int pos) {
 }
 
 void Escenario::calcularVecinos() {
+  Escenario& e = actual();
   for (uint32_t i = 0; i < NUM_CELDAS; ++i)
-    if (const auto& o = celda(i)) o->setVecinos(static_cast<int>(i));
+    if (const auto& o = e.celdaEn(i)) o->setVecinos(static_cast<int>(i), e);
 }
 
 void Escenario::changeAllBossCasilla(bool _esVulnerableFisico, bool _esVulnerableALaMagia) {

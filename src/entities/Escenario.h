@@ -81,7 +81,7 @@ class Escenario {
   ValoresBoss valoresBoss;
 
   // The hub's grid, made on first use.
-  static Escenario& de(Game& game);
+  static Escenario& de(Game& game) { return game.escenario ? *game.escenario : crear(game); }
   static Escenario& actual() { return de(Game::instance()); }
   // Empties the cells, every registry and the boss's values at once (a level's teardown). What
   // they held is freed after the grid is empty, so an object that leaves on the way finds nothing
@@ -93,7 +93,14 @@ class Escenario {
   // ---- Cells ---------------------------------------------------------------------------------
   // The content of cell i; none outside 0 to 80 or past the grid's current length. A reference
   // (asked for many times a frame): copy it to keep it past a change of the grid.
-  static const ObjetoPtr& celda(int64_t i);
+  static const ObjetoPtr& celda(int64_t i) { return actual().celdaEn(i); }
+  // The same on this grid (loops over the grid fetch the hub once).
+  const ObjetoPtr& celdaEn(int64_t i) const {
+    if (i < 0 || i >= static_cast<int64_t>(NUM_CELDAS) ||
+        i >= static_cast<int64_t>(escenario_array.size()))
+      return ninguno_;
+    return escenario_array[static_cast<size_t>(i)];
+  }
   // Puts an object (or none) into cell i, giving the grid its 81 cells first.
   static void ponerEnCelda(uint32_t i, ObjetoPtr objeto);
 
@@ -102,11 +109,27 @@ class Escenario {
   static Vecino getVecino(uint32_t direccion, uint32_t posicion);
   // The index of that neighbouring cell (0 or more, perhaps past the grid), or the failure code
   // getVecino gives (Vecino::FUERA_DE_REJILLA, Vecino::DIRECCION_INVALIDA); no object is copied.
-  static int64_t indiceVecino(uint32_t direccion, uint32_t posicion);
+  static constexpr int64_t indiceVecino(uint32_t direccion, uint32_t posicion) {
+    // Wide arithmetic, so that the unsigned -1 of an object off the grid finds no cell rather
+    // than wrapping onto one. Each step stays at 0 or above: it is taken only away from the edge
+    // it would cross.
+    const int64_t p = posicion;
+    constexpr int64_t fuera = Vecino::FUERA_DE_REJILLA;
+    switch (direccion) {
+      case Objeto::IZDA: return columna(p) == 0 ? fuera : p - 1;
+      case Objeto::DCHA: return columna(p + 1) == 0 ? fuera : p + 1;
+      case Objeto::ARRIBA: return fila(p) == 0 ? fuera : p - NCOLUMNAS;
+      case Objeto::ABAJO: return fila(p) >= NFILAS - 1 ? fuera : p + NCOLUMNAS;
+      default: return Vecino::DIRECCION_INVALIDA;
+    }
+  }
   // getVecino(direccion, posicion).vacio(), read without copying the neighbour.
   static bool vecinoVacio(uint32_t direccion, uint32_t posicion) {
+    return actual().vecinoVacioEn(direccion, posicion);
+  }
+  bool vecinoVacioEn(uint32_t direccion, uint32_t posicion) const {
     const int64_t i = indiceVecino(direccion, posicion);
-    return i >= 0 && !celda(i);
+    return i >= 0 && !celdaEn(i);
   }
   static std::vector<ObjetoPtr> getTodosVecinos(uint32_t posicion);
   static std::vector<ObjetoPtr> getTodosVecinosVulnerablesRayo(uint32_t posicion);
@@ -130,6 +153,10 @@ class Escenario {
   // Every registry's size, for the hub's part of the dump.
   nlohmann::json tamanosRegistros() const;
   static void registrarEstado();
+
+ private:
+  static Escenario& crear(Game& game);
+  static inline const ObjetoPtr ninguno_;
 };
 
 }  // namespace brakmoor

@@ -221,17 +221,19 @@ int Objeto::myPos() const {
   return -1;
 }
 
-void Objeto::setVecinos(int posicion) {
+void Objeto::setVecinos(int posicion) { setVecinos(posicion, Escenario::actual()); }
+
+void Objeto::setVecinos(int posicion, const Escenario& e) {
   // The grid passes the cell it found the object in; looking it up again for each of the four
   // faces made a full grid update quadratic.
-  const auto& grid = Escenario::de(game).escenario_array;
+  const auto& grid = e.escenario_array;
   const bool dada = posicion >= 0 && static_cast<size_t>(posicion) < grid.size() &&
                     grid[static_cast<size_t>(posicion)].get() == this;
   const auto pos = static_cast<uint32_t>(dada ? posicion : myPos());
-  izdaLibre = Escenario::vecinoVacio(IZDA, pos);
-  dchaLibre = Escenario::vecinoVacio(DCHA, pos);
-  arribaLibre = Escenario::vecinoVacio(ARRIBA, pos);
-  abajoLibre = Escenario::vecinoVacio(ABAJO, pos) ||
+  izdaLibre = e.vecinoVacioEn(IZDA, pos);
+  dchaLibre = e.vecinoVacioEn(DCHA, pos);
+  arribaLibre = e.vecinoVacioEn(ARRIBA, pos);
+  abajoLibre = e.vecinoVacioEn(ABAJO, pos) ||
                Escenario::indiceVecino(ABAJO, pos) == Vecino::FUERA_DE_REJILLA;
 }
 

@@ -17,6 +17,7 @@
 
 namespace brakmoor {
 
+class Escenario;
 class Game;
 class Objeto;
 class Enemigo;
@@ -75,6 +76,8 @@ class Objeto : public SpriteTile {
   virtual void iniciarCargaHabilidad();
   virtual void lanzarHabilidad();
   virtual void setVecinos(int posicion = -1);
+  // The same on a grid already at hand (the grid's own loops).
+  void setVecinos(int posicion, const Escenario& grid);
   virtual int myPos() const;
   // The centre of the object's cell-sized box, in its parent's space.
   plat::Point centro() const;

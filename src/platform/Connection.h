@@ -7,6 +7,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/SmallBlocks.h"
+
 namespace plat {
 
 // Shared between the handles and the source's entry.
@@ -40,7 +42,7 @@ class ConnectionSlot {
  public:
   // A new subscription and its first handle.
   static std::pair<ConnectionSlot, Connection> open() {
-    auto link = std::make_shared<ConnectionLink>();
+    auto link = makeSmallShared<ConnectionLink>();
     ConnectionSlot slot;
     slot.link_ = link;
     return {std::move(slot), Connection(std::move(link))};

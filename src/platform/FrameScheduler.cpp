@@ -5,6 +5,8 @@
 namespace plat {
 
 namespace {
+constexpr size_t kRoom = 1024;
+
 // The identity is compared first: it rules out nearly every entry without locking its slot.
 template <class V>
 auto liveIn(V& band, const ListenerId& id) {
@@ -17,24 +19,37 @@ FrameScheduler::~FrameScheduler() {
     for (auto& e : *band) e.slot.drop();
 }
 
-Connection FrameScheduler::add(std::vector<Entry>& band, const ListenerId& id, Step fn) {
-  auto counted = entriesOf_.find(id);
-  if (counted != entriesOf_.end())
+Connection FrameScheduler::add(std::vector<Entry>& band, const ListenerId& id, std::shared_ptr<Step> fn) {
+  auto [counted, nueva] = entriesOf_.try_emplace(id, 0);
+  if (!nueva)
     for (auto* b : {&first_, &normal_})
       if (auto it = liveIn(*b, id); it != b->end()) return it->slot.share();
-  auto [slot, handle] = ConnectionSlot::open();
-  band.push_back({id, std::make_shared<Step>(std::move(fn)), std::move(slot)});
-  if (counted != entriesOf_.end()) ++counted->second;
-  else entriesOf_.emplace(id, 1);
-  return std::move(handle);
+  try {
+    auto [slot, handle] = ConnectionSlot::open();
+    band.push_back({id, std::move(fn), std::move(slot)});
+    ++counted->second;
+    return std::move(handle);
+  } catch (...) {
+    if (counted->second == 0) entriesOf_.erase(counted);
+    throw;
+  }
 }
 
 Connection FrameScheduler::subscribe(const ListenerId& id, Step fn) {
-  return add(normal_, id, std::move(fn));
+  return add(normal_, id, std::make_shared<Step>(std::move(fn)));
+}
+
+Connection FrameScheduler::subscribeNew(const ListenerId& id, std::shared_ptr<Step> fn) {
+  // Room for a level's worth of timer sets at once: a grid that starts walking adds dozens in
+  // one frame, and growing the band moves every entry.
+  if (normal_.capacity() < kRoom) normal_.reserve(kRoom);
+  auto [slot, handle] = ConnectionSlot::open();
+  normal_.push_back({id, std::move(fn), std::move(slot), false});
+  return std::move(handle);
 }
 
 Connection FrameScheduler::subscribeFirst(const ListenerId& id, Step fn) {
-  return add(first_, id, std::move(fn));
+  return add(first_, id, std::make_shared<Step>(std::move(fn)));
 }
 
 template <class Pred>
@@ -49,6 +64,7 @@ void FrameScheduler::sweep() {
   if (dispatching_) return;
   auto gone = [this](const Entry& e) {
     if (e.slot.live()) return false;
+    if (!e.counted) return true;
     if (auto it = entriesOf_.find(e.id); it != entriesOf_.end() && --it->second == 0) entriesOf_.erase(it);
     return true;
   };

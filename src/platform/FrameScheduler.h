@@ -24,6 +24,10 @@ class FrameScheduler {
   // A subscription of an identity already subscribed is not added again: the handle returned
   // shares the existing one.
   Connection subscribe(const ListenerId& id, Step fn);
+  // For a listener that leaves and rejoins all the time and knows it holds no live subscription
+  // when it calls: its step is made once, and its identity is not looked up (it must be one no
+  // one else subscribes with).
+  Connection subscribeNew(const ListenerId& id, std::shared_ptr<Step> fn);
   Connection subscribeFirst(const ListenerId& id, Step fn);
   void unsubscribe(const ListenerId& id);
   void unsubscribeAll(const void* owner);
@@ -38,19 +42,19 @@ class FrameScheduler {
     ListenerId id;
     std::shared_ptr<Step> fn;
     ConnectionSlot slot;
+    bool counted = true;  // in entriesOf_
   };
-  Connection add(std::vector<Entry>& band, const ListenerId& id, Step fn);
+  Connection add(std::vector<Entry>& band, const ListenerId& id, std::shared_ptr<Step> fn);
   void run(std::vector<Entry>& band);
   void sweep();
   template <class Pred>
   void drop(Pred pred);
   std::vector<Entry> first_, normal_;
   // How many entries of both bands (live or not yet swept) hold each identity: a new identity,
-  // the usual case, is added without looking through every subscriber.
+  // the usual case, is added without looking through every subscriber. Owners rarely hold
+  // more than one subscription, so the owner alone spreads the keys.
   struct IdHash {
-    size_t operator()(const ListenerId& id) const {
-      return std::hash<const void*>()(id.owner) ^ (std::hash<std::string>()(id.op) << 1);
-    }
+    size_t operator()(const ListenerId& id) const { return std::hash<const void*>()(id.owner); }
   };
   std::unordered_map<ListenerId, int, IdHash> entriesOf_;
   int dispatching_ = 0;

@@ -298,6 +298,56 @@ TEST(MultiTimer, OwnerDestroyedByItsOwnCallbackIsSafe) {
   EXPECT_EQ(stage->frames().size(), 0u);
 }
 
+// Sets leave the frame event when they empty and join it again at its end: the order in which
+// their timers fire follows the order they last joined in, however their timers are reused.
+TEST(MultiTimer, SetsThatEmptyAndRefillFireInTheOrderTheyRejoined) {
+  auto stage = prueba::escenario();
+  std::string log;
+  MultiTimer a, b, c;
+  auto cb = [&](char n) { return Callback(&log, std::string(1, n), [&log, n] { log += n; }); };
+  a.addTimer(2, cb('a'), "t");
+  b.addTimer(2, cb('b'), "t");
+  c.addTimer(2, cb('c'), "t");
+  prueba::frames(stage, 2);
+  EXPECT_EQ(log, "abc");
+  // b joins first; c, emptied by a remove, leaves at its next pass; then c and a join behind b.
+  b.addTimer(5, cb('b'), "t");
+  c.addTimer(5, cb('x'), "u");
+  c.removeTimer("u");
+  prueba::frames(stage, 1);
+  c.addTimer(2, cb('c'), "t");
+  a.addTimer(2, cb('a'), "t");
+  log.clear();
+  prueba::frames(stage, 4);
+  EXPECT_EQ(log, "cab");
+}
+
+// A removed timer's callback and what it holds go with the removal, and a timer someone still
+// holds is left as it was when a new one starts.
+TEST(MultiTimer, RemovedTimersLetTheirCallbackGoAndHeldOnesStayIntact) {
+  auto stage = prueba::escenario();
+  MultiTimer mt;
+  auto testigo = std::make_shared<int>(7);
+  std::weak_ptr<int> visto = testigo;
+  mt.addTimer(3, Callback(&mt, "uno", [t = std::move(testigo)] { (void)t; }), "uno");
+  mt.removeTimer("uno");
+  EXPECT_TRUE(visto.expired());
+
+  int calls = 0;
+  mt.addTimer(4, Callback(&mt, "dos", [&] { ++calls; }), "dos");
+  prueba::frames(stage, 1);
+  FrameTimerPtr guardado = mt.getTimer("dos");
+  ASSERT_TRUE(guardado);
+  mt.removeTimer("dos");
+  mt.addTimer(9, Callback(&mt, "tres", [&] { calls += 10; }), "tres");
+  EXPECT_EQ(guardado->ID, "dos");
+  EXPECT_EQ(guardado->nFrames, 4u);
+  EXPECT_EQ(guardado->contador, 1u);
+  EXPECT_NE(mt.getTimer("tres"), guardado);
+  prueba::frames(stage, 9);
+  EXPECT_EQ(calls, 10);
+}
+
 TEST(MultiTimer, WithoutAStageAddTimerIsAClearError) {
   brakmoor::Fotograma::setStage(nullptr);
   MultiTimer mt;

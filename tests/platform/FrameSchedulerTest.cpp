@@ -85,3 +85,44 @@ TEST(FrameScheduler, AnIdentityIsFoundAgainAfterItsEntriesComeAndGo) {
   EXPECT_EQ(log, "ce");
   EXPECT_EQ(f.size(), 2u);
 }
+
+// A listener that leaves and rejoins with one step made once keeps the same rules: it runs in
+// the order it joined in, from the next dispatch, and stops at once when its handle goes.
+TEST(FrameScheduler, SubscribeNewKeepsTheOrderRules) {
+  FrameScheduler f;
+  std::string log;
+  int ownerA, ownerB;
+  ListenerId a{&ownerA, "step"}, b{&ownerB, "step"};
+  auto pasoA = std::make_shared<FrameScheduler::Step>([&] { log += 'a'; });
+  Connection ha = f.subscribeNew(a, pasoA);
+  Connection hb = f.subscribe(b, [&] { log += 'b'; });
+  f.dispatch();
+  EXPECT_EQ(log, "ab");
+  ha.reset();
+  EXPECT_FALSE(f.isSubscribed(a));
+  ha = f.subscribeNew(a, pasoA);  // back in, at the end
+  log.clear();
+  f.dispatch();
+  EXPECT_EQ(log, "ba");
+  // Leaving and rejoining during a dispatch: stops at once, runs again from the next one.
+  Connection hc;
+  int ownerC;
+  bool mover = true;
+  hc = f.subscribe({&ownerC, "step"}, [&] {
+    log += 'c';
+    if (!mover) return;
+    mover = false;
+    ha.reset();
+    ha = f.subscribeNew(a, pasoA);
+  });
+  log.clear();
+  f.dispatch();  // b, a, c (which moves a behind itself)
+  f.dispatch();
+  EXPECT_EQ(log, "bacbca");
+  EXPECT_EQ(f.size(), 3u);
+  hc.reset();
+  ha.reset();
+  hb.reset();
+  f.dispatch();
+  EXPECT_EQ(f.size(), 0u);
+}

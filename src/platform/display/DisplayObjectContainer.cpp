@@ -68,10 +68,11 @@ int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
 void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
   int from = getChildIndex(child);
   if (from < 0) throw std::runtime_error("setChildIndex: not a child");
-  DisplayObjectPtr c = children_[from];
-  children_.erase(children_.begin() + from);
-  index = std::clamp(index, 0, numChildren());
-  children_.insert(children_.begin() + index, c);
+  // One shift of the children in between, rather than out and back in.
+  index = std::clamp(index, 0, numChildren() - 1);
+  const auto b = children_.begin();
+  if (index < from) std::rotate(b + index, b + from, b + from + 1);
+  else if (index > from) std::rotate(b + from, b + from + 1, b + index + 1);
 }
 
 DisplayObjectPtr DisplayObjectContainer::getChildAt(int index) const {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/SmallBlocks.h"
 #include "platform/tween/TweenClock.h"
 
 namespace plat {
@@ -12,6 +13,7 @@ namespace plat {
 namespace {
 struct Registry {
   std::vector<std::weak_ptr<SimpleTween>> tweens;
+  std::vector<std::weak_ptr<SimpleTween>> snapshot;  // the update's, empty between updates
 };
 
 // Never destroyed: objects torn down at exit may still remove their tweens.
@@ -21,7 +23,7 @@ Registry& registry() {
 }
 }  // namespace
 
-SimpleTween::SimpleTween(const DisplayObjectPtr& target, TweenProperty property, Transition easing,
+SimpleTween::SimpleTween(Clave, const DisplayObjectPtr& target, TweenProperty property, Transition easing,
                          double begin, double finish, double duration)
     : target_(target),
       property_(property),
@@ -35,8 +37,7 @@ std::shared_ptr<SimpleTween> SimpleTween::create(const DisplayObjectPtr& target,
                                                  TweenProperty property, Transition easing,
                                                  double begin, double finish, double duration) {
   if (!target) throw std::runtime_error("SimpleTween::create: no target");
-  std::shared_ptr<SimpleTween> tw(
-      new SimpleTween(target, property, easing, begin, finish, duration));
+  auto tw = makeSmallShared<SimpleTween>(Clave{}, target, property, easing, begin, finish, duration);
   tw->start();
   return tw;
 }
@@ -101,12 +102,15 @@ void SimpleTween::step(double seconds) {
 
 void SimpleTween::advanceAll(double seconds) {
   Registry& reg = registry();
-  // A snapshot: tweens created by handlers first move in the next update.
-  const auto snapshot = reg.tweens;
+  // A snapshot: tweens created by handlers first move in the next update. Its list is kept
+  // from one update to the next (updates do not nest).
+  auto& snapshot = reg.snapshot;
+  snapshot.assign(reg.tweens.begin(), reg.tweens.end());
   for (const auto& w : snapshot) {
     // Held for the whole step: a handler may drop the owner's last reference.
     if (auto tw = w.lock()) tw->step(seconds);
   }
+  snapshot.clear();
   std::erase_if(reg.tweens, [](const auto& w) { return w.expired(); });
 }
 

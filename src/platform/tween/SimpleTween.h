@@ -23,6 +23,13 @@ class SimpleTween : public std::enable_shared_from_this<SimpleTween> {
   static std::shared_ptr<SimpleTween> create(const DisplayObjectPtr& target, TweenProperty property,
                                              Transition easing, double begin, double finish,
                                              double duration);
+  // For create() alone (make_shared needs a public constructor).
+  class Clave {
+    friend class SimpleTween;
+    Clave() = default;
+  };
+  SimpleTween(Clave, const DisplayObjectPtr& target, TweenProperty property, Transition easing,
+              double begin, double finish, double duration);
   SimpleTween(const SimpleTween&) = delete;
   SimpleTween& operator=(const SimpleTween&) = delete;
 
@@ -60,8 +67,6 @@ class SimpleTween : public std::enable_shared_from_this<SimpleTween> {
   // Stops every tween and forgets it; a later start() or yoyo() drives it again.
   static void resetAll();
 
-  SimpleTween(const DisplayObjectPtr& target, TweenProperty property, Transition easing,
-              double begin, double finish, double duration);
   void enroll();
   void restart();
   void step(double seconds);

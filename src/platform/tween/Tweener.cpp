@@ -52,6 +52,8 @@ struct Registry {
   // Dropped tweens are destroyed only once the list is consistent again: their callbacks may
   // hold the last reference to an object whose destructor removes tweens.
   void sweep() {
+    // Most calls find nothing to drop (every kill of a tile asks): no new lists then.
+    if (std::none_of(tweens.begin(), tweens.end(), [](const auto& t) { return t->gone(); })) return;
     std::vector<std::unique_ptr<Tween>> keep, dropped;
     keep.reserve(tweens.size());
     for (auto& t : tweens) {

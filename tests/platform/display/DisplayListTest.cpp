@@ -1,7 +1,10 @@
 // The display-list rules the game's arithmetic depends on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/Stage.h"
 #include "platform/display/Bitmap.h"
@@ -114,6 +117,32 @@ TEST(ChildOrder, SetChildIndexRemovesThenInsertsInTheShortenedList) {
   other->addChild(n[2]);  // reparenting detaches
   EXPECT_EQ(order(), "edab");
   EXPECT_EQ(n[2]->parent(), other.get());
+}
+
+// Every move of every child, with targets past both ends, lands where taking the child out and
+// putting it back at the clamped index would.
+TEST(ChildOrder, SetChildIndexMatchesOutAndBackInForEveryMove) {
+  constexpr int kN = 5;
+  for (int from = 0; from < kN; ++from)
+    for (int to = -2; to <= kN + 1; ++to) {
+      auto c = std::make_shared<Sprite>();
+      std::vector<std::shared_ptr<Shape>> n;
+      std::string esperado;
+      for (int i = 0; i < kN; ++i) {
+        n.push_back(box(0, 0, 1, 1));
+        n.back()->name = std::string(1, char('a' + i));
+        c->addChild(n.back());
+        esperado += n.back()->name;
+      }
+      const char movido = esperado[static_cast<size_t>(from)];
+      esperado.erase(static_cast<size_t>(from), 1);
+      esperado.insert(static_cast<size_t>(std::clamp(to, 0, kN - 1)), 1, movido);
+      c->setChildIndex(n[static_cast<size_t>(from)].get(), to);
+      std::string orden;
+      for (auto& k : c->children()) orden += k->name;
+      EXPECT_EQ(orden, esperado) << "from " << from << " to " << to;
+      EXPECT_EQ(n[static_cast<size_t>(from)]->parent(), c.get());
+    }
 }
 
 TEST(ChildOrder, AddedFiresInCaptureOnAncestorsButNotOnMoves) {

@@ -1,0 +1,54 @@
+#pragma once
+// Fixed-size blocks for the small objects the game makes and drops by the hundred in one frame
+// (timers, callbacks, tweens of a grid advancing one row): a free list per size, fed from slabs
+// that are never given back. Once the general heap's per-size caches run dry, each of those
+// allocations costs it a search of its bins; here it is a pop or a bump.
+//
+// Each thread has its own lists (a block may be freed on another thread: it then serves that
+// one). Under AddressSanitizer a free block is poisoned, so a use after free is still caught.
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <utility>
+
+namespace plat {
+
+namespace small_blocks {
+// Blocks come in steps of kStep bytes up to kLargest; anything else goes to the general heap.
+constexpr size_t kStep = 16;
+constexpr size_t kLargest = 256;
+void* take(size_t bytes);
+void give(void* p, size_t bytes) noexcept;
+// Blocks of this size on this thread's free list (tests).
+size_t freeCount(size_t bytes);
+}  // namespace small_blocks
+
+template <class T>
+struct SmallBlockAllocator {
+  using value_type = T;
+  SmallBlockAllocator() = default;
+  template <class U>
+  SmallBlockAllocator(const SmallBlockAllocator<U>&) noexcept {}
+
+  static constexpr bool kPooled = sizeof(T) <= small_blocks::kLargest &&
+                                  alignof(T) <= alignof(std::max_align_t);
+
+  T* allocate(size_t n) {
+    if (kPooled && n == 1) return static_cast<T*>(small_blocks::take(sizeof(T)));
+    return static_cast<T*>(::operator new(n * sizeof(T)));
+  }
+  void deallocate(T* p, size_t n) noexcept {
+    if (kPooled && n == 1) small_blocks::give(p, sizeof(T));
+    else ::operator delete(p);
+  }
+  template <class U>
+  bool operator==(const SmallBlockAllocator<U>&) const noexcept { return true; }
+};
+
+// std::make_shared with the object and its count in one small block.
+template <class T, class... Args>
+std::shared_ptr<T> makeSmallShared(Args&&... args) {
+  return std::allocate_shared<T>(SmallBlockAllocator<T>{}, std::forward<Args>(args)...);
+}
+
+}  // namespace plat

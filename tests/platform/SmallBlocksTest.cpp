@@ -1,0 +1,67 @@
+// The free lists behind the small shared objects: a freed block serves the next object of its
+// size, sizes do not mix, and what does not fit goes to the general heap.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/SmallBlocks.h"
+
+using namespace plat;
+
+namespace {
+
+struct Contado {
+  static inline int vivos = 0;
+  std::string texto;
+  explicit Contado(std::string t) : texto(std::move(t)) { ++vivos; }
+  ~Contado() { --vivos; }
+};
+
+TEST(SmallBlocks, AFreedBlockServesTheNextOfItsSizeOnly) {
+  void* a = small_blocks::take(40);
+  void* b = small_blocks::take(40);
+  EXPECT_NE(a, b);
+  const size_t libres48 = small_blocks::freeCount(48);
+  small_blocks::give(a, 40);
+  EXPECT_EQ(small_blocks::freeCount(48), libres48 + 1);  // 40 bytes take a 48-byte block
+  void* otro = small_blocks::take(100);                  // another size: not that block
+  EXPECT_NE(otro, a);
+  EXPECT_EQ(small_blocks::take(33), a);  // same size class: the freed block, last in first out
+  small_blocks::give(a, 33);
+  small_blocks::give(b, 40);
+  small_blocks::give(otro, 100);
+}
+
+TEST(SmallBlocks, SharedObjectsLiveAndDieAsWithMakeShared) {
+  {
+    auto p = makeSmallShared<Contado>("uno");
+    std::weak_ptr<Contado> w = p;
+    EXPECT_EQ(p->texto, "uno");
+    EXPECT_EQ(Contado::vivos, 1);
+    p.reset();
+    EXPECT_EQ(Contado::vivos, 0);
+    EXPECT_TRUE(w.expired());
+  }
+  // Blocks are reused many times over without mixing up objects.
+  std::array<std::shared_ptr<Contado>, 64> vivos;
+  for (int vuelta = 0; vuelta < 3; ++vuelta) {
+    for (size_t i = 0; i < vivos.size(); ++i) vivos[i] = makeSmallShared<Contado>(std::to_string(i));
+    for (size_t i = 0; i < vivos.size(); ++i) EXPECT_EQ(vivos[i]->texto, std::to_string(i));
+    for (auto& v : vivos) v.reset();
+  }
+  EXPECT_EQ(Contado::vivos, 0);
+}
+
+TEST(SmallBlocks, LargeObjectsUseTheGeneralHeap) {
+  struct Grande {
+    std::array<char, 1024> datos{};
+  };
+  static_assert(!SmallBlockAllocator<Grande>::kPooled);
+  auto g = makeSmallShared<Grande>();
+  g->datos[1023] = 'x';
+  EXPECT_EQ(g->datos[1023], 'x');
+}
+
+}  // namespace
