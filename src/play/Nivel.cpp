@@ -257,7 +257,7 @@ ObjetoPtr Nivel::anadirObjeto(int id_Objeto, int posX, int posY, bool fueraPanta
   auto objeto = CodigosCelda::crearObjeto(id_Objeto);
   if (!objeto) return nullptr;
   objeto->x = Escenario::xColumna(posX);
-  auto* enemigo = dynamic_cast<Enemigo*>(objeto.get());
+  auto* enemigo = objeto->comoEnemigo();
   if (fueraPantalla && enemigo) {
     objeto->y = -objeto->height();
     enemigo->ordenarAvance(static_cast<int>(game.AREA_Y1));
@@ -266,8 +266,8 @@ ObjetoPtr Nivel::anadirObjeto(int id_Objeto, int posX, int posY, bool fueraPanta
     objeto->y = Escenario::yFila(posY);
   }
   Escenario::ponerEnCelda(static_cast<uint32_t>(indice), objeto);
-  if (auto* c = dynamic_cast<BossCasilla*>(objeto.get()); c && indice == 22)
-    c->esObjetivoProyectilMagico = true;
+  if (indice == 22 && objeto->esBossCasilla())
+    static_cast<BossCasilla&>(*objeto).esObjetivoProyectilMagico = true;
   // A big boss's row-3 objects go just above the boss, which reaches down over them.
   if (game.MAIN) {
     const int marcador = filaDepth(posY);
