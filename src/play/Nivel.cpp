@@ -1,6 +1,9 @@
 #include "play/Nivel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 #include <stdexcept>
 
 #include "core/Fotograma.h"
@@ -205,12 +208,44 @@ void Nivel::crearHUD() {
 void Nivel::crearEnemigos() {
   auto& grid = Escenario::de(game).escenario_array;
   if (grid.size() < Escenario::NUM_CELDAS) grid.resize(Escenario::NUM_CELDAS);
+  // Made from the last cell to the first (the draws and the registries follow that order).
+  std::vector<std::pair<ObjetoPtr, int>> hechos;  // and its row
+  hechos.reserve(Escenario::NUM_CELDAS);
   for (int i = static_cast<int>(Escenario::NUM_CELDAS) - 1; i >= 0; --i) {
     if (i >= static_cast<int>(formacionInicial_array.size())) {
       Escenario::ponerEnCelda(static_cast<uint32_t>(i), nullptr);
       continue;
     }
-    anadirObjeto(formacionInicial_array[static_cast<size_t>(i)], Escenario::columna(i), Escenario::fila(i));
+    if (auto o = colocarObjeto(formacionInicial_array[static_cast<size_t>(i)], Escenario::columna(i),
+                               Escenario::fila(i), false))
+      hechos.emplace_back(std::move(o), Escenario::fila(i));
+  }
+  // Shown as anadirObjeto would have shown each as it was made, just above its anchor, so that
+  // a row reads left to right; put in from the first cell on, each after those of its anchor
+  // already there, the display list is the same without shifting the whole grid every time.
+  if (auto& MAIN = game.MAIN) {
+    struct Puesto {
+      const plat::DisplayObject* ancla;  // nullptr: on top
+      int indice;                        // the anchor's index in MAIN
+      int puestos;                       // its objects so far
+    };
+    std::vector<Puesto> anclas;
+    for (auto it = hechos.rbegin(); it != hechos.rend(); ++it) {
+      const plat::DisplayObject* ancla = anclaEnMain(it->second, false);
+      auto p = std::find_if(anclas.begin(), anclas.end(), [&](const Puesto& a) { return a.ancla == ancla; });
+      if (p == anclas.end()) p = anclas.insert(anclas.end(), {ancla, -1, 0});
+      // The index follows the insertions; anything else that moved the anchor is looked up.
+      const auto& hijos = MAIN->children();
+      if (ancla && (p->indice < 0 || p->indice >= static_cast<int>(hijos.size()) ||
+                    hijos[static_cast<size_t>(p->indice)].get() != ancla))
+        p->indice = MAIN->getChildIndex(ancla);
+      // On top, the later-made go below the earlier.
+      const int indice = ancla ? p->indice + 1 + p->puestos : MAIN->numChildren() - p->puestos;
+      MAIN->addChildAt(it->first, indice);
+      ++p->puestos;
+      for (Puesto& a : anclas)
+        if (a.ancla && a.indice >= indice) ++a.indice;
+    }
   }
   Escenario::calcularVecinos();
 }
@@ -250,6 +285,15 @@ void Nivel::crearFlechaInteractiva() {
 // ---- Object factory -----------------------------------------------------------------------------
 
 ObjetoPtr Nivel::anadirObjeto(int id_Objeto, int posX, int posY, bool fueraPantalla) {
+  auto objeto = colocarObjeto(id_Objeto, posX, posY, fueraPantalla);
+  if (objeto && game.MAIN) {
+    const plat::DisplayObject* ancla = anclaEnMain(posY, fueraPantalla);
+    game.MAIN->addChildAt(objeto, ancla ? game.MAIN->getChildIndex(ancla) + 1 : game.MAIN->numChildren());
+  }
+  return objeto;
+}
+
+ObjetoPtr Nivel::colocarObjeto(int id_Objeto, int posX, int posY, bool fueraPantalla) {
   if (id_Objeto == 0) return nullptr;
   const int indice = Escenario::indice(posX, posY);
   if (Escenario::celda(indice))
@@ -268,16 +312,16 @@ ObjetoPtr Nivel::anadirObjeto(int id_Objeto, int posX, int posY, bool fueraPanta
   Escenario::ponerEnCelda(static_cast<uint32_t>(indice), objeto);
   if (indice == 22 && objeto->esBossCasilla())
     static_cast<BossCasilla&>(*objeto).esObjetivoProyectilMagico = true;
-  // A big boss's row-3 objects go just above the boss, which reaches down over them.
-  if (game.MAIN) {
-    const int marcador = filaDepth(posY);
-    if (game.boss && game.boss->big && posY == 3 && !fueraPantalla &&
-        game.boss->parent() == game.MAIN.get())
-      game.MAIN->addChildAt(objeto, game.MAIN->getChildIndex(game.boss.get()) + 1);
-    else
-      game.MAIN->addChildAt(objeto, marcador >= 0 ? marcador + 1 : game.MAIN->numChildren());
-  }
   return objeto;
+}
+
+plat::DisplayObject* Nivel::anclaEnMain(int posY, bool fueraPantalla) const {
+  // A big boss's row-3 objects go just above the boss, which reaches down over them.
+  if (game.boss && game.boss->big && posY == 3 && !fueraPantalla && game.boss->parent() == game.MAIN.get())
+    return game.boss.get();
+  if (posY < 0 || posY >= static_cast<int>(depthsFila.size())) return nullptr;
+  plat::DisplayObject* marcador = depthsFila[static_cast<size_t>(posY)].get();
+  return game.MAIN && marcador->parent() == game.MAIN.get() ? marcador : nullptr;
 }
 
 void Nivel::addBoss(uint32_t id_Boss, int vida, int posX, int posY) {

@@ -18,6 +18,8 @@ void DisplayObjectContainer::insert(const DisplayObjectPtr& child, int index) {
   DisplayObjectPtr keep = child;  // stays alive while it changes parent
   if (child->parent_) child->parent_->removeChild(child.get());
   index = std::clamp(index, 0, numChildren());
+  // Most containers that get a child get a second (a tile and its hit area): one allocation.
+  if (children_.capacity() == 0) children_.reserve(2);
   children_.insert(children_.begin() + index, keep);
   keep->parent_ = this;
   if (!moving) dispatchAdded(*keep);
