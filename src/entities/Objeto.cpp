@@ -77,8 +77,12 @@ void Objeto::calcularClases() const {
   // A handful of kinds (and the bases seen while constructing): a short list beats a map.
   static std::vector<ClasesDeTipo> tabla;
   const std::type_info& tipo = typeid(*this);
-  auto it = std::find_if(tabla.begin(), tabla.end(),
-                         [&](const ClasesDeTipo& c) { return c.tipo == &tipo; });
+  // A grid is built kind by kind more often than not: the last kind found is tried first.
+  static size_t ultimo = 0;
+  auto it = ultimo < tabla.size() && tabla[ultimo].tipo == &tipo
+                ? tabla.begin() + static_cast<std::ptrdiff_t>(ultimo)
+                : std::find_if(tabla.begin(), tabla.end(),
+                               [&](const ClasesDeTipo& c) { return c.tipo == &tipo; });
   if (it == tabla.end()) {
     auto* e = dynamic_cast<const Enemigo*>(this);
     auto* b = dynamic_cast<const OrcoBomba*>(this);
@@ -88,6 +92,7 @@ void Objeto::calcularClases() const {
     tabla.push_back({&tipo, clases, e ? desplazamiento(this, e) : 0, b ? desplazamiento(this, b) : 0});
     it = tabla.end() - 1;
   }
+  ultimo = static_cast<size_t>(it - tabla.begin());
   char* propio = const_cast<char*>(reinterpret_cast<const char*>(this));
   clases_ = it->clases;
   enemigo_ = (clases_ & kEnemigo) ? propio + it->enemigo : nullptr;

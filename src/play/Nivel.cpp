@@ -224,27 +224,27 @@ void Nivel::crearEnemigos() {
   // a row reads left to right; put in from the first cell on, each after those of its anchor
   // already there, the display list is the same without shifting the whole grid every time.
   if (auto& MAIN = game.MAIN) {
-    struct Puesto {
-      const plat::DisplayObject* ancla;  // nullptr: on top
-      int indice;                        // the anchor's index in MAIN
-      int puestos;                       // its objects so far
-    };
-    std::vector<Puesto> anclas;
+    const plat::DisplayObject* ancla = nullptr;
+    int fila = -1, indiceAncla = 0, puestos = 0, enCima = 0;
     for (auto it = hechos.rbegin(); it != hechos.rend(); ++it) {
-      const plat::DisplayObject* ancla = anclaEnMain(it->second, false);
-      auto p = std::find_if(anclas.begin(), anclas.end(), [&](const Puesto& a) { return a.ancla == ancla; });
-      if (p == anclas.end()) p = anclas.insert(anclas.end(), {ancla, -1, 0});
-      // The index follows the insertions; anything else that moved the anchor is looked up.
-      const auto& hijos = MAIN->children();
-      if (ancla && (p->indice < 0 || p->indice >= static_cast<int>(hijos.size()) ||
-                    hijos[static_cast<size_t>(p->indice)].get() != ancla))
-        p->indice = MAIN->getChildIndex(ancla);
-      // On top, the later-made go below the earlier.
-      const int indice = ancla ? p->indice + 1 + p->puestos : MAIN->numChildren() - p->puestos;
+      if (it->second != fila) {
+        fila = it->second;
+        ancla = anclaEnMain(fila, false);
+        indiceAncla = -1;
+        puestos = 0;
+      }
+      int indice;
+      if (ancla) {
+        // Looked up again only when something else moved it.
+        const auto& hijos = MAIN->children();
+        if (indiceAncla < 0 || indiceAncla >= static_cast<int>(hijos.size()) ||
+            hijos[static_cast<size_t>(indiceAncla)].get() != ancla)
+          indiceAncla = MAIN->getChildIndex(ancla);
+        indice = indiceAncla + 1 + puestos++;
+      } else {
+        indice = MAIN->numChildren() - enCima++;  // on top, the later-made go below the earlier
+      }
       MAIN->addChildAt(it->first, indice);
-      ++p->puestos;
-      for (Puesto& a : anclas)
-        if (a.ancla && a.indice >= indice) ++a.indice;
     }
   }
   Escenario::calcularVecinos();

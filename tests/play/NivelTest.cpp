@@ -6,6 +6,7 @@
 
 #include "NivelFijo.h"
 #include "Soporte.h"
+#include "entities/Boss.h"
 #include "entities/Enemigo.h"
 #include "entities/Escenario.h"
 #include "entities/Mago.h"
@@ -118,7 +119,9 @@ TEST(Nivel, TheBuildShowsEachRowsObjectsJustAboveItsAnchorLeftToRight) {
       for (int columna = 0; columna < 9; ++columna) {
         const auto o = Escenario::celda(fila * 9 + columna);
         ASSERT_EQ(o != nullptr, grid[static_cast<size_t>(fila * 9 + columna)] != 0);
-        if (o) EXPECT_EQ(p.MAIN->getChildIndex(o.get()), siguiente++) << fila << ", " << columna;
+        if (o) {
+          EXPECT_EQ(p.MAIN->getChildIndex(o.get()), siguiente++) << fila << ", " << columna;
+        }
       }
     }
   }

@@ -131,3 +131,55 @@ TEST(ChildOrder, AddedFiresInCaptureOnAncestorsButNotOnMoves) {
   mid->addChild(a);  // a move, not an addition
   EXPECT_EQ(added, 2);
 }
+
+TEST(ChildOrder, AddedReachesOnlyNodesListeningToItWhileTheyDo) {
+  auto root = std::make_shared<Sprite>();
+  int added = 0, pressed = 0;
+  auto otra = root->addEventListener(EventType::MouseDown, {root.get(), "press"},
+                                     [&](Event&) { ++pressed; });
+  root->addChild(box(0, 0, 1, 1));
+  EXPECT_EQ(added, 0);
+  {
+    auto listener = root->addEventListener(EventType::Added, {root.get(), "handleAdded"},
+                                           [&](Event&) { ++added; });
+    EXPECT_TRUE(root->hasEventListener(EventType::Added));
+    root->addChild(box(0, 0, 1, 1));
+    EXPECT_EQ(added, 1);
+  }
+  EXPECT_FALSE(root->hasEventListener(EventType::Added));  // its connection went
+  root->addChild(box(0, 0, 1, 1));
+  EXPECT_EQ(added, 1);
+  EXPECT_TRUE(root->hasEventListener(EventType::MouseDown));
+  EXPECT_FALSE(root->hasEventListener(EventType::MouseUp));
+  EXPECT_EQ(pressed, 0);
+}
+
+// The first rectangle lives in the shape, the rest beside it: the list reads the same either way.
+TEST(ShapeFills, OneTwoAndThreeRectanglesAndAClear) {
+  Shape s;
+  EXPECT_TRUE(s.fills().empty());
+  EXPECT_FALSE(s.localBounds());
+  s.beginFill(0x112233, 0.5);
+  s.drawRect(1, 2, 3, 4);
+  ASSERT_EQ(s.fills().size(), 1u);
+  EXPECT_EQ(s.fills()[0].rgb, 0x112233u);
+  EXPECT_DOUBLE_EQ(s.fills()[0].alpha, 0.5);
+  s.beginFill(0x445566);
+  s.drawRect(10, 0, 5, 5);
+  s.drawRect(-5, 0, 1, 1);
+  ASSERT_EQ(s.fills().size(), 3u);
+  EXPECT_DOUBLE_EQ(s.fills()[0].rect.x, 1);
+  EXPECT_EQ(s.fills()[0].rgb, 0x112233u);
+  EXPECT_DOUBLE_EQ(s.fills()[1].rect.x, 10);
+  EXPECT_EQ(s.fills()[2].rgb, 0x445566u);
+  EXPECT_DOUBLE_EQ(s.localBounds()->x, -5);
+  EXPECT_DOUBLE_EQ(s.localBounds()->w, 20);
+  EXPECT_TRUE(s.hitsOwnContent({12, 1}));
+  s.clear();
+  EXPECT_TRUE(s.fills().empty());
+  EXPECT_FALSE(s.hitsOwnContent({12, 1}));
+  s.drawRect(7, 7, 1, 1);
+  ASSERT_EQ(s.fills().size(), 1u);
+  EXPECT_DOUBLE_EQ(s.fills()[0].rect.x, 7);
+  EXPECT_EQ(s.fills()[0].rgb, 0x445566u);
+}
