@@ -32,7 +32,7 @@ void TextoContador::escribir(plat::TextField& campo, const std::string& texto) {
 void TextoContador::prepararFuente() {
   auto campo = std::make_shared<plat::TextField>();
   campo->setTextFormat(formato());
-  campo->setText("0123456789");
+  campo->setText("0123456789+-/:OK");  // the counters and the aims ("3+", "1/5", "01:30", "OK")
   campo->setTextFormat(formato(kTamanoInfinito));
   campo->setText(kInfinito);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <span>
 #include <utility>
 #include <vector>
 #include <stdexcept>
@@ -220,34 +222,46 @@ void Nivel::crearEnemigos() {
                                Escenario::fila(i), false))
       hechos.emplace_back(std::move(o), Escenario::fila(i));
   }
-  // Shown as anadirObjeto would have shown each as it was made, just above its anchor, so that
-  // a row reads left to right; put in from the first cell on, each after those of its anchor
-  // already there, the display list is the same without shifting the whole grid every time.
-  if (auto& MAIN = game.MAIN) {
-    const plat::DisplayObject* ancla = nullptr;
-    int fila = -1, indiceAncla = 0, puestos = 0, enCima = 0;
-    for (auto it = hechos.rbegin(); it != hechos.rend(); ++it) {
-      if (it->second != fila) {
-        fila = it->second;
-        ancla = anclaEnMain(fila, false);
-        indiceAncla = -1;
-        puestos = 0;
+  if (game.MAIN) mostrarRejilla(hechos);
+  Escenario::calcularVecinos();
+}
+
+void Nivel::mostrarRejilla(const std::vector<std::pair<ObjetoPtr, int>>& hechos) {
+  // As anadirObjeto would have shown each as it was made, just above its anchor, so that a row
+  // reads left to right: a row at a time, from the anchor lowest in the list to the highest, so
+  // that no row's insertion moves an anchor still to come.
+  auto& MAIN = game.MAIN;
+  struct Fila {
+    int indice;  // of its anchor in MAIN
+    size_t desde, hasta;
+  };
+  std::vector<plat::DisplayObjectPtr> orden;  // from the first cell to the last
+  orden.reserve(hechos.size());
+  std::vector<Fila> filas;
+  bool anclados = true;
+  for (auto it = hechos.rbegin(); it != hechos.rend(); ++it) {
+    if (it == hechos.rbegin() || it->second != std::prev(it)->second) {
+      const plat::DisplayObject* ancla = anclaEnMain(it->second, false);
+      if (!ancla) {
+        anclados = false;
+        break;
       }
-      int indice;
-      if (ancla) {
-        // Looked up again only when something else moved it.
-        const auto& hijos = MAIN->children();
-        if (indiceAncla < 0 || indiceAncla >= static_cast<int>(hijos.size()) ||
-            hijos[static_cast<size_t>(indiceAncla)].get() != ancla)
-          indiceAncla = MAIN->getChildIndex(ancla);
-        indice = indiceAncla + 1 + puestos++;
-      } else {
-        indice = MAIN->numChildren() - enCima++;  // on top, the later-made go below the earlier
-      }
-      MAIN->addChildAt(it->first, indice);
+      filas.push_back({MAIN->getChildIndex(ancla), orden.size(), orden.size()});
+    }
+    orden.push_back(it->first);
+    filas.back().hasta = orden.size();
+  }
+  if (anclados) {
+    std::sort(filas.begin(), filas.end(), [](const Fila& a, const Fila& b) { return a.indice > b.indice; });
+    for (const Fila& f : filas)
+      MAIN->addChildrenAt(std::span(orden).subspan(f.desde, f.hasta - f.desde), f.indice + 1);
+  } else {
+    // Some row without its marker: each as it was made, on top when it has no anchor.
+    for (auto& [o, fila] : hechos) {
+      const plat::DisplayObject* ancla = anclaEnMain(fila, false);
+      MAIN->addChildAt(o, ancla ? MAIN->getChildIndex(ancla) + 1 : MAIN->numChildren());
     }
   }
-  Escenario::calcularVecinos();
 }
 
 void Nivel::crearTabla() {
