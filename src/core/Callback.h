@@ -80,10 +80,14 @@ class Vigencia {
     });
   }
   // Expires when the object does, for callbacks that only guard part of what they do.
-  std::weak_ptr<const bool> testigo() const { return vivo_; }
+  std::weak_ptr<const bool> testigo() const {
+    // Made on first use: most objects a level builds hand out no callback in that frame.
+    if (!vivo_) vivo_ = std::make_shared<const bool>(true);
+    return vivo_;
+  }
 
  private:
-  std::shared_ptr<const bool> vivo_ = std::make_shared<const bool>(true);
+  mutable std::shared_ptr<const bool> vivo_;
 };
 
 }  // namespace brakmoor

@@ -10,6 +10,7 @@
 
 #include "core/Idioma.h"
 #include "core/Sonido.h"
+#include "core/TextoContador.h"
 #include "core/Tile.h"
 #include "platform/display/TextField.h"
 #include "services/ANEAdsControl.h"
@@ -123,6 +124,7 @@ void Game::inicio() {
   setListenersActivos();
   paso("setVersion");
   setVersion();
+  TextoContador::prepararFuente();
   paso("inicioMenuPrincipal");
   inicioMenuPrincipal();
 }

@@ -193,7 +193,14 @@ std::string Game::formatearReloj(double frames) const {
   if (!(r > 0)) throw std::logic_error("Game - formatearReloj: no stage frame rate");
   double segundos = std::trunc(std::fmod(frames / r, 60));
   double minutos = std::trunc(frames / r / 60);
-  auto dos = [](double v) { return fmt::format("{}{:.0f}", v < 10 ? "0" : "", v); };
+  auto dos = [](double v) {
+    // Whole minutes and seconds print as integers; the float formatter only for what is not one.
+    if (!std::signbit(v) && v < 1e9) {
+      std::string s = std::to_string(static_cast<long>(v));
+      return v < 10 ? "0" + s : s;
+    }
+    return fmt::format("{}{:.0f}", v < 10 ? "0" : "", v);
+  };
   return dos(minutos) + ":" + dos(segundos);
 }
 

@@ -150,7 +150,9 @@ struct MultiTimer::Estado : std::enable_shared_from_this<Estado> {
   }
 };
 
-MultiTimer::MultiTimer() : estado_(plat::makeSmallShared<Estado>()) { ++gVivos; }
+// The state comes with the first timer: most sets (every tile's, every grid object's) get none
+// in the frame that makes them, and a set without state has no timers and no subscription.
+MultiTimer::MultiTimer() { ++gVivos; }
 
 MultiTimer::~MultiTimer() {
   removeAll();
@@ -161,6 +163,7 @@ int MultiTimer::vivos() { return gVivos; }
 
 void MultiTimer::addTimer(uint32_t nFrames, Callback callAtFinish, const std::string& ID,
                           bool prioridad) {
+  if (!estado_) estado_ = plat::makeSmallShared<Estado>();
   estado_->suscribir();
   if (auto t = estado_->primero(ID); t && t->isEqual(nFrames, callAtFinish, ID)) {
     t->finished = false;
@@ -172,18 +175,21 @@ void MultiTimer::addTimer(uint32_t nFrames, Callback callAtFinish, const std::st
 }
 
 void MultiTimer::removeTimer(const std::string& ID) {
+  if (!estado_) return;
   auto& ts = estado_->timers;
   auto it = std::find_if(ts.begin(), ts.end(), [&](const FrameTimerPtr& t) { return t->ID == ID; });
   if (it != ts.end()) estado_->quitar(it);
 }
 
 void MultiTimer::removeAll() {
+  if (!estado_) return;
   for (auto& t : estado_->timers) t->held_ = false;
   estado_->timers.clear();
   estado_->desuscribir();
 }
 
 bool MultiTimer::finish(const std::string& ID) {
+  if (!estado_) return false;
   auto t = estado_->primero(ID);
   if (!t) return false;
   t->callFunction();
@@ -192,41 +198,51 @@ bool MultiTimer::finish(const std::string& ID) {
 }
 
 void MultiTimer::pause(const std::string& ID) {
+  if (!estado_) return;
   if (auto t = estado_->primero(ID)) t->pausado = true;
 }
 
 void MultiTimer::resume(const std::string& ID) {
+  if (!estado_) return;
   if (auto t = estado_->primero(ID)) t->pausado = false;
 }
 
 void MultiTimer::reset(const std::string& ID) {
+  if (!estado_) return;
   if (auto t = estado_->primero(ID)) t->reset();
 }
 
-bool MultiTimer::exists(const std::string& ID) const { return estado_->primero(ID) != nullptr; }
+bool MultiTimer::exists(const std::string& ID) const {
+  return estado_ && estado_->primero(ID) != nullptr;
+}
 
 bool MultiTimer::isFinished(const std::string& ID) const {
+  if (!estado_) return false;
   auto t = estado_->primero(ID);
   return t && t->finished;
 }
 
-FrameTimerPtr MultiTimer::getTimer(const std::string& ID) const { return estado_->primero(ID); }
+FrameTimerPtr MultiTimer::getTimer(const std::string& ID) const {
+  return estado_ ? estado_->primero(ID) : nullptr;
+}
 
 void MultiTimer::pauseAll() {
-  if (estado_->timers.empty()) return;
+  if (!estado_ || estado_->timers.empty()) return;
   for (auto& t : estado_->timers)
     if (!t->prioridad) t->pausado = true;
   estado_->desuscribir();
 }
 
 void MultiTimer::resumeAll() {
-  if (estado_->timers.empty()) return;
+  if (!estado_ || estado_->timers.empty()) return;
   for (auto& t : estado_->timers) t->pausado = false;
   estado_->suscribir();
 }
 
-uint32_t MultiTimer::nTimers() const { return static_cast<uint32_t>(estado_->timers.size()); }
+uint32_t MultiTimer::nTimers() const {
+  return estado_ ? static_cast<uint32_t>(estado_->timers.size()) : 0u;
+}
 
-bool MultiTimer::subscribed() const { return estado_->suscrito; }
+bool MultiTimer::subscribed() const { return estado_ && estado_->suscrito; }
 
 }  // namespace brakmoor

@@ -1,5 +1,7 @@
 #include "core/TextoContador.h"
 
+#include <memory>
+
 #include "core/Game.h"
 
 namespace brakmoor {
@@ -25,6 +27,14 @@ void TextoContador::escribir(plat::TextField& campo, const std::string& texto) {
   campo.setText(texto);
   campo.setTextFormat(formato(ahora ? kTamanoInfinito : TAMANO));
   if (antes != ahora) campo.y += ahora ? -kAlzaInfinito : kAlzaInfinito;
+}
+
+void TextoContador::prepararFuente() {
+  auto campo = std::make_shared<plat::TextField>();
+  campo->setTextFormat(formato());
+  campo->setText("0123456789+-/:OK");  // the counters and the aims ("3+", "1/5", "01:30", "OK")
+  campo->setTextFormat(formato(kTamanoInfinito));
+  campo->setText(kInfinito);
 }
 
 }  // namespace brakmoor

@@ -16,6 +16,10 @@ class TextoContador {
   // Writes texto into campo. "∞" takes a larger size and a lift; any other text goes back to the
   // counters' size and place.
   static void escribir(plat::TextField& campo, const std::string& texto);
+  // Measures the counters' characters and "∞" at their sizes once, at start-up: the first
+  // level's HUD then finds their widths ready instead of loading the glyphs in the frame that
+  // builds it.
+  static void prepararFuente();
 
   TextoContador() = delete;
 };

@@ -50,9 +50,14 @@ void nada(const Objeto&, nlohmann::json&) {}
 }  // namespace
 
 void EstadoOrcos::registrar() {
+  static bool hecho = false;
+  static unsigned long desde = 0;
+  if (hecho && desde == plat::StateDump::removals()) return;
   plat::StateDump::registerSection("orcos", [] {
     return Game::hasInstance() ? EstadoOrcos::estado() : nlohmann::json();
   });
+  hecho = true;
+  desde = plat::StateDump::removals();
 }
 
 nlohmann::json EstadoOrcos::estado() {

@@ -6,7 +6,7 @@ namespace brakmoor {
 
 class EstadoOrcos {
  public:
-  // Registers the section "orcos" (again: a later registration replaces the earlier one).
+  // Registers the section "orcos" unless it is still registered (every orc asks when made).
   static void registrar();
   static nlohmann::json estado();
 

@@ -1,6 +1,9 @@
 #include "entities/Objeto.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 #include <stdexcept>
 
 #include "core/EnumID.h"
@@ -55,15 +58,46 @@ Objeto::Objeto(EstructuraSpritesPtr sheet, int row)
 
 Objeto::~Objeto() { soltarSuscripciones(); }
 
+namespace {
+// The casts' answers for one dynamic type. Every object of a type gives the same ones, and the
+// same offsets from the grid object to its enemy and bomb-orc parts (no kind inherits virtually),
+// so a level's build works them out once per kind, not once per object.
+struct ClasesDeTipo {
+  const std::type_info* tipo;
+  uint8_t clases;
+  std::ptrdiff_t enemigo, orcoBomba;  // bytes from the object; only meaningful with the kind
+};
+
+std::ptrdiff_t desplazamiento(const void* de, const void* a) {
+  return static_cast<const char*>(a) - static_cast<const char*>(de);
+}
+}  // namespace
+
 void Objeto::calcularClases() const {
-  auto* e = dynamic_cast<const Enemigo*>(this);
-  auto* b = dynamic_cast<const OrcoBomba*>(this);
-  enemigo_ = const_cast<Enemigo*>(e);
-  orcoBomba_ = const_cast<OrcoBomba*>(b);
-  clases_ = uint8_t((e ? kEnemigo : 0) | (b ? kOrcoBomba : 0) |
-                    (dynamic_cast<const BossCasilla*>(this) ? kBossCasilla : 0) |
-                    (dynamic_cast<const Canon*>(this) ? kCanon : 0));
-  tipo_ = &typeid(*this);
+  // A handful of kinds (and the bases seen while constructing): a short list beats a map.
+  static std::vector<ClasesDeTipo> tabla;
+  const std::type_info& tipo = typeid(*this);
+  // A grid is built kind by kind more often than not: the last kind found is tried first.
+  static size_t ultimo = 0;
+  auto it = ultimo < tabla.size() && tabla[ultimo].tipo == &tipo
+                ? tabla.begin() + static_cast<std::ptrdiff_t>(ultimo)
+                : std::find_if(tabla.begin(), tabla.end(),
+                               [&](const ClasesDeTipo& c) { return c.tipo == &tipo; });
+  if (it == tabla.end()) {
+    auto* e = dynamic_cast<const Enemigo*>(this);
+    auto* b = dynamic_cast<const OrcoBomba*>(this);
+    const auto clases = uint8_t((e ? kEnemigo : 0) | (b ? kOrcoBomba : 0) |
+                                (dynamic_cast<const BossCasilla*>(this) ? kBossCasilla : 0) |
+                                (dynamic_cast<const Canon*>(this) ? kCanon : 0));
+    tabla.push_back({&tipo, clases, e ? desplazamiento(this, e) : 0, b ? desplazamiento(this, b) : 0});
+    it = tabla.end() - 1;
+  }
+  ultimo = static_cast<size_t>(it - tabla.begin());
+  char* propio = const_cast<char*>(reinterpret_cast<const char*>(this));
+  clases_ = it->clases;
+  enemigo_ = (clases_ & kEnemigo) ? propio + it->enemigo : nullptr;
+  orcoBomba_ = (clases_ & kOrcoBomba) ? propio + it->orcoBomba : nullptr;
+  tipo_ = &tipo;
 }
 
 void Objeto::soltarSuscripciones() {

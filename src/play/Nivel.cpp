@@ -1,6 +1,11 @@
 #include "play/Nivel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <span>
+#include <utility>
+#include <vector>
 #include <stdexcept>
 
 #include "core/Fotograma.h"
@@ -205,14 +210,58 @@ void Nivel::crearHUD() {
 void Nivel::crearEnemigos() {
   auto& grid = Escenario::de(game).escenario_array;
   if (grid.size() < Escenario::NUM_CELDAS) grid.resize(Escenario::NUM_CELDAS);
+  // Made from the last cell to the first (the draws and the registries follow that order).
+  std::vector<std::pair<ObjetoPtr, int>> hechos;  // and its row
+  hechos.reserve(Escenario::NUM_CELDAS);
   for (int i = static_cast<int>(Escenario::NUM_CELDAS) - 1; i >= 0; --i) {
     if (i >= static_cast<int>(formacionInicial_array.size())) {
       Escenario::ponerEnCelda(static_cast<uint32_t>(i), nullptr);
       continue;
     }
-    anadirObjeto(formacionInicial_array[static_cast<size_t>(i)], Escenario::columna(i), Escenario::fila(i));
+    if (auto o = colocarObjeto(formacionInicial_array[static_cast<size_t>(i)], Escenario::columna(i),
+                               Escenario::fila(i), false))
+      hechos.emplace_back(std::move(o), Escenario::fila(i));
   }
+  if (game.MAIN) mostrarRejilla(hechos);
   Escenario::calcularVecinos();
+}
+
+void Nivel::mostrarRejilla(const std::vector<std::pair<ObjetoPtr, int>>& hechos) {
+  // As anadirObjeto would have shown each as it was made, just above its anchor, so that a row
+  // reads left to right: a row at a time, from the anchor lowest in the list to the highest, so
+  // that no row's insertion moves an anchor still to come.
+  auto& MAIN = game.MAIN;
+  struct Fila {
+    int indice;  // of its anchor in MAIN
+    size_t desde, hasta;
+  };
+  std::vector<plat::DisplayObjectPtr> orden;  // from the first cell to the last
+  orden.reserve(hechos.size());
+  std::vector<Fila> filas;
+  bool anclados = true;
+  for (auto it = hechos.rbegin(); it != hechos.rend(); ++it) {
+    if (it == hechos.rbegin() || it->second != std::prev(it)->second) {
+      const plat::DisplayObject* ancla = anclaEnMain(it->second, false);
+      if (!ancla) {
+        anclados = false;
+        break;
+      }
+      filas.push_back({MAIN->getChildIndex(ancla), orden.size(), orden.size()});
+    }
+    orden.push_back(it->first);
+    filas.back().hasta = orden.size();
+  }
+  if (anclados) {
+    std::sort(filas.begin(), filas.end(), [](const Fila& a, const Fila& b) { return a.indice > b.indice; });
+    for (const Fila& f : filas)
+      MAIN->addChildrenAt(std::span(orden).subspan(f.desde, f.hasta - f.desde), f.indice + 1);
+  } else {
+    // Some row without its marker: each as it was made, on top when it has no anchor.
+    for (auto& [o, fila] : hechos) {
+      const plat::DisplayObject* ancla = anclaEnMain(fila, false);
+      MAIN->addChildAt(o, ancla ? MAIN->getChildIndex(ancla) + 1 : MAIN->numChildren());
+    }
+  }
 }
 
 void Nivel::crearTabla() {
@@ -250,6 +299,15 @@ void Nivel::crearFlechaInteractiva() {
 // ---- Object factory -----------------------------------------------------------------------------
 
 ObjetoPtr Nivel::anadirObjeto(int id_Objeto, int posX, int posY, bool fueraPantalla) {
+  auto objeto = colocarObjeto(id_Objeto, posX, posY, fueraPantalla);
+  if (objeto && game.MAIN) {
+    const plat::DisplayObject* ancla = anclaEnMain(posY, fueraPantalla);
+    game.MAIN->addChildAt(objeto, ancla ? game.MAIN->getChildIndex(ancla) + 1 : game.MAIN->numChildren());
+  }
+  return objeto;
+}
+
+ObjetoPtr Nivel::colocarObjeto(int id_Objeto, int posX, int posY, bool fueraPantalla) {
   if (id_Objeto == 0) return nullptr;
   const int indice = Escenario::indice(posX, posY);
   if (Escenario::celda(indice))
@@ -257,7 +315,7 @@ ObjetoPtr Nivel::anadirObjeto(int id_Objeto, int posX, int posY, bool fueraPanta
   auto objeto = CodigosCelda::crearObjeto(id_Objeto);
   if (!objeto) return nullptr;
   objeto->x = Escenario::xColumna(posX);
-  auto* enemigo = dynamic_cast<Enemigo*>(objeto.get());
+  auto* enemigo = objeto->comoEnemigo();
   if (fueraPantalla && enemigo) {
     objeto->y = -objeto->height();
     enemigo->ordenarAvance(static_cast<int>(game.AREA_Y1));
@@ -266,18 +324,18 @@ ObjetoPtr Nivel::anadirObjeto(int id_Objeto, int posX, int posY, bool fueraPanta
     objeto->y = Escenario::yFila(posY);
   }
   Escenario::ponerEnCelda(static_cast<uint32_t>(indice), objeto);
-  if (auto* c = dynamic_cast<BossCasilla*>(objeto.get()); c && indice == 22)
-    c->esObjetivoProyectilMagico = true;
-  // A big boss's row-3 objects go just above the boss, which reaches down over them.
-  if (game.MAIN) {
-    const int marcador = filaDepth(posY);
-    if (game.boss && game.boss->big && posY == 3 && !fueraPantalla &&
-        game.boss->parent() == game.MAIN.get())
-      game.MAIN->addChildAt(objeto, game.MAIN->getChildIndex(game.boss.get()) + 1);
-    else
-      game.MAIN->addChildAt(objeto, marcador >= 0 ? marcador + 1 : game.MAIN->numChildren());
-  }
+  if (indice == 22 && objeto->esBossCasilla())
+    static_cast<BossCasilla&>(*objeto).esObjetivoProyectilMagico = true;
   return objeto;
+}
+
+plat::DisplayObject* Nivel::anclaEnMain(int posY, bool fueraPantalla) const {
+  // A big boss's row-3 objects go just above the boss, which reaches down over them.
+  if (game.boss && game.boss->big && posY == 3 && !fueraPantalla && game.boss->parent() == game.MAIN.get())
+    return game.boss.get();
+  if (posY < 0 || posY >= static_cast<int>(depthsFila.size())) return nullptr;
+  plat::DisplayObject* marcador = depthsFila[static_cast<size_t>(posY)].get();
+  return game.MAIN && marcador->parent() == game.MAIN.get() ? marcador : nullptr;
 }
 
 void Nivel::addBoss(uint32_t id_Boss, int vida, int posX, int posY) {

@@ -244,6 +244,13 @@ class Nivel : public NivelGestion,
   plat::Connection pasoFrame_, teclas_;
   void crearHUD();
   void crearEnemigos();
+  // Puts the objects crearEnemigos made (each with its row, last cell first) on MAIN.
+  void mostrarRejilla(const std::vector<std::pair<ObjetoPtr, int>>& hechos);
+  // The factory without the display: makes the object, places it and puts it in its cell.
+  ObjetoPtr colocarObjeto(int id_Objeto, int posX, int posY, bool fueraPantalla);
+  // What a new grid object of row posY goes just above: its row's marker or, on row 3, a big
+  // boss; nullptr when neither is on MAIN (it then goes on top).
+  plat::DisplayObject* anclaEnMain(int posY, bool fueraPantalla) const;
   void crearTabla();
   void crearMagos();
   void crearFlechaInteractiva();

@@ -321,6 +321,8 @@ TEST(FormatearReloj, MinutesAndSecondsAtTheStageRate) {
       {20, 100 * 60 * 20, "100:00"}, {20, 599 * 20, "09:59"},
       {60, 0, "00:00"},         {60, 620, "00:10"},      {60, 61 * 60, "01:01"},
       {60, 60 * 60 * 60, "60:00"}, {60, 3599 * 60 + 59, "59:59"},
+      // Fractions of a frame are cut; a negative time keeps the signs it always printed.
+      {20, 19.5, "00:00"},      {20, -30, "0-0:0-1"},    {20, -61 * 20, "0-1:0-1"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::to_string(c.fps) + " fps, " + std::to_string(c.frames) + " frames");

@@ -215,14 +215,17 @@ TEST(Rejilla, CountersOfEnemiesDrummersLifeAndDepth) {
 namespace {
 
 // The kinds the grid reads without a dynamic_cast agree with it for every object a cell code
-// makes, and for an enemy the tests define.
+// makes, and for an enemy the tests define; the second of each kind reads what the first worked
+// out for its type.
 TEST(Rejilla, KindsReadWithoutACastAgreeWithDynamicCast) {
   EscenaObjetos escena;
   std::vector<ObjetoPtr> objetos;
-  for (int c = 1; c <= 80; ++c)
-    if (auto o = CodigosCelda::crearObjeto(c)) objetos.push_back(o);
-  objetos.push_back(std::make_shared<prueba::OrcoPrueba>());
-  ASSERT_GT(objetos.size(), 15u);
+  for (int vez = 0; vez < 2; ++vez) {
+    for (int c = 1; c <= 80; ++c)
+      if (auto o = CodigosCelda::crearObjeto(c)) objetos.push_back(o);
+    objetos.push_back(std::make_shared<prueba::OrcoPrueba>());
+  }
+  ASSERT_GT(objetos.size(), 30u);
   for (const ObjetoPtr& o : objetos) {
     SCOPED_TRACE(o->nombreClase());
     const Objeto& c = *o;

@@ -6,6 +6,7 @@
 
 #include "NivelFijo.h"
 #include "Soporte.h"
+#include "entities/Boss.h"
 #include "entities/Enemigo.h"
 #include "entities/Escenario.h"
 #include "entities/Mago.h"
@@ -95,6 +96,35 @@ TEST(Nivel, LevelZeroIsTheCataloguesTestLevelAndItsRetryRunsItAgain) {
   EXPECT_EQ(p.game->nivel_actual, 0);
   EXPECT_EQ(n->formacionRefuerzos_array, ficha.formacionRefuerzos_array);
   EXPECT_EQ(Escenario::de(*p.game).tambores_array.size(), 9u);
+}
+
+// The build shows every grid object just above its row's marker (row 3's just above a big boss,
+// which reaches down over them), a row's objects left to right, as one object at a time would.
+TEST(Nivel, TheBuildShowsEachRowsObjectsJustAboveItsAnchorLeftToRight) {
+  for (const bool conJefe : {false, true}) {
+    SCOPED_TRACE(conJefe ? "with a big boss" : "without a boss");
+    prueba::Partida p;
+    auto n = p.nivelNuevo();
+    p.game->nivel_actual = 0;
+    std::vector<int> grid(81, 0);
+    for (size_t i = 0; i < grid.size(); ++i) grid[i] = i % 4 == 1 ? 0 : i % 3 == 0 ? 3 : 1;  // with gaps
+    n->formacionInicial_array = grid;
+    if (conJefe) n->addBoss(1, 10, 3, 0);
+    n->crearNivel();
+    ASSERT_EQ(p.game->boss != nullptr, conJefe);
+    for (int fila = 0; fila < 9; ++fila) {
+      const plat::DisplayObject* ancla =
+          conJefe && fila == 3 ? static_cast<plat::DisplayObject*>(p.game->boss.get()) : n->depthsFila[fila].get();
+      int siguiente = p.MAIN->getChildIndex(ancla) + 1;
+      for (int columna = 0; columna < 9; ++columna) {
+        const auto o = Escenario::celda(fila * 9 + columna);
+        ASSERT_EQ(o != nullptr, grid[static_cast<size_t>(fila * 9 + columna)] != 0);
+        if (o) {
+          EXPECT_EQ(p.MAIN->getChildIndex(o.get()), siguiente++) << fila << ", " << columna;
+        }
+      }
+    }
+  }
 }
 
 TEST(Nivel, FactoryCodesOnFreeAndTakenCells) {

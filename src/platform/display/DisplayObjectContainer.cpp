@@ -18,6 +18,8 @@ void DisplayObjectContainer::insert(const DisplayObjectPtr& child, int index) {
   DisplayObjectPtr keep = child;  // stays alive while it changes parent
   if (child->parent_) child->parent_->removeChild(child.get());
   index = std::clamp(index, 0, numChildren());
+  // Most containers that get a child get a second (a tile and its hit area): one allocation.
+  if (children_.capacity() == 0) children_.reserve(2);
   children_.insert(children_.begin() + index, keep);
   keep->parent_ = this;
   if (!moving) dispatchAdded(*keep);
@@ -39,6 +41,29 @@ void DisplayObjectContainer::addChildAt(const DisplayObjectPtr& child, int index
     return;
   }
   insert(child, index);
+}
+
+void DisplayObjectContainer::addChildrenAt(std::span<const DisplayObjectPtr> nuevos, int index) {
+  if (index < 0 || index > numChildren()) throw std::runtime_error("addChildAt: index out of range");
+  bool oido = false;
+  for (DisplayObject* n = this; n && !oido; n = n->parent()) oido = n->hasEventListener(EventType::Added);
+  // Each must be new here and hear nothing itself, and none may be this node, an ancestor of it
+  // or given twice; anything else goes the long way, which also reports the errors.
+  size_t marcados = 0;
+  bool juntos = !oido;
+  for (; juntos && marcados < nuevos.size(); ++marcados) {
+    DisplayObject* c = nuevos[marcados].get();
+    juntos = c && !c->parent_ && !c->hasEventListener(EventType::Added);
+    for (DisplayObject* n = this; juntos && n; n = n->parent()) juntos = n != c;
+    if (!juntos) break;
+    c->parent_ = this;  // marks it: a second copy finds it taken
+  }
+  if (!juntos) {
+    for (size_t k = 0; k < marcados; ++k) nuevos[k]->parent_ = nullptr;
+    for (size_t k = 0; k < nuevos.size(); ++k) addChildAt(nuevos[k], index + static_cast<int>(k));
+    return;
+  }
+  children_.insert(children_.begin() + index, nuevos.begin(), nuevos.end());
 }
 
 void DisplayObjectContainer::removeChild(DisplayObject* child) {

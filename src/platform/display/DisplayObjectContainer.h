@@ -1,5 +1,6 @@
 #pragma once
 // A node that owns an ordered list of children (index 0 at the bottom).
+#include <span>
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
@@ -12,6 +13,9 @@ class DisplayObjectContainer : public DisplayObject {
   // to the top (and is not "added" again).
   void addChild(const DisplayObjectPtr& child);
   void addChildAt(const DisplayObjectPtr& child, int index);
+  // Puts the children at index, index + 1, ... in their order, as addChildAt of each in turn
+  // would. New children that no "added" listener hears go in with one shift of the list.
+  void addChildrenAt(std::span<const DisplayObjectPtr> nuevos, int index);
   void removeChild(DisplayObject* child);
   void removeChildAt(int index);
   void removeChildren();

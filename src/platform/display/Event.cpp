@@ -30,6 +30,7 @@ Connection EventDispatcher::addEventListener(EventType type, ListenerId id, Hand
   for (const Entry& e : listeners_)
     if (e.type == type && e.capture == useCapture && e.id == id) return e.slot.share();
   auto [slot, handle] = ConnectionSlot::open();
+  tiposOidos_ |= 1u << static_cast<unsigned>(type);
   listeners_.push_back(
       {type, std::move(id), useCapture, std::make_shared<Handler>(std::move(fn)), std::move(slot)});
   return std::move(handle);
@@ -49,6 +50,7 @@ void EventDispatcher::removeEventListener(EventType type, const ListenerId& id, 
 }
 
 bool EventDispatcher::hasEventListener(EventType type) const {
+  if (!(tiposOidos_ & (1u << static_cast<unsigned>(type)))) return false;
   return std::any_of(listeners_.begin(), listeners_.end(),
                      [&](const Entry& e) { return e.type == type && e.slot.live(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Events and listener lists with the dispatch rules of a Flash-like display list.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -77,6 +78,9 @@ class EventDispatcher {
   template <class Pred>
   void drop(Pred pred);
   std::vector<Entry> listeners_;
+  // The types ever listened to here: an addition asks every node up to the stage about "added",
+  // which hardly any node has ever had, so most answers need no look at the list.
+  uint32_t tiposOidos_ = 0;
 };
 
 }  // namespace plat

@@ -6,19 +6,19 @@ namespace plat {
 
 std::optional<Rect> Shape::localBounds() const {
   std::optional<Rect> r;
-  for (const Fill& f : fills_) r = unite(r, f.rect);
+  for (const Fill& f : fills()) r = unite(r, f.rect);
   return r;
 }
 
 bool Shape::hitsOwnContent(Point p) const {
-  for (const Fill& f : fills_)
+  for (const Fill& f : fills())
     if (f.rect.contains(p)) return true;
   return false;
 }
 
 void Shape::render(RenderTarget& target, const Matrix& m, double alpha,
                    const ColorTransform& ct) const {
-  for (const Fill& f : fills_) target.fillRect(f.rect, m, f.rgb, alpha * f.alpha, ct);
+  for (const Fill& f : fills()) target.fillRect(f.rect, m, f.rgb, alpha * f.alpha, ct);
 }
 
 std::shared_ptr<Shape> Shape::rect(double x, double y, double w, double h, uint32_t rgb,

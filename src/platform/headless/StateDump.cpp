@@ -9,13 +9,17 @@ std::map<std::string, StateDump::Provider>& sections() {
   static std::map<std::string, StateDump::Provider> s;
   return s;
 }
+unsigned long gRemovals = 0;
 }  // namespace
 
 void StateDump::registerSection(const std::string& name, Provider provider) {
   sections()[name] = std::move(provider);
 }
 
-void StateDump::unregisterSection(const std::string& name) { sections().erase(name); }
+void StateDump::unregisterSection(const std::string& name) {
+  sections().erase(name);
+  ++gRemovals;
+}
 
 nlohmann::json StateDump::collect() {
   nlohmann::json j = nlohmann::json::object();
@@ -37,6 +41,11 @@ nlohmann::json StateDump::collectSafely() {
   return j;
 }
 
-void StateDump::clear() { sections().clear(); }
+void StateDump::clear() {
+  sections().clear();
+  ++gRemovals;
+}
+
+unsigned long StateDump::removals() { return gRemovals; }
 
 }  // namespace plat

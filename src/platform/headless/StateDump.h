@@ -19,6 +19,9 @@ class StateDump {
   // a failure the state may be broken.
   static nlohmann::json collectSafely();
   static void clear();
+  // Counts the removals (unregisterSection, clear): a section registered when it read n is still
+  // registered while it reads n.
+  static unsigned long removals();
 };
 
 }  // namespace plat

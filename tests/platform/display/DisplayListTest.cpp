@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -159,4 +160,112 @@ TEST(ChildOrder, AddedFiresInCaptureOnAncestorsButNotOnMoves) {
   mid->setChildIndex(a.get(), 1);
   mid->addChild(a);  // a move, not an addition
   EXPECT_EQ(added, 2);
+}
+
+TEST(ChildOrder, AddedReachesOnlyNodesListeningToItWhileTheyDo) {
+  auto root = std::make_shared<Sprite>();
+  int added = 0, pressed = 0;
+  auto otra = root->addEventListener(EventType::MouseDown, {root.get(), "press"},
+                                     [&](Event&) { ++pressed; });
+  root->addChild(box(0, 0, 1, 1));
+  EXPECT_EQ(added, 0);
+  {
+    auto listener = root->addEventListener(EventType::Added, {root.get(), "handleAdded"},
+                                           [&](Event&) { ++added; });
+    EXPECT_TRUE(root->hasEventListener(EventType::Added));
+    root->addChild(box(0, 0, 1, 1));
+    EXPECT_EQ(added, 1);
+  }
+  EXPECT_FALSE(root->hasEventListener(EventType::Added));  // its connection went
+  root->addChild(box(0, 0, 1, 1));
+  EXPECT_EQ(added, 1);
+  EXPECT_TRUE(root->hasEventListener(EventType::MouseDown));
+  EXPECT_FALSE(root->hasEventListener(EventType::MouseUp));
+  EXPECT_EQ(pressed, 0);
+}
+
+// The first rectangle lives in the shape, the rest beside it: the list reads the same either way.
+TEST(ShapeFills, OneTwoAndThreeRectanglesAndAClear) {
+  Shape s;
+  EXPECT_TRUE(s.fills().empty());
+  EXPECT_FALSE(s.localBounds());
+  s.beginFill(0x112233, 0.5);
+  s.drawRect(1, 2, 3, 4);
+  ASSERT_EQ(s.fills().size(), 1u);
+  EXPECT_EQ(s.fills()[0].rgb, 0x112233u);
+  EXPECT_DOUBLE_EQ(s.fills()[0].alpha, 0.5);
+  s.beginFill(0x445566);
+  s.drawRect(10, 0, 5, 5);
+  s.drawRect(-5, 0, 1, 1);
+  ASSERT_EQ(s.fills().size(), 3u);
+  EXPECT_DOUBLE_EQ(s.fills()[0].rect.x, 1);
+  EXPECT_EQ(s.fills()[0].rgb, 0x112233u);
+  EXPECT_DOUBLE_EQ(s.fills()[1].rect.x, 10);
+  EXPECT_EQ(s.fills()[2].rgb, 0x445566u);
+  EXPECT_DOUBLE_EQ(s.localBounds()->x, -5);
+  EXPECT_DOUBLE_EQ(s.localBounds()->w, 20);
+  EXPECT_TRUE(s.hitsOwnContent({12, 1}));
+  s.clear();
+  EXPECT_TRUE(s.fills().empty());
+  EXPECT_FALSE(s.hitsOwnContent({12, 1}));
+  s.drawRect(7, 7, 1, 1);
+  ASSERT_EQ(s.fills().size(), 1u);
+  EXPECT_DOUBLE_EQ(s.fills()[0].rect.x, 7);
+  EXPECT_EQ(s.fills()[0].rgb, 0x445566u);
+}
+
+// A run of children goes where addChildAt of each in turn would put it, whether it goes in at once
+// or, for children that are not new or that someone hears being added, one at a time.
+TEST(ChildOrder, AddChildrenAtMatchesAddChildAtOneByOne) {
+  enum class Caso { Nuevos, ConOyente, UnoDeOtro, UnoYaDentro, Repetido, HijoQueOye };
+  for (Caso caso : {Caso::Nuevos, Caso::ConOyente, Caso::UnoDeOtro, Caso::UnoYaDentro, Caso::Repetido,
+                    Caso::HijoQueOye}) {
+    SCOPED_TRACE(static_cast<int>(caso));
+    std::string esperado;
+    int oidos[2] = {0, 0};
+    for (int lote = 0; lote < 2; ++lote) {
+      auto root = std::make_shared<Sprite>();
+      auto c = std::make_shared<Sprite>();
+      root->addChild(c);
+      auto otro = std::make_shared<Sprite>();
+      for (const char* n : {"a", "b", "c"}) {
+        c->addChild(box(0, 0, 1, 1));
+        c->children().back()->name = n;
+      }
+      std::vector<DisplayObjectPtr> run;
+      for (const char* n : {"x", "y", "z"}) {
+        run.push_back(box(0, 0, 1, 1));
+        run.back()->name = n;
+      }
+      Connection oyente;
+      if (caso == Caso::ConOyente)
+        oyente = root->addEventListener(EventType::Added, {root.get(), "oido"},
+                                        [&](Event&) { ++oidos[lote]; }, true);
+      if (caso == Caso::HijoQueOye)
+        oyente = run[1]->addEventListener(EventType::Added, {run[1].get(), "oido"},
+                                          [&](Event&) { ++oidos[lote]; });
+      if (caso == Caso::UnoDeOtro) otro->addChild(run[1]);
+      if (caso == Caso::UnoYaDentro) run[1] = c->children()[0];
+      if (caso == Caso::Repetido) run[2] = run[0];
+      if (lote == 0) {
+        for (size_t k = 0; k < run.size(); ++k) c->addChildAt(run[k], 1 + static_cast<int>(k));
+      } else {
+        c->addChildrenAt(run, 1);
+      }
+      std::string orden;
+      for (auto& h : c->children()) {
+        orden += h->name;
+        EXPECT_EQ(h->parent(), c.get());
+      }
+      if (lote == 0) esperado = orden;
+      else EXPECT_EQ(orden, esperado);
+      EXPECT_EQ(otro->numChildren(), 0);
+    }
+    EXPECT_EQ(oidos[1], oidos[0]);
+  }
+  auto c = std::make_shared<Sprite>();
+  std::vector<DisplayObjectPtr> uno{box(0, 0, 1, 1)};
+  EXPECT_THROW(c->addChildrenAt(uno, 1), std::runtime_error);
+  std::vector<DisplayObjectPtr> conNulo{box(0, 0, 1, 1), nullptr};
+  EXPECT_THROW(c->addChildrenAt(conNulo, 0), std::runtime_error);
 }
