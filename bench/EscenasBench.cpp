@@ -106,7 +106,7 @@ using Observador = std::function<void(uint64_t frame, plat::Stage& stage)>;
 
 // Runs one level headless under the bot and times every frame from `desde` on. Returns the
 // frames' logic times.
-Medidas jugar(int nivel, int frames, uint64_t desde, const Observador& observar = {}) {
+Medidas jugarUnaVez(int nivel, int frames, uint64_t desde, const Observador& observar) {
   plat::RunOptions o;
   o.headless = true;
   o.frames = frames;
@@ -140,6 +140,26 @@ Medidas jugar(int nivel, int frames, uint64_t desde, const Observador& observar 
   return m;
 }
 
+// BRAKMOOR_BENCH_PASADAS=N (3 unless set; 1 while profiling): the logic benchmarks play each level
+// N times and keep each frame's fastest time. Play is the same every time, so what the passes
+// drop is what the machine's other work and interrupts added to a frame, not the frame's own.
+int pasadas() {
+  if (Perfil::leido().nivel) return 1;
+  const char* v = std::getenv("BRAKMOOR_BENCH_PASADAS");
+  return v && std::atoi(v) > 0 ? std::atoi(v) : 3;
+}
+
+Medidas jugar(int nivel, int frames, uint64_t desde, const Observador& observar = {},
+              int veces = 1) {
+  Medidas m = jugarUnaVez(nivel, frames, desde, observar);
+  for (int i = 1; i < veces; ++i) {
+    const Medidas otra = jugarUnaVez(nivel, frames, desde, observar);
+    for (size_t k = 0; k < m.us.size() && k < otra.us.size(); ++k)
+      m.us[k] = std::min(m.us[k], otra.us[k]);
+  }
+  return m;
+}
+
 void informar(benchmark::State& state, Medidas& m) {
   state.counters["mediana_us"] = m.mediana();
   state.counters["peor_us"] = m.peor();
@@ -149,7 +169,7 @@ void informar(benchmark::State& state, Medidas& m) {
 
 void BM_LogicaEscena(benchmark::State& state) {
   for (auto _ : state) {
-    Medidas m = jugar(int(state.range(0)), 720, 120);
+    Medidas m = jugar(int(state.range(0)), 720, 120, {}, pasadas());
     informar(state, m);
   }
 }
@@ -198,7 +218,7 @@ void BM_FinDeNivel(benchmark::State& state) {
     int64_t primero = -1;
     Medidas todos = jugar(101, 60 * 60 * 4, 0, [&](uint64_t frame, plat::Stage&) {
       if (primero < 0 && terminado()) primero = int64_t(frame);
-    });
+    }, pasadas());
     // todos.us[k] is frame k; the level ended during frame primero - 1.
     Medidas m;
     if (primero > 0)
@@ -238,7 +258,7 @@ void BM_Campania(benchmark::State& state) {
         const void* ahora = brakmoor::Game::instance().nivel.get();
         if (construido < 0 && ahora && ahora != nivelAntes && frame > 0) construido = int64_t(frame) - 1;
         nivelAntes = ahora;
-      });
+      }, pasadas());
       const size_t hastaFin = fin < 0 ? m.us.size() : std::min(m.us.size(), size_t(fin));
       for (size_t k = 0; k < m.us.size(); ++k) {
         peor.ver(m.us[k], nivel, k);
