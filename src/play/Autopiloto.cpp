@@ -53,15 +53,16 @@ double xDeLlegada(double x, double y, double dir, double yObjetivo, double izda,
 
 // What the running boss's damage gate lets through, as far as the bot's play goes.
 struct ReglasBoss {
-  bool soloHechizos = false;  // the plain ball never hurts it
-  bool abajoInutil = false;   // a hit on its underside never hurts it
+  bool soloHechizos = false;     // the plain ball never hurts it
+  bool abajoInutil = false;      // a hit on its underside never hurts it
+  bool explosionHiere = false;   // a bomb orc's blast beside it hurts it
 };
 
 ReglasBoss reglasBoss() {
   if (!Game::hasInstance() || !Game::instance().boss) return {};
   switch (Boss::idBossActual()) {
-    case 4: return {true, false};
-    case 6: return {true, true};
+    case 4: return {true, false, false};
+    case 6: return {true, true, true};
     default: return {};
   }
 }
@@ -144,18 +145,18 @@ bool junto(int i, bool esquinas) {
   return false;
 }
 
-// What a hit is worth against a boss the underside never hurts: a spell on one of its other
-// faces, a bomb orc beside it (the blast hurts it), with a spell an enemy next to it (lightning
-// leaps on to it); a plain ball on its underside only calls in more troops.
-int valorGolpe(const Golpe& golpe, bool hechizo) {
+// What a hit is worth against the running boss: a spell on a face that it does not shrug off, a
+// bomb orc beside it when the blast hurts it, with a spell an enemy next to it (lightning leaps
+// on to it); a plain ball on an underside that never hurts only calls in more troops.
+int valorGolpe(const Golpe& golpe, bool hechizo, const ReglasBoss& reglas) {
   if (golpe.celda < 0) return 0;
   const auto& o = Escenario::celda(golpe.celda);
   if (!o) return 0;
   if (o->esBossCasilla()) {
-    if (golpe.cara == Bola::ABAJO) return hechizo ? 0 : -1;
+    if (reglas.abajoInutil && golpe.cara == Bola::ABAJO) return hechizo ? 0 : -1;
     return hechizo ? 3 : 0;
   }
-  if (o->comoOrcoBomba() && junto(golpe.celda, false)) return 3;
+  if (reglas.explosionHiere && o->comoOrcoBomba() && junto(golpe.celda, false)) return 3;
   if (hechizo && o->comoEnemigo() && o->golpes() != -1 && junto(golpe.celda, true)) return 2;
   return 0;
 }
@@ -166,12 +167,14 @@ int valorGolpe(const Golpe& golpe, bool hechizo) {
 std::optional<double> desvioHaciaElBoss(const Bola& bola, double llegada, double dirLlegada,
                                         double yTabla, double porDefecto) {
   const bool hechizo = bola.modoBola != EnumID::GOLPE_FISICO;
+  const ReglasBoss reglas = reglasBoss();
   const auto valor = [&](double desvio) {
     // A board `desvio` right of the ball meets it left of its centre: 25 degrees more.
     const double giro = desvio > 0 ? 25 : desvio < 0 ? -25 : 0;
     const double salida =
         Bola::normalizarDireccion(360 - Bola::normalizarDireccion(dirLlegada + giro));
-    return valorGolpe(primerGolpe(llegada, yTabla - Bola::LADO_AREA, salida, yTabla), hechizo);
+    return valorGolpe(primerGolpe(llegada, yTabla - Bola::LADO_AREA, salida, yTabla), hechizo,
+                      reglas);
   };
   int mejor = valor(porDefecto);
   std::optional<double> r;
@@ -419,8 +422,10 @@ bool Autopiloto::objetivo(const Nivel& nivel, double& x) {
   const double enemigo = xObjetivoRebote(*elegida);
   if (enemigo >= 0 && std::fabs(enemigo - llegada) > 40)
     desvio = enemigo < llegada ? kDesvio : -kDesvio;
-  // Against a boss the underside never hurts, the bounce that reaches what hurts it, if one does.
-  if (baja && reglasBoss().abajoInutil)
+  // Against a boss the underside never hurts, or with a spell on the ball against one that only
+  // spells hurt, the bounce that reaches what hurts it, if one does.
+  const ReglasBoss reglas = reglasBoss();
+  if (baja && (reglas.abajoInutil || (reglas.soloHechizos && elegida->modoBola < 0)))
     if (auto d = desvioHaciaElBoss(*elegida, llegada, dirLlegada, yTabla, desvio)) desvio = *d;
   // Nothing hit for 20 s: sweep the offset every 2 s so that the bounce angle changes. Counted in
   // seconds, not frames: the phone runs at a third of the desktop's frame rate.

@@ -113,3 +113,37 @@ TEST(AutopilotoBoss, AgainstBossSixThePlainBallIsKeptOffTheUnderside) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace brakmoor;
+using prueba::Pelea;
+
+// Boss 4 held in the second row by a cannon right below it, a ball falling in the second column.
+// A plain ball goes back toward the cannon, the lowest enemy. With a spell on it, that bounce
+// would strike the cannon's underside, which passes the boss a point at most: the bot turns the
+// ball the other way, off the left wall and the top onto the boss from above.
+TEST(AutopilotoBoss, AgainstBossFourASpellBallIsBouncedOntoTheBoss) {
+  const struct {
+    int modo;
+    bool haciaLaDerecha;  // the board meets the ball left of it, sending it right
+  } casos[] = {{EnumID::GOLPE_FISICO, true}, {EnumID::RAYO_HECHIZO, false},
+               {EnumID::FUEGO_HECHIZO, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.modo);
+    Pelea p;
+    p.construirBoss(4, {Escenario::indice(4, 2), 7});
+    p.lanzarSinDirector();
+    auto& bola = *p.n->bolas.front();
+    bola.x = Escenario::centro(Escenario::indice(1, 6)).x;
+    bola.y = p.n->tabla_mc->y - 200;
+    bola.direccion(90);
+    bola.modoBola = c.modo;
+    double x = 0;
+    ASSERT_TRUE(Autopiloto::objetivo(*p.n, x));
+    if (c.haciaLaDerecha) EXPECT_LT(x, bola.x - Tabla::X_REBOTE_CON_ANGULO);
+    else EXPECT_GT(x, bola.x + Tabla::X_REBOTE_CON_ANGULO);
+  }
+}
+
+}  // namespace
