@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/EnumID.h"
 #include "core/Fotograma.h"
@@ -53,15 +54,19 @@ double xDeLlegada(double x, double y, double dir, double yObjetivo, double izda,
 
 // What the running boss's damage gate lets through, as far as the bot's play goes.
 struct ReglasBoss {
-  bool soloHechizos = false;  // the plain ball never hurts it
-  bool abajoInutil = false;   // a hit on its underside never hurts it
+  bool soloHechizos = false;     // the plain ball never hurts it
+  bool abajoInutil = false;      // a hit on its underside never hurts it
+  bool explosionHiere = false;   // a bomb orc's blast beside it hurts it
+  // How many hits along a bounce's path count toward its choice; each later one is worth a point
+  // less, so past the third not even a spell on the boss counts.
+  int golpesMirados = 1;
 };
 
 ReglasBoss reglasBoss() {
   if (!Game::hasInstance() || !Game::instance().boss) return {};
   switch (Boss::idBossActual()) {
-    case 4: return {true, false};
-    case 6: return {true, true};
+    case 4: return {true, false, false, 3};
+    case 6: return {true, true, true, 1};
     default: return {};
   }
 }
@@ -84,15 +89,16 @@ double xObjetivoRebote(const Bola& bola) {
 // How far off the ball the board meets it to turn it toward a side.
 constexpr double kDesvio = 50;
 
-// The first grid cell a ball leaving (x, y) heading `dir` meets, folding its path at the walls,
-// and the face it meets; no cell when it comes back down to yTabla first. The ball is taken as a
-// point, which is near enough to choose between three bounces.
+// The first grid cells a ball leaving (x, y) heading `dir` meets, at most `n`, bouncing off each
+// face it meets and folding its path at the walls; fewer when it comes back down to yTabla first.
+// The ball is taken as a point and the cells as they stand, which is near enough to choose
+// between three bounces.
 struct Golpe {
   int celda = -1;
   unsigned cara = 0;
 };
 
-Golpe primerGolpe(double x, double y, double dir, double yTabla) {
+std::vector<Golpe> golpesDelRecorrido(double x, double y, double dir, double yTabla, int n) {
   constexpr double kPaso = 6, kRecorrido = 4000;
   const double medio = Bola::LADO_AREA / 2;
   const double izda = medio + 2, dcha = Configuracion::WIDTHAPP - medio;
@@ -103,9 +109,11 @@ Golpe primerGolpe(double x, double y, double dir, double yTabla) {
     f = static_cast<int>(std::floor((py - g.AREA_Y1) / Escenario::ANCHO_CASILLA));
     return c >= 0 && c < Escenario::NCOLUMNAS && f >= 0 && f < Escenario::NFILAS;
   };
+  std::vector<Golpe> golpes;
   int cAntes = 0, fAntes = 0;
   casilla(x, y, cAntes, fAntes);
   for (double recorrido = 0; recorrido < kRecorrido; recorrido += kPaso) {
+    const double xAntes = x, yAntes = y;
     x += std::cos(dir * kGrados) * kPaso;
     y += std::sin(dir * kGrados) * kPaso;
     if (x < izda || x > dcha) {
@@ -116,18 +124,23 @@ Golpe primerGolpe(double x, double y, double dir, double yTabla) {
       y = techo;
       dir = 360 - dir;
     }
-    if (y > yTabla) return {};
+    if (y > yTabla) break;
     int c = 0, f = 0;
     if (casilla(x, y, c, f) && Escenario::celda(Escenario::indice(c, f))) {
       const unsigned cara = fAntes > f   ? Bola::ABAJO
                             : fAntes < f ? Bola::ARRIBA
                             : cAntes < c ? Bola::IZDA
                                          : Bola::DCHA;
-      return {Escenario::indice(c, f), cara};
+      golpes.push_back({Escenario::indice(c, f), cara});
+      if (static_cast<int>(golpes.size()) >= n) break;
+      // Back out of the cell, turned by the face it met.
+      x = xAntes, y = yAntes;
+      dir = cara == Bola::ABAJO || cara == Bola::ARRIBA ? 360 - dir : 180 - dir;
+      continue;
     }
     cAntes = c, fAntes = f;
   }
-  return {};
+  return golpes;
 }
 
 // Whether a boss cell stands beside, above or below cell i, or, with `esquinas`, across a corner.
@@ -144,18 +157,18 @@ bool junto(int i, bool esquinas) {
   return false;
 }
 
-// What a hit is worth against a boss the underside never hurts: a spell on one of its other
-// faces, a bomb orc beside it (the blast hurts it), with a spell an enemy next to it (lightning
-// leaps on to it); a plain ball on its underside only calls in more troops.
-int valorGolpe(const Golpe& golpe, bool hechizo) {
+// What a hit is worth against the running boss: a spell on a face that it does not shrug off, a
+// bomb orc beside it when the blast hurts it, with a spell an enemy next to it (lightning leaps
+// on to it); a plain ball on an underside that never hurts only calls in more troops.
+int valorGolpe(const Golpe& golpe, bool hechizo, const ReglasBoss& reglas) {
   if (golpe.celda < 0) return 0;
   const auto& o = Escenario::celda(golpe.celda);
   if (!o) return 0;
   if (o->esBossCasilla()) {
-    if (golpe.cara == Bola::ABAJO) return hechizo ? 0 : -1;
+    if (reglas.abajoInutil && golpe.cara == Bola::ABAJO) return hechizo ? 0 : -1;
     return hechizo ? 3 : 0;
   }
-  if (o->comoOrcoBomba() && junto(golpe.celda, false)) return 3;
+  if (reglas.explosionHiere && o->comoOrcoBomba() && junto(golpe.celda, false)) return 3;
   if (hechizo && o->comoEnemigo() && o->golpes() != -1 && junto(golpe.celda, true)) return 2;
   return 0;
 }
@@ -166,12 +179,19 @@ int valorGolpe(const Golpe& golpe, bool hechizo) {
 std::optional<double> desvioHaciaElBoss(const Bola& bola, double llegada, double dirLlegada,
                                         double yTabla, double porDefecto) {
   const bool hechizo = bola.modoBola != EnumID::GOLPE_FISICO;
+  const ReglasBoss reglas = reglasBoss();
   const auto valor = [&](double desvio) {
     // A board `desvio` right of the ball meets it left of its centre: 25 degrees more.
     const double giro = desvio > 0 ? 25 : desvio < 0 ? -25 : 0;
     const double salida =
         Bola::normalizarDireccion(360 - Bola::normalizarDireccion(dirLlegada + giro));
-    return valorGolpe(primerGolpe(llegada, yTabla - Bola::LADO_AREA, salida, yTabla), hechizo);
+    const auto golpes = golpesDelRecorrido(llegada, yTabla - Bola::LADO_AREA, salida, yTabla,
+                                           reglas.golpesMirados);
+    // A later hit is worth a little less: the path grows less sure with every bounce.
+    int v = golpes.empty() ? 0 : valorGolpe(golpes[0], hechizo, reglas);
+    for (size_t k = 1; k < golpes.size(); ++k)
+      v = std::max(v, valorGolpe(golpes[k], hechizo, reglas) - static_cast<int>(k));
+    return v;
   };
   int mejor = valor(porDefecto);
   std::optional<double> r;
@@ -419,8 +439,10 @@ bool Autopiloto::objetivo(const Nivel& nivel, double& x) {
   const double enemigo = xObjetivoRebote(*elegida);
   if (enemigo >= 0 && std::fabs(enemigo - llegada) > 40)
     desvio = enemigo < llegada ? kDesvio : -kDesvio;
-  // Against a boss the underside never hurts, the bounce that reaches what hurts it, if one does.
-  if (baja && reglasBoss().abajoInutil)
+  // Against a boss the underside never hurts, or with a spell on the ball against one that only
+  // spells hurt, the bounce that reaches what hurts it, if one does.
+  const ReglasBoss reglas = reglasBoss();
+  if (baja && (reglas.abajoInutil || (reglas.soloHechizos && elegida->modoBola < 0)))
     if (auto d = desvioHaciaElBoss(*elegida, llegada, dirLlegada, yTabla, desvio)) desvio = *d;
   // Nothing hit for 20 s: sweep the offset every 2 s so that the bounce angle changes. Counted in
   // seconds, not frames: the phone runs at a third of the desktop's frame rate.

@@ -113,3 +113,44 @@ TEST(AutopilotoBoss, AgainstBossSixThePlainBallIsKeptOffTheUnderside) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace brakmoor;
+using prueba::Pelea;
+
+// Boss 4 held in the second row by a cannon right below it. A plain ball goes back toward the
+// cannon, the lowest enemy. With a spell on it, that bounce would strike the cannon's underside,
+// which passes the boss a point at most, or climb past them: the bot turns the ball the other
+// way, off the left wall and the top onto the boss from above, or off a column of rocks on the
+// left onto the boss's left face.
+TEST(AutopilotoBoss, AgainstBossFourASpellBallIsBouncedOntoTheBoss) {
+  const struct {
+    bool rocas;   // volcanic rocks down the first column
+    int columna;  // where the ball falls
+    int modo;
+    bool haciaLaDerecha;  // the board meets the ball left of it, sending it right
+  } casos[] = {{false, 1, EnumID::GOLPE_FISICO, true}, {false, 1, EnumID::RAYO_HECHIZO, false},
+               {false, 1, EnumID::FUEGO_HECHIZO, false}, {true, 3, EnumID::GOLPE_FISICO, true},
+               {true, 3, EnumID::RAYO_HECHIZO, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.rocas << " " << c.columna << " " << c.modo);
+    std::vector<int> extra = {Escenario::indice(4, 2), 7};
+    if (c.rocas)
+      for (int fila = 0; fila < 7; ++fila) extra.insert(extra.end(), {Escenario::indice(0, fila), 14});
+    Pelea p;
+    p.construirBoss(4, extra);
+    p.lanzarSinDirector();
+    auto& bola = *p.n->bolas.front();
+    bola.x = Escenario::centro(Escenario::indice(c.columna, 6)).x;
+    bola.y = p.n->tabla_mc->y - 200;
+    bola.direccion(90);
+    bola.modoBola = c.modo;
+    double x = 0;
+    ASSERT_TRUE(Autopiloto::objetivo(*p.n, x));
+    if (c.haciaLaDerecha) EXPECT_LT(x, bola.x - Tabla::X_REBOTE_CON_ANGULO);
+    else EXPECT_GT(x, bola.x + Tabla::X_REBOTE_CON_ANGULO);
+  }
+}
+
+}  // namespace
