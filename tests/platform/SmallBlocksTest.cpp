@@ -2,6 +2,7 @@
 // size, sizes do not mix, and what does not fit goes to the general heap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -52,6 +53,23 @@ TEST(SmallBlocks, SharedObjectsLiveAndDieAsWithMakeShared) {
     for (auto& v : vivos) v.reset();
   }
   EXPECT_EQ(Contado::vivos, 0);
+}
+
+TEST(SmallBlocks, TheLargestBlocksSpanSeveralSlabsWithoutOverlapping) {
+  // Grid objects take the largest blocks: a level's worth runs over more than one slab.
+  constexpr size_t kBytes = small_blocks::kLargest;
+  std::array<char*, 300> bloques{};
+  for (size_t i = 0; i < bloques.size(); ++i) {
+    bloques[i] = static_cast<char*>(small_blocks::take(kBytes));
+    std::fill_n(bloques[i], kBytes, static_cast<char>(i));
+  }
+  for (size_t i = 0; i < bloques.size(); ++i) {
+    EXPECT_EQ(bloques[i][0], static_cast<char>(i));
+    EXPECT_EQ(bloques[i][kBytes - 1], static_cast<char>(i));
+  }
+  const size_t libres = small_blocks::freeCount(kBytes);
+  for (char* b : bloques) small_blocks::give(b, kBytes);
+  EXPECT_EQ(small_blocks::freeCount(kBytes), libres + bloques.size());
 }
 
 TEST(SmallBlocks, LargeObjectsUseTheGeneralHeap) {
