@@ -46,6 +46,30 @@ struct SmallBlockAllocator {
   bool operator==(const SmallBlockAllocator<U>&) const noexcept { return true; }
 };
 
+// For short vectors (a container's children, a timer set's list): any array that fits is a
+// small block, a longer one comes from the general heap.
+template <class T>
+struct SmallListAllocator {
+  using value_type = T;
+  SmallListAllocator() = default;
+  template <class U>
+  SmallListAllocator(const SmallListAllocator<U>&) noexcept {}
+
+  static bool corta(size_t n) {
+    return alignof(T) <= alignof(std::max_align_t) && n * sizeof(T) <= small_blocks::kLargest;
+  }
+  T* allocate(size_t n) {
+    if (corta(n)) return static_cast<T*>(small_blocks::take(n * sizeof(T)));
+    return static_cast<T*>(::operator new(n * sizeof(T)));
+  }
+  void deallocate(T* p, size_t n) noexcept {
+    if (corta(n)) small_blocks::give(p, n * sizeof(T));
+    else ::operator delete(p);
+  }
+  template <class U>
+  bool operator==(const SmallListAllocator<U>&) const noexcept { return true; }
+};
+
 // std::make_shared with the object and its count in one small block.
 template <class T, class... Args>
 std::shared_ptr<T> makeSmallShared(Args&&... args) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/SmallBlocks.h"
 
@@ -70,6 +71,19 @@ TEST(SmallBlocks, TheLargestBlocksSpanSeveralSlabsWithoutOverlapping) {
   const size_t libres = small_blocks::freeCount(kBytes);
   for (char* b : bloques) small_blocks::give(b, kBytes);
   EXPECT_EQ(small_blocks::freeCount(kBytes), libres + bloques.size());
+}
+
+TEST(SmallBlocks, AShortListKeepsItsItemsWhenItOutgrowsItsBlock) {
+  // From the small blocks to the general heap and back, as a list grows and is trimmed.
+  std::vector<std::shared_ptr<Contado>, SmallListAllocator<std::shared_ptr<Contado>>> lista;
+  for (int i = 0; i < 100; ++i) lista.push_back(std::make_shared<Contado>(std::to_string(i)));
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(lista[static_cast<size_t>(i)]->texto, std::to_string(i));
+  lista.resize(3);
+  lista.shrink_to_fit();
+  EXPECT_EQ(lista.back()->texto, "2");
+  EXPECT_EQ(Contado::vivos, 3);
+  lista.clear();
+  EXPECT_EQ(Contado::vivos, 0);
 }
 
 TEST(SmallBlocks, LargeObjectsUseTheGeneralHeap) {
