@@ -44,27 +44,8 @@ int gVivos = 0;
 // The state lives apart from the MultiTimer object so that a pass in progress keeps it alive even
 // when a callback destroys the timer set's owner.
 // A set's list lives in a small block while it is short (most hold one or two timers).
-template <class T>
-struct ListaCorta {
-  using value_type = T;
-  ListaCorta() = default;
-  template <class U>
-  ListaCorta(const ListaCorta<U>&) noexcept {}
-  static bool corta(size_t n) { return n * sizeof(T) <= plat::small_blocks::kLargest; }
-  T* allocate(size_t n) {
-    if (corta(n)) return static_cast<T*>(plat::small_blocks::take(n * sizeof(T)));
-    return static_cast<T*>(::operator new(n * sizeof(T)));
-  }
-  void deallocate(T* p, size_t n) noexcept {
-    if (corta(n)) plat::small_blocks::give(p, n * sizeof(T));
-    else ::operator delete(p);
-  }
-  template <class U>
-  bool operator==(const ListaCorta<U>&) const noexcept { return true; }
-};
-
 struct MultiTimer::Estado : std::enable_shared_from_this<Estado> {
-  std::vector<FrameTimerPtr, ListaCorta<FrameTimerPtr>> timers;
+  std::vector<FrameTimerPtr, plat::SmallListAllocator<FrameTimerPtr>> timers;
   std::weak_ptr<plat::Stage> stage;  // where the set is subscribed; expired when it is not
   plat::Connection conexion;
   bool suscrito = false;

@@ -7,6 +7,7 @@
 #include "core/Callback.h"
 #include "core/EstructuraSprites.h"
 #include "core/MultiTimer.h"
+#include "platform/SmallBlocks.h"
 #include "platform/display/Bitmap.h"
 
 namespace brakmoor {
@@ -51,7 +52,7 @@ class Tile : public plat::Bitmap {
   Tile(EstructuraSpritesPtr sheet, int row = 0, int escala = -1);
   ~Tile() override;
   static std::shared_ptr<Tile> crear(EstructuraSpritesPtr sheet, int row = 0, int escala = -1) {
-    return std::make_shared<Tile>(std::move(sheet), row, escala);
+    return plat::makeSmallShared<Tile>(std::move(sheet), row, escala);
   }
 
   // Read them; change them through cambiarTile and cambiarFila.

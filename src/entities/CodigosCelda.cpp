@@ -13,13 +13,14 @@
 #include "entities/OrcoRaso.h"
 #include "entities/OrcoTambor.h"
 #include "entities/Roca.h"
+#include "platform/SmallBlocks.h"
 
 namespace brakmoor {
 
 namespace {
 template <class T, class... A>
 std::shared_ptr<Objeto> en(std::vector<std::shared_ptr<T>>& registro, A&&... args) {
-  auto o = std::make_shared<T>(std::forward<A>(args)...);
+  auto o = plat::makeSmallShared<T>(std::forward<A>(args)...);
   registro.push_back(o);
   return o;
 }

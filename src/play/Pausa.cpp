@@ -87,7 +87,7 @@ void Pausa::cerrarPantalla() {
   pausado = false;
   if (!contenedor) return;
   // Buttons are killed so that their pointer reactions go with them.
-  for (auto& hijo : std::vector<plat::DisplayObjectPtr>(contenedor->children()))
+  for (auto& hijo : plat::DisplayObjectContainer::Children(contenedor->children()))
     if (auto* b = dynamic_cast<Boton*>(hijo.get())) b->kill();
   contenedor->removeFromParent();
   contenedor.reset();

@@ -2,9 +2,11 @@
 // size, sizes do not mix, and what does not fit goes to the general heap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/SmallBlocks.h"
 
@@ -51,6 +53,36 @@ TEST(SmallBlocks, SharedObjectsLiveAndDieAsWithMakeShared) {
     for (size_t i = 0; i < vivos.size(); ++i) EXPECT_EQ(vivos[i]->texto, std::to_string(i));
     for (auto& v : vivos) v.reset();
   }
+  EXPECT_EQ(Contado::vivos, 0);
+}
+
+TEST(SmallBlocks, TheLargestBlocksSpanSeveralSlabsWithoutOverlapping) {
+  // Grid objects take the largest blocks: a level's worth runs over more than one slab.
+  constexpr size_t kBytes = small_blocks::kLargest;
+  std::array<char*, 300> bloques{};
+  for (size_t i = 0; i < bloques.size(); ++i) {
+    bloques[i] = static_cast<char*>(small_blocks::take(kBytes));
+    std::fill_n(bloques[i], kBytes, static_cast<char>(i));
+  }
+  for (size_t i = 0; i < bloques.size(); ++i) {
+    EXPECT_EQ(bloques[i][0], static_cast<char>(i));
+    EXPECT_EQ(bloques[i][kBytes - 1], static_cast<char>(i));
+  }
+  const size_t libres = small_blocks::freeCount(kBytes);
+  for (char* b : bloques) small_blocks::give(b, kBytes);
+  EXPECT_EQ(small_blocks::freeCount(kBytes), libres + bloques.size());
+}
+
+TEST(SmallBlocks, AShortListKeepsItsItemsWhenItOutgrowsItsBlock) {
+  // From the small blocks to the general heap and back, as a list grows and is trimmed.
+  std::vector<std::shared_ptr<Contado>, SmallListAllocator<std::shared_ptr<Contado>>> lista;
+  for (int i = 0; i < 100; ++i) lista.push_back(std::make_shared<Contado>(std::to_string(i)));
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(lista[static_cast<size_t>(i)]->texto, std::to_string(i));
+  lista.resize(3);
+  lista.shrink_to_fit();
+  EXPECT_EQ(lista.back()->texto, "2");
+  EXPECT_EQ(Contado::vivos, 3);
+  lista.clear();
   EXPECT_EQ(Contado::vivos, 0);
 }
 

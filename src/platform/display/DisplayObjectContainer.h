@@ -3,12 +3,16 @@
 #include <span>
 #include <vector>
 
+#include "platform/SmallBlocks.h"
 #include "platform/display/DisplayObject.h"
 
 namespace plat {
 
 class DisplayObjectContainer : public DisplayObject {
  public:
+  // Most lists are short (a tile and its hit area): they live in small blocks.
+  using Children = std::vector<DisplayObjectPtr, SmallListAllocator<DisplayObjectPtr>>;
+
   // Appends on top; a child of another container is detached first; a child already here moves
   // to the top (and is not "added" again).
   void addChild(const DisplayObjectPtr& child);
@@ -26,7 +30,7 @@ class DisplayObjectContainer : public DisplayObject {
   DisplayObjectPtr getChildAt(int index) const;
   DisplayObjectPtr getChildByName(const std::string& name) const;
   bool contains(const DisplayObject* node) const;  // itself or a descendant
-  const std::vector<DisplayObjectPtr>& children() const { return children_; }
+  const Children& children() const { return children_; }
 
   std::optional<Rect> localBounds() const override;
   bool isContainer() const override { return true; }
@@ -39,7 +43,7 @@ class DisplayObjectContainer : public DisplayObject {
  private:
   void insert(const DisplayObjectPtr& child, int index);
   void dispatchAdded(DisplayObject& child);
-  std::vector<DisplayObjectPtr> children_;
+  Children children_;
 };
 
 using Sprite = DisplayObjectContainer;

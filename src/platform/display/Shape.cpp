@@ -1,5 +1,6 @@
 #include "platform/display/Shape.h"
 
+#include "platform/SmallBlocks.h"
 #include "platform/display/RenderTarget.h"
 
 namespace plat {
@@ -23,7 +24,7 @@ void Shape::render(RenderTarget& target, const Matrix& m, double alpha,
 
 std::shared_ptr<Shape> Shape::rect(double x, double y, double w, double h, uint32_t rgb,
                                    double alpha) {
-  auto s = std::make_shared<Shape>();
+  auto s = makeSmallShared<Shape>();
   s->beginFill(rgb, alpha);
   s->drawRect(x, y, w, h);
   return s;
