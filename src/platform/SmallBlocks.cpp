@@ -49,6 +49,7 @@ size_t classOf(size_t bytes) { return (bytes + kStep - 1) / kStep - 1; }
 }  // namespace
 
 void* take(size_t bytes) {
+  if (bytes == 0 || bytes > kLargest) return ::operator new(bytes);
   const size_t c = classOf(bytes);
   const size_t size = (c + 1) * kStep;
   Lists& l = lists();
@@ -74,6 +75,10 @@ void* take(size_t bytes) {
 
 void give(void* p, size_t bytes) noexcept {
   if (!p) return;
+  if (bytes == 0 || bytes > kLargest) {
+    ::operator delete(p);
+    return;
+  }
   const size_t c = classOf(bytes);
   Lists& l = lists();
   auto* b = static_cast<FreeBlock*>(p);
@@ -83,6 +88,8 @@ void give(void* p, size_t bytes) noexcept {
   BRAKMOOR_POISON(b, (c + 1) * kStep);
 }
 
-size_t freeCount(size_t bytes) { return lists().count[classOf(bytes)]; }
+size_t freeCount(size_t bytes) {
+  return bytes == 0 || bytes > kLargest ? 0 : lists().count[classOf(bytes)];
+}
 
 }  // namespace plat::small_blocks

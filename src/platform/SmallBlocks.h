@@ -15,7 +15,8 @@
 namespace plat {
 
 namespace small_blocks {
-// Blocks come in steps of kStep bytes up to kLargest; anything else goes to the general heap.
+// Blocks come in steps of kStep bytes up to kLargest; any other size (none, or larger) is passed
+// to the general heap.
 constexpr size_t kStep = 16;
 constexpr size_t kLargest = 512;
 void* take(size_t bytes);
@@ -24,30 +25,8 @@ void give(void* p, size_t bytes) noexcept;
 size_t freeCount(size_t bytes);
 }  // namespace small_blocks
 
-template <class T>
-struct SmallBlockAllocator {
-  using value_type = T;
-  SmallBlockAllocator() = default;
-  template <class U>
-  SmallBlockAllocator(const SmallBlockAllocator<U>&) noexcept {}
-
-  static constexpr bool kPooled = sizeof(T) <= small_blocks::kLargest &&
-                                  alignof(T) <= alignof(std::max_align_t);
-
-  T* allocate(size_t n) {
-    if (kPooled && n == 1) return static_cast<T*>(small_blocks::take(sizeof(T)));
-    return static_cast<T*>(::operator new(n * sizeof(T)));
-  }
-  void deallocate(T* p, size_t n) noexcept {
-    if (kPooled && n == 1) small_blocks::give(p, sizeof(T));
-    else ::operator delete(p);
-  }
-  template <class U>
-  bool operator==(const SmallBlockAllocator<U>&) const noexcept { return true; }
-};
-
-// For short vectors (a container's children, a timer set's list): any array that fits is a
-// small block, a longer one comes from the general heap.
+// For single objects and short vectors (a container's children, a timer set's list): any
+// array that fits is a small block, a longer one comes from the general heap.
 template <class T>
 struct SmallListAllocator {
   using value_type = T;
@@ -55,9 +34,11 @@ struct SmallListAllocator {
   template <class U>
   SmallListAllocator(const SmallListAllocator<U>&) noexcept {}
 
-  static bool corta(size_t n) {
-    return alignof(T) <= alignof(std::max_align_t) && n * sizeof(T) <= small_blocks::kLargest;
-  }
+  // Whether one T fits a small block.
+  static constexpr bool kPooled = sizeof(T) <= small_blocks::kLargest &&
+                                  alignof(T) <= alignof(std::max_align_t);
+
+  static bool corta(size_t n) { return kPooled && n * sizeof(T) <= small_blocks::kLargest; }
   T* allocate(size_t n) {
     if (corta(n)) return static_cast<T*>(small_blocks::take(n * sizeof(T)));
     return static_cast<T*>(::operator new(n * sizeof(T)));
@@ -69,6 +50,9 @@ struct SmallListAllocator {
   template <class U>
   bool operator==(const SmallListAllocator<U>&) const noexcept { return true; }
 };
+
+template <class T>
+using SmallBlockAllocator = SmallListAllocator<T>;
 
 // std::make_shared with the object and its count in one small block.
 template <class T, class... Args>

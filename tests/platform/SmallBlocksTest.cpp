@@ -96,4 +96,19 @@ TEST(SmallBlocks, LargeObjectsUseTheGeneralHeap) {
   EXPECT_EQ(g->datos[1023], 'x');
 }
 
+// Sizes outside the table (none, or past the largest block) go to the general heap whole, so
+// nothing is written past a block or into another size's list.
+TEST(SmallBlocks, SizesOutsideTheTableGoToTheGeneralHeap) {
+  for (size_t bytes : {size_t{0}, small_blocks::kLargest + 1, size_t{4096}}) {
+    SCOPED_TRACE(bytes);
+    const size_t antes = small_blocks::freeCount(small_blocks::kLargest);
+    auto* p = static_cast<char*>(small_blocks::take(bytes));
+    ASSERT_NE(p, nullptr);
+    for (size_t i = 0; i < bytes; ++i) p[i] = 'x';
+    small_blocks::give(p, bytes);
+    EXPECT_EQ(small_blocks::freeCount(small_blocks::kLargest), antes);
+    EXPECT_EQ(small_blocks::freeCount(bytes), 0u);
+  }
+}
+
 }  // namespace
