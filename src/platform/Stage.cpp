@@ -30,16 +30,26 @@ void Stage::setFrameRate(double fps) {
 }
 
 DisplayObject* Stage::pick(DisplayObjectContainer& c, Point sp, const Matrix& m) {
+  // The bot moves the pointer every frame, so this walks the whole display list each frame. Most
+  // nodes are only moved, never scaled or turned: their matrices are sums, which give the same
+  // numbers as the full products and inverses (a zero's sign aside).
+  const bool soloMovido = m.isTranslationOnly();
   const auto& kids = c.children();
   for (int i = int(kids.size()) - 1; i >= 0; --i) {
     DisplayObject* child = kids[i].get();
     if (!child->visible || child->pointerTransparent) continue;
-    Matrix cm = m * child->localMatrix();
+    Matrix cm;
+    if (soloMovido && child->rotation == 0 && child->scaleX == 1 && child->scaleY == 1) {
+      cm.tx = child->x + m.tx;
+      cm.ty = child->y + m.ty;
+    } else {
+      cm = m * child->localMatrix();
+    }
     if (child->isContainer()) {
       if (DisplayObject* hit = pick(*static_cast<DisplayObjectContainer*>(child), sp, cm)) return hit;
       continue;
     }
-    Point local = cm.inverse().apply(sp);
+    const Point local = cm.isTranslationOnly() ? Point{sp.x - cm.tx, sp.y - cm.ty} : cm.inverse().apply(sp);
     if (child->hitsOwnContent(local)) return child->isInteractive() ? child : &c;
   }
   return nullptr;

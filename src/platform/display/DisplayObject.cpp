@@ -34,7 +34,14 @@ Matrix DisplayObject::matrixTo(const DisplayObject* space) const {
   Matrix m;
   for (const DisplayObject* n = this; n; n = n->parent_) {
     if (n == space) return m;
-    m = n->localMatrix() * m;
+    // A node only moved adds its place: the same numbers as the product, far cheaper in the
+    // hit tests that run every frame.
+    if (n->rotation == 0 && n->scaleX == 1 && n->scaleY == 1 && m.isTranslationOnly()) {
+      m.tx += n->x;
+      m.ty += n->y;
+    } else {
+      m = n->localMatrix() * m;
+    }
   }
   if (!space) return m;
   return toRootParent(space).inverse() * m;
