@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/FastPaths.h"
 #include "platform/tween/TweenClock.h"
 
 namespace plat {
@@ -33,7 +34,8 @@ DisplayObject* Stage::pick(DisplayObjectContainer& c, Point sp, const Matrix& m)
   // The bot moves the pointer every frame, so this walks the whole display list each frame. Most
   // nodes are only moved, never scaled or turned: their matrices are sums, which give the same
   // numbers as the full products and inverses (a zero's sign aside).
-  const bool soloMovido = m.isTranslationOnly();
+  const bool rapido = fastPathsEnabled();
+  const bool soloMovido = rapido && m.isTranslationOnly();
   const auto& kids = c.children();
   for (int i = int(kids.size()) - 1; i >= 0; --i) {
     DisplayObject* child = kids[i].get();
@@ -49,7 +51,7 @@ DisplayObject* Stage::pick(DisplayObjectContainer& c, Point sp, const Matrix& m)
       if (DisplayObject* hit = pick(*static_cast<DisplayObjectContainer*>(child), sp, cm)) return hit;
       continue;
     }
-    const Point local = cm.isTranslationOnly() ? Point{sp.x - cm.tx, sp.y - cm.ty} : cm.inverse().apply(sp);
+    const Point local = rapido && cm.isTranslationOnly() ? Point{sp.x - cm.tx, sp.y - cm.ty} : cm.inverse().apply(sp);
     if (child->hitsOwnContent(local)) return child->isInteractive() ? child : &c;
   }
   return nullptr;

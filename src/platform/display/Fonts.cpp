@@ -68,7 +68,11 @@ void Fonts::useGameFonts(const std::string& assetDir) {
   // The first file holds every glyph of the Latin texts: read and parsed at start-up, not in the
   // frame that first shows a text.
   init();
-  opened(0);
+  if (!opened(0) || !fastPathsEnabled()) return;
+  // Where each printable Latin character comes from and its width in font units, looked up
+  // once here: the first text to show a character would otherwise pay for it in its frame.
+  for (uint32_t cp = 0x20; cp < 0x7F; ++cp) source(cp);
+  for (uint32_t cp = 0xA0; cp <= 0xFF; ++cp) source(cp);
 }
 
 void Fonts::init() {
