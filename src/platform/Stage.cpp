@@ -32,18 +32,21 @@ void Stage::setFrameRate(double fps) {
 
 DisplayObject* Stage::pick(DisplayObjectContainer& c, Point sp, const Matrix& m) {
   // The bot moves the pointer every frame, so this walks the whole display list each frame. Most
-  // nodes are only moved, never scaled or turned: their matrices are sums, which give the same
-  // numbers as the full products and inverses (a zero's sign aside).
+  // nodes are moved and scaled but never turned: their products and inverses reduce to a few
+  // terms, which give the same numbers as the full ones (a zero's sign aside).
   const bool rapido = fastPathsEnabled();
-  const bool soloMovido = rapido && m.isTranslationOnly();
+  const bool recto = rapido && m.b == 0 && m.c == 0;
   const auto& kids = c.children();
   for (int i = int(kids.size()) - 1; i >= 0; --i) {
     DisplayObject* child = kids[i].get();
     if (!child->visible || child->pointerTransparent) continue;
     Matrix cm;
-    if (soloMovido && child->rotation == 0 && child->scaleX == 1 && child->scaleY == 1) {
-      cm.tx = child->x + m.tx;
-      cm.ty = child->y + m.ty;
+    const bool rectoHijo = recto && child->rotation == 0;
+    if (rectoHijo) {
+      cm.a = m.a * child->scaleX;
+      cm.d = m.d * child->scaleY;
+      cm.tx = m.a * child->x + m.tx;
+      cm.ty = m.d * child->y + m.ty;
     } else {
       cm = m * child->localMatrix();
     }
@@ -51,7 +54,15 @@ DisplayObject* Stage::pick(DisplayObjectContainer& c, Point sp, const Matrix& m)
       if (DisplayObject* hit = pick(*static_cast<DisplayObjectContainer*>(child), sp, cm)) return hit;
       continue;
     }
-    const Point local = rapido && cm.isTranslationOnly() ? Point{sp.x - cm.tx, sp.y - cm.ty} : cm.inverse().apply(sp);
+    Point local;
+    if (rectoHijo && cm.a == 1 && cm.d == 1) {
+      local = {sp.x - cm.tx, sp.y - cm.ty};
+    } else if (const double det = cm.a * cm.d; rectoHijo && det != 0) {
+      const double ia = cm.d / det, id = cm.a / det;
+      local = {ia * sp.x - ia * cm.tx, id * sp.y - id * cm.ty};
+    } else {
+      local = cm.inverse().apply(sp);
+    }
     if (child->hitsOwnContent(local)) return child->isInteractive() ? child : &c;
   }
   return nullptr;
