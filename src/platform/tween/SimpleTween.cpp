@@ -13,7 +13,7 @@ namespace plat {
 namespace {
 struct Registry {
   std::vector<std::weak_ptr<SimpleTween>> tweens;
-  std::vector<std::weak_ptr<SimpleTween>> snapshot;  // the update's, empty between updates
+  unsigned long resets = 0;  // a reset during an update ends that update's pass
 };
 
 // Never destroyed: objects torn down at exit may still remove their tweens.
@@ -102,20 +102,21 @@ void SimpleTween::step(double seconds) {
 
 void SimpleTween::advanceAll(double seconds) {
   Registry& reg = registry();
-  // A snapshot: tweens created by handlers first move in the next update. Its list is kept
-  // from one update to the next (updates do not nest).
-  auto& snapshot = reg.snapshot;
-  snapshot.assign(reg.tweens.begin(), reg.tweens.end());
-  for (const auto& w : snapshot) {
+  // Only the tweens known at the start move: those created by handlers are added after them and
+  // first move in the next update. During a pass the list only grows (expired entries go after
+  // it), so its first entries are the ones it started with; a reset empties it and ends the pass.
+  const size_t n = reg.tweens.size();
+  const unsigned long resets = reg.resets;
+  for (size_t i = 0; i < n && reg.resets == resets; ++i) {
     // Held for the whole step: a handler may drop the owner's last reference.
-    if (auto tw = w.lock()) tw->step(seconds);
+    if (auto tw = reg.tweens[i].lock()) tw->step(seconds);
   }
-  snapshot.clear();
   std::erase_if(reg.tweens, [](const auto& w) { return w.expired(); });
 }
 
 void SimpleTween::resetAll() {
   Registry& reg = registry();
+  ++reg.resets;
   auto all = std::move(reg.tweens);
   reg.tweens.clear();
   for (auto& w : all)
