@@ -38,7 +38,7 @@ std::shared_ptr<SimpleTween> SimpleTween::create(const DisplayObjectPtr& target,
                                                  double begin, double finish, double duration) {
   if (!target) throw std::runtime_error("SimpleTween::create: no target");
   auto tw = makeSmallShared<SimpleTween>(Clave{}, target, property, easing, begin, finish, duration);
-  tw->start();
+  tw->restart(target.get());
   return tw;
 }
 
@@ -48,11 +48,16 @@ void SimpleTween::enroll() {
   enrolled_ = true;
 }
 
-void SimpleTween::write() {
+void SimpleTween::write(DisplayObject* vivo) {
+  // A caller that holds the target passes it: no second lock of the weak reference.
+  if (vivo) {
+    propertyRef(*vivo, property_) = position_;
+    return;
+  }
   if (auto t = target_.lock()) propertyRef(*t, property_) = position_;
 }
 
-void SimpleTween::restart() {
+void SimpleTween::restart(DisplayObject* vivo) {
   enroll();
   time_ = 0;
   position_ = begin_;
@@ -60,7 +65,7 @@ void SimpleTween::restart() {
   ended_ = false;
   // Restarted by a callback during an update: shows `begin` for this frame, moves from the next.
   restartedIn_ = currentTweenUpdate();
-  write();
+  write(vivo);
 }
 
 void SimpleTween::start() { restart(); }
@@ -81,7 +86,8 @@ void SimpleTween::resume() {
 void SimpleTween::step(double seconds) {
   if (!playing_ || !enrolled_) return;
   if (restartedIn_ != 0 && restartedIn_ == currentTweenUpdate()) return;
-  if (target_.expired()) {
+  auto target = target_.lock();
+  if (!target) {
     playing_ = false;
     return;
   }
@@ -91,13 +97,15 @@ void SimpleTween::step(double seconds) {
     position_ = finish_;
     playing_ = false;
     ended_ = true;
-    write();
+    write(target.get());
+    // The target is not held through the handler, which may let it go.
+    target.reset();
     // A copy, so the handler may clear or replace itself while it runs.
     if (auto handler = onFinish_) handler();
     return;
   }
   position_ = begin_ + (finish_ - begin_) * ease(easing_, time_ / duration_);
-  write();
+  write(target.get());
 }
 
 void SimpleTween::advanceAll(double seconds) {
