@@ -15,6 +15,7 @@
 #include "entities/Mago.h"
 #include "entities/PuertoNivel.h"
 #include "entities/Tabla.h"
+#include "platform/FastPaths.h"
 #include "platform/headless/StateDump.h"
 
 namespace brakmoor {
@@ -127,10 +128,12 @@ void Bola::accionesFrame() {
   if (!parent()) return;
   auto keep = propia();  // a loss below may drop the level's hold on this ball
   auto& game = Game::instance();
-  const double w = width(), h = height();
+  // The box in the parent's space, once: its size is width() and height() at half the cost.
+  const plat::Rect caja = getBounds(parent());
+  const double w = caja.w, h = caja.h;
 
-  const auto magos = Escenario::de(game).magos_array;
-  for (auto& m : magos)
+  // Turning a wizard's head changes no list: no copy of it needed every frame.
+  for (const auto& m : Escenario::de(game).magos_array)
     if (m && !m->lanzandoHechizo) m->mirarHacia(x + w / 2, y + h / 2);
 
   auto* nivel = PuertoNivel::actual();
@@ -220,9 +223,19 @@ void Bola::paredes() {
 
 bool Bola::tocarMagos() {
   auto& game = Game::instance();
-  const auto magos = Escenario::de(game).magos_array;
-  for (auto& m : magos) {
-    if (!m || !m->hitTestObject(*area)) continue;
+  // Wizards beside the ball in its parent compare boxes in that space, where the overlap test
+  // would compare them, with the ball's box worked out once.
+  const plat::DisplayObject* espacio = parent();
+  const bool rapido = espacio && plat::fastPathsEnabled();
+  const plat::Rect cajaBola = rapido ? area->getBounds(espacio) : plat::Rect{};
+  for (const auto& tocado : Escenario::de(game).magos_array) {
+    if (!tocado) continue;
+    const bool toca = rapido && tocado->parent() == espacio
+                          ? tocado->getBounds(espacio).intersectsInclusive(cajaBola)
+                          : tocado->hitTestObject(*area);
+    if (!toca) continue;
+    // The loss below may take the wizard out of the list.
+    const auto m = tocado;
     auto* nivel = PuertoNivel::actual();
     if (nivel && nivel->listaBolas().size() > 1) {
       m->matarMago();

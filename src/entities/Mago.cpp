@@ -36,8 +36,10 @@ void Mago::animacionHechizo() {
 
 void Mago::mirarHacia(double px, double py) {
   if (!tile) return;
-  const double cx = x + width() / 2;
-  const double cy = y + height() / 2;
+  // Runs for every wizard in every frame of play: the box is worked out once for both sizes.
+  const plat::Rect caja = getBounds(parent());
+  const double cx = x + caja.w / 2;
+  const double cy = y + caja.h / 2;
   const double a = std::fabs(std::atan2(py - cy, px - cx) * 180 / std::numbers::pi);
   if (a > 120) tile->cambiarTile(FRAME_IZDA);
   else if (a < 60) tile->cambiarTile(FRAME_DCHA);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/FastPaths.h"
 #include "platform/tween/TweenClock.h"
 
 namespace plat {
@@ -30,16 +31,38 @@ void Stage::setFrameRate(double fps) {
 }
 
 DisplayObject* Stage::pick(DisplayObjectContainer& c, Point sp, const Matrix& m) {
+  // The bot moves the pointer every frame, so this walks the whole display list each frame. Most
+  // nodes are moved and scaled but never turned: their products and inverses reduce to a few
+  // terms, which give the same numbers as the full ones (a zero's sign aside).
+  const bool rapido = fastPathsEnabled();
+  const bool recto = rapido && m.b == 0 && m.c == 0;
   const auto& kids = c.children();
   for (int i = int(kids.size()) - 1; i >= 0; --i) {
     DisplayObject* child = kids[i].get();
     if (!child->visible || child->pointerTransparent) continue;
-    Matrix cm = m * child->localMatrix();
+    Matrix cm;
+    const bool rectoHijo = recto && child->rotation == 0;
+    if (rectoHijo) {
+      cm.a = m.a * child->scaleX;
+      cm.d = m.d * child->scaleY;
+      cm.tx = m.a * child->x + m.tx;
+      cm.ty = m.d * child->y + m.ty;
+    } else {
+      cm = m * child->localMatrix();
+    }
     if (child->isContainer()) {
       if (DisplayObject* hit = pick(*static_cast<DisplayObjectContainer*>(child), sp, cm)) return hit;
       continue;
     }
-    Point local = cm.inverse().apply(sp);
+    Point local;
+    if (rectoHijo && cm.a == 1 && cm.d == 1) {
+      local = {sp.x - cm.tx, sp.y - cm.ty};
+    } else if (const double det = cm.a * cm.d; rectoHijo && det != 0) {
+      const double ia = cm.d / det, id = cm.a / det;
+      local = {ia * sp.x - ia * cm.tx, id * sp.y - id * cm.ty};
+    } else {
+      local = cm.inverse().apply(sp);
+    }
     if (child->hitsOwnContent(local)) return child->isInteractive() ? child : &c;
   }
   return nullptr;

@@ -436,8 +436,7 @@ void Nivel::iniciarJuego() {
   iniciarPasoFrame();
   if (hud) hud->frameBotonHechizos(Hud::FRAME_HECHIZOS_LISTO);
   if (game.boss) game.boss->reanudar();
-  for (auto& o : std::vector<ObjetoPtr>(Escenario::de(game).escenario_array))
-    if (o) o->reanudar();
+  cadaObjetoDeLaRejilla(&Objeto::reanudar);
   if (!multiTimer.exists("gestionarNivel")) gestionarNivel();
   else multiTimer.resumeAll();
 }

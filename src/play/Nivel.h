@@ -143,6 +143,9 @@ class Nivel : public NivelGestion,
     for (auto& o : copia)
       if (o) o->kill();
   }
+  // Each object of the grid, from a copy taken first (an action may change the grid); the copy
+  // stands on the stack: this runs at every launch, wait and pause.
+  void cadaObjetoDeLaRejilla(void (Objeto::*accion)());
   void terminarNivel();
   void teclaSoltada(plat::Event& e);
 

@@ -1,5 +1,7 @@
 // The running level's play loop, pause, wait, lost lives, teardown, desktop keys and the entry
 // of the end chain.
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/Fotograma.h"
@@ -108,8 +110,7 @@ void Nivel::esperarJuego() {
   if (hud) hud->frameBotonHechizos(Hud::FRAME_HECHIZOS_NO_DISPONIBLE);
   multiTimer.pauseAll();
   if (game.boss) game.boss->esperar();
-  for (auto& o : std::vector<ObjetoPtr>(Escenario::de(game).escenario_array))
-    if (o) o->esperar();
+  cadaObjetoDeLaRejilla(&Objeto::esperar);
   puente::killProyectiles();
   for (auto it = bolas.size(); it > 0; --it) {
     if (it - 1 < bolas.size())
@@ -134,8 +135,7 @@ void Nivel::pausarJuego() {
   for (auto& m : std::vector(Escenario::de(game).magos_array)) m->pausar();
   for (auto& b : std::vector(bolas)) b->pausar();
   puente::pausarProyectiles();
-  for (auto& o : std::vector<ObjetoPtr>(Escenario::de(game).escenario_array))
-    if (o) o->pausar();
+  cadaObjetoDeLaRejilla(&Objeto::pausar);
   Animaciones::pausarEfectos();
   if (estado_ != EstadoJuego::Terminado) estado_ = EstadoJuego::Pausado;
 }
@@ -148,13 +148,26 @@ void Nivel::reanudarJuego() {
   for (auto& m : std::vector(Escenario::de(game).magos_array)) m->reanudar();
   puente::reanudarProyectiles();
   for (auto& b : std::vector(bolas)) b->reanudar();
-  for (auto& o : std::vector<ObjetoPtr>(Escenario::de(game).escenario_array))
-    if (o) o->reanudar();
+  cadaObjetoDeLaRejilla(&Objeto::reanudar);
   Animaciones::reanudarEfectos();
   if (estado_ == EstadoJuego::Pausado) estado_ = estadoAntesDePausa_;
   if (!bolaLanzada) return;
   iniciarPasoFrame();
   multiTimer.resumeAll();
+}
+
+void Nivel::cadaObjetoDeLaRejilla(void (Objeto::*accion)()) {
+  const auto& rejilla = Escenario::de(game).escenario_array;
+  std::array<ObjetoPtr, Escenario::NUM_CELDAS> copia;
+  if (rejilla.size() > copia.size()) {
+    for (auto& o : std::vector<ObjetoPtr>(rejilla))
+      if (o) (*o.*accion)();
+    return;
+  }
+  const size_t n = rejilla.size();
+  std::copy(rejilla.begin(), rejilla.end(), copia.begin());
+  for (size_t i = 0; i < n; ++i)
+    if (copia[i]) (*copia[i].*accion)();
 }
 
 // ---- Teardown -----------------------------------------------------------------------------------

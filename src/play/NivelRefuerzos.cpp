@@ -141,11 +141,13 @@ bool Nivel::avanzarEnemigos(int columna) {
     if (columna >= 0 && c != columna) continue;
     for (int f = Escenario::ULTIMA_FILA; f >= 0; --f) {
       const int pos = Escenario::indice(c, f);
-      auto o = Escenario::celda(pos);
+      const auto& o = Escenario::celda(pos);
       auto* e = o ? o->comoEnemigo() : nullptr;
       if (!e || e->inmovil() || e->avanzamosComoRefuerzos || !e->abajoLibre) continue;
       if (Escenario::enUltimaFila(pos) || puente::esBombaEnCamino(*e)) continue;
       if (Escenario::celda(Escenario::debajo(pos))) continue;  // a stale free-face flag must not move onto an object
+      // Held while it moves: its cell is emptied on the way.
+      const auto enMarcha = o;
       e->ordenarAvance();
       avanzo = true;
     }

@@ -70,6 +70,45 @@ TEST(Picking, APointerTransparentNodeAndItsChildrenLetPressesThrough) {
   EXPECT_EQ(s.log, std::vector<std::string>{"button"});
 }
 
+TEST(Picking, ScaledMirroredAndTurnedClipsHitExactlyTheirOwnArea) {
+  // Picking works out each node's place from its parent's: the edges of scaled, mirrored and
+  // turned clips, nested in a moved and scaled one, must fall where the full transform puts them.
+  auto stage = Stage::create(640, 960, 60);
+  auto root = std::make_shared<Sprite>();
+  root->x = 20;
+  root->y = 10;
+  root->scaleX = root->scaleY = 2;
+  stage->addChild(root);
+  auto clip = [&](double x, double y, double sx, double sy, double rot) {
+    auto c = std::make_shared<Sprite>();
+    c->addChild(Shape::rect(0, 0, 20, 10, 0xFFFFFF));
+    c->x = x;
+    c->y = y;
+    c->scaleX = sx;
+    c->scaleY = sy;
+    c->rotation = rot;
+    root->addChild(c);
+    return c;
+  };
+  auto movido = clip(10, 10, 1, 1, 0);      // stage x 40..80, y 30..50
+  auto escalado = clip(100, 10, 0.5, 3, 0);  // stage x 220..240, y 30..90
+  auto espejo = clip(200, 10, -1, 1, 0);     // stage x 380..420, y 30..50
+  auto girado = clip(250, 10, 1, 1, 90);     // stage x 500..520, y 30..70
+  const struct {
+    Point p;
+    DisplayObject* esperado;
+  } casos[] = {
+      {{40, 30}, movido.get()},    {{79.99, 49.99}, movido.get()}, {{80, 40}, stage.get()},
+      {{60, 50}, stage.get()},     {{39.99, 40}, stage.get()},     {{220, 30}, escalado.get()},
+      {{239.99, 89.99}, escalado.get()}, {{240, 60}, stage.get()}, {{230, 90}, stage.get()},
+      {{420, 30}, espejo.get()},   {{380.01, 49.99}, espejo.get()}, {{380, 40}, stage.get()},
+      {{420.01, 40}, stage.get()}, {{510, 50}, girado.get()},     {{495, 50}, stage.get()},
+      {{510, 71}, stage.get()},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(stage->hitTarget(c.p), c.esperado) << c.p.x << ", " << c.p.y;
+}
+
 TEST(Picking, LabelIsTheTargetAndBubblesToItsButton) {
   Scene s;
   auto label = std::make_shared<TextField>();

@@ -1,5 +1,6 @@
 #include "platform/display/DisplayObject.h"
 
+#include "platform/FastPaths.h"
 #include "platform/Stage.h"
 #include "platform/display/DisplayObjectContainer.h"
 
@@ -32,9 +33,17 @@ Matrix DisplayObject::matrixTo(const DisplayObject* space) const {
   // Walk up to `space` when it is an ancestor: only the transforms in between take part, so
   // translations inside an unscaled clip stay exact.
   Matrix m;
+  const bool rapido = fastPathsEnabled();
   for (const DisplayObject* n = this; n; n = n->parent_) {
     if (n == space) return m;
-    m = n->localMatrix() * m;
+    // A node only moved adds its place: the same numbers as the product, far cheaper in the
+    // hit tests that run every frame.
+    if (rapido && n->rotation == 0 && n->scaleX == 1 && n->scaleY == 1 && m.isTranslationOnly()) {
+      m.tx += n->x;
+      m.ty += n->y;
+    } else {
+      m = n->localMatrix() * m;
+    }
   }
   if (!space) return m;
   return toRootParent(space).inverse() * m;

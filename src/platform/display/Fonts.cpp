@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/FastPaths.h"
 #include <tuple>
@@ -11,6 +12,10 @@
 namespace plat {
 
 namespace {
+constexpr int kTamanoAlAbrir = 16;
+// The text sizes whose metrics and Latin widths are ready from start-up.
+constexpr std::pair<int, int> kTamanosHabituales{8, 48};
+
 std::string readWhole(const std::string& path) {
   std::string bytes;
   if (SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb")) {
@@ -68,7 +73,17 @@ void Fonts::useGameFonts(const std::string& assetDir) {
   // The first file holds every glyph of the Latin texts: read and parsed at start-up, not in the
   // frame that first shows a text.
   init();
-  opened(0);
+  if (!opened(0) || !fastPathsEnabled()) return;
+  // Where each printable Latin character comes from and its width in font units, the line
+  // metrics of the sizes texts use (each new size resizes the face) and their ASCII widths,
+  // looked up once here: the first text to show one would otherwise pay for it in its frame.
+  // The face goes back to the size it was opened at.
+  for (uint32_t cp = 0xA0; cp <= 0xFF; ++cp) source(cp);
+  for (int size = kTamanosHabituales.first; size <= kTamanosHabituales.second; ++size) {
+    metrics(size, false);
+    for (uint32_t cp = 0x20; cp < 0x7F; ++cp) advance(cp, size, false);
+  }
+  at(0, kTamanoAlAbrir, false);
 }
 
 void Fonts::init() {
@@ -102,7 +117,7 @@ _TTF_Font* Fonts::opened(size_t file) {
   }
   const std::string& bytes = fileBytes_[file];
   if (bytes.empty()) return nullptr;
-  f.size = 16;
+  f.size = kTamanoAlAbrir;
   f.font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, f.size);
   if (f.font) {
     TTF_SetFontHinting(f.font, TTF_HINTING_MONO);

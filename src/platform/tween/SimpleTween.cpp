@@ -13,7 +13,7 @@ namespace plat {
 namespace {
 struct Registry {
   std::vector<std::weak_ptr<SimpleTween>> tweens;
-  std::vector<std::weak_ptr<SimpleTween>> snapshot;  // the update's, empty between updates
+  unsigned long resets = 0;  // a reset during an update ends that update's pass
 };
 
 // Never destroyed: objects torn down at exit may still remove their tweens.
@@ -38,7 +38,7 @@ std::shared_ptr<SimpleTween> SimpleTween::create(const DisplayObjectPtr& target,
                                                  double begin, double finish, double duration) {
   if (!target) throw std::runtime_error("SimpleTween::create: no target");
   auto tw = makeSmallShared<SimpleTween>(Clave{}, target, property, easing, begin, finish, duration);
-  tw->start();
+  tw->restart(target.get());
   return tw;
 }
 
@@ -48,11 +48,16 @@ void SimpleTween::enroll() {
   enrolled_ = true;
 }
 
-void SimpleTween::write() {
+void SimpleTween::write(DisplayObject* vivo) {
+  // A caller that holds the target passes it: no second lock of the weak reference.
+  if (vivo) {
+    propertyRef(*vivo, property_) = position_;
+    return;
+  }
   if (auto t = target_.lock()) propertyRef(*t, property_) = position_;
 }
 
-void SimpleTween::restart() {
+void SimpleTween::restart(DisplayObject* vivo) {
   enroll();
   time_ = 0;
   position_ = begin_;
@@ -60,7 +65,7 @@ void SimpleTween::restart() {
   ended_ = false;
   // Restarted by a callback during an update: shows `begin` for this frame, moves from the next.
   restartedIn_ = currentTweenUpdate();
-  write();
+  write(vivo);
 }
 
 void SimpleTween::start() { restart(); }
@@ -81,7 +86,8 @@ void SimpleTween::resume() {
 void SimpleTween::step(double seconds) {
   if (!playing_ || !enrolled_) return;
   if (restartedIn_ != 0 && restartedIn_ == currentTweenUpdate()) return;
-  if (target_.expired()) {
+  auto target = target_.lock();
+  if (!target) {
     playing_ = false;
     return;
   }
@@ -91,31 +97,34 @@ void SimpleTween::step(double seconds) {
     position_ = finish_;
     playing_ = false;
     ended_ = true;
-    write();
+    write(target.get());
+    // The target is not held through the handler, which may let it go.
+    target.reset();
     // A copy, so the handler may clear or replace itself while it runs.
     if (auto handler = onFinish_) handler();
     return;
   }
   position_ = begin_ + (finish_ - begin_) * ease(easing_, time_ / duration_);
-  write();
+  write(target.get());
 }
 
 void SimpleTween::advanceAll(double seconds) {
   Registry& reg = registry();
-  // A snapshot: tweens created by handlers first move in the next update. Its list is kept
-  // from one update to the next (updates do not nest).
-  auto& snapshot = reg.snapshot;
-  snapshot.assign(reg.tweens.begin(), reg.tweens.end());
-  for (const auto& w : snapshot) {
+  // Only the tweens known at the start move: those created by handlers are added after them and
+  // first move in the next update. During a pass the list only grows (expired entries go after
+  // it), so its first entries are the ones it started with; a reset empties it and ends the pass.
+  const size_t n = reg.tweens.size();
+  const unsigned long resets = reg.resets;
+  for (size_t i = 0; i < n && reg.resets == resets; ++i) {
     // Held for the whole step: a handler may drop the owner's last reference.
-    if (auto tw = w.lock()) tw->step(seconds);
+    if (auto tw = reg.tweens[i].lock()) tw->step(seconds);
   }
-  snapshot.clear();
   std::erase_if(reg.tweens, [](const auto& w) { return w.expired(); });
 }
 
 void SimpleTween::resetAll() {
   Registry& reg = registry();
+  ++reg.resets;
   auto all = std::move(reg.tweens);
   reg.tweens.clear();
   for (auto& w : all)

@@ -68,9 +68,10 @@ class SimpleTween : public std::enable_shared_from_this<SimpleTween> {
   static void resetAll();
 
   void enroll();
-  void restart();
+  // `vivo`, when given, is the target, held by the caller.
+  void restart(DisplayObject* vivo = nullptr);
   void step(double seconds);
-  void write();
+  void write(DisplayObject* vivo = nullptr);
 
   std::weak_ptr<DisplayObject> target_;
   TweenProperty property_;

@@ -245,3 +245,41 @@ TEST_F(TweenTest, ResetStopsSimpleTweensUntilRestarted) {
   frames(10, 20);
   EXPECT_DOUBLE_EQ(s->x, 50);
 }
+
+TEST_F(TweenTest, SimpleTweensCreatedInAnUpdateDoNotUpsetTheRestOfIt) {
+  // A handler that creates many tweens grows the engine's list while the update walks it: the
+  // tweens after it still move once, the new ones wait for the next update.
+  auto a = sprite(), b = sprite();
+  auto first = SimpleTween::create(a, TweenProperty::X, Transition::Linear, 0, 100, 0.5);
+  auto later = SimpleTween::create(b, TweenProperty::X, Transition::Linear, 0, 100, 1);
+  std::vector<std::shared_ptr<plat::Sprite>> targets;
+  std::vector<std::shared_ptr<SimpleTween>> created;
+  first->setOnFinish([&] {
+    for (int i = 0; i < 200; ++i) {
+      targets.push_back(sprite());
+      created.push_back(SimpleTween::create(targets.back(), TweenProperty::Y, Transition::Linear, 0, 20, 1));
+    }
+  });
+  frames(10, 20);
+  EXPECT_DOUBLE_EQ(b->x, 50);
+  ASSERT_EQ(created.size(), 200u);
+  for (auto& t : targets) EXPECT_EQ(t->y, 0);
+  frames(1, 20);
+  EXPECT_DOUBLE_EQ(b->x, 55);
+  for (auto& t : targets) EXPECT_DOUBLE_EQ(t->y, 1);
+}
+
+TEST_F(TweenTest, ResetFromAHandlerStopsTheTweensLaterInTheUpdate) {
+  auto a = sprite(), b = sprite();
+  auto first = SimpleTween::create(a, TweenProperty::X, Transition::Linear, 0, 100, 0.5);
+  auto later = SimpleTween::create(b, TweenProperty::X, Transition::Linear, 0, 100, 1);
+  first->setOnFinish([] { plat::resetTweens(); });
+  frames(10, 20);
+  EXPECT_DOUBLE_EQ(b->x, 45);
+  EXPECT_FALSE(later->isPlaying());
+  frames(5, 20);
+  EXPECT_DOUBLE_EQ(b->x, 45);
+  later->start();
+  frames(2, 20);
+  EXPECT_DOUBLE_EQ(b->x, 10);
+}
