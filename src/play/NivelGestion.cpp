@@ -6,6 +6,7 @@
 
 #include "core/Game.h"
 #include "entities/Escenario.h"
+#include "platform/SmallBlocks.h"
 
 namespace brakmoor {
 
@@ -23,8 +24,9 @@ void NivelGestion::crearDepthsFila() {
   eliminarDepthsFila();
   auto& MAIN = game.MAIN;
   if (!MAIN) return;
+  depthsFila.reserve(kNumFilas);
   for (int f = 0; f < kNumFilas; ++f) {
-    auto marcador = std::make_shared<plat::Sprite>();
+    auto marcador = plat::makeSmallShared<plat::Sprite>();
     MAIN->addChild(marcador);
     depthsFila.push_back(marcador);
   }

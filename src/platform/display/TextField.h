@@ -63,6 +63,8 @@ class TextField : public DisplayObject {
 
  private:
   void relayout();
+  void splitLines();     // into lines_, at line ends and by word wrap
+  void measureLines();   // the text's size, then the box's under autosize
   std::vector<std::string> wrap(const std::string& line, double maxWidth) const;
   double measure(const std::string& s) const;
   void rasterise() const;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -96,13 +97,36 @@ bool holds(const json& stored, const SharedObject::IntMap& m) {
   return true;
 }
 
-// Sets a key without copying its name when it is already there.
-void put(json& data, const std::string& key, json&& value) {
-  if (auto it = data.find(key); it != data.end()) *it = std::move(value);
-  else data.emplace(key, std::move(value));
+// Whether applying value would leave stored as it is, kind and all.
+bool holdsAsWritten(const json& stored, const SharedObject::Value& value) {
+  return std::visit(
+      [&](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, SharedObject::IntMap>) {
+          return holds(stored, v);
+        } else if constexpr (std::is_same_v<T, double>) {
+          if (!std::isfinite(v)) return stored.is_null();
+          return stored.is_number_float() && std::bit_cast<uint64_t>(stored.get<double>()) == std::bit_cast<uint64_t>(v);
+        } else if constexpr (std::is_same_v<T, int64_t>) {
+          // A whole number read from the file may be kept unsigned: it reads and writes the same.
+          const auto n = asInt(stored);
+          return n && *n == v;
+        } else if constexpr (std::is_same_v<T, bool>) {
+          return stored.is_boolean() && stored.get<bool>() == v;
+        } else {
+          return stored.is_string() && stored.get_ref<const std::string&>() == v;
+        }
+      },
+      value);
 }
 
-void apply(json& data, const std::string& key, const SharedObject::Value& value) {
+// Sets a key without copying its name when it is already there.
+void put(json& data, std::string_view key, json&& value) {
+  if (auto it = data.find(key); it != data.end()) *it = std::move(value);
+  else data.emplace(std::string(key), std::move(value));
+}
+
+void apply(json& data, std::string_view key, const SharedObject::Value& value) {
   std::visit(
       [&](const auto& v) {
         using T = std::decay_t<decltype(v)>;
@@ -433,17 +457,20 @@ std::vector<std::string> SharedObject::keys() const {
 }
 
 void SharedObject::set(std::string_view key, Value value) {
+  if (changes_) {
+    for (size_t i = 0; i < changes_->size(); ++i)
+      if (std::string_view((*changes_)[i].first) == key) {
+        if (!((*changes_)[i].second == value)) ownCopy(changes_)[i].second = std::move(value);
+        return;
+      }
+  }
+  // A save sets every key it keeps, most as they already are: those need no change to apply.
+  if (auto it = data_->find(key); it != data_->end() && holdsAsWritten(*it, value)) return;
   if (!changes_) {
     changes_ = std::make_shared<Changes>();
     changes_->reserve(kChangesAtOnce);
   }
-  Changes& changes = ownCopy(changes_);
-  for (auto& [k, v] : changes)
-    if (k == key) {
-      if (!(v == value)) v = std::move(value);
-      return;
-    }
-  changes.emplace_back(key, std::move(value));
+  ownCopy(changes_).emplace_back(key, std::move(value));
 }
 
 void SharedObject::remove(const std::string& key) {
