@@ -1,12 +1,14 @@
 #include "play/NivelGestion.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "core/Game.h"
 #include "entities/Escenario.h"
 #include "platform/SmallBlocks.h"
+#include "platform/headless/StateDump.h"
 
 namespace brakmoor {
 
@@ -14,7 +16,10 @@ namespace {
 constexpr int kNumFilas = Escenario::NFILAS;
 }  // namespace
 
-NivelGestion::NivelGestion() { Escenario::registrarEstado(); }
+NivelGestion::NivelGestion() {
+  static std::optional<unsigned long> desde;
+  if (!plat::StateDump::standing(desde)) Escenario::registrarEstado();
+}
 
 NivelGestion::~NivelGestion() { eliminarDepthsFila(); }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/SmallBlocks.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Image.h"
 
@@ -77,7 +78,7 @@ class TextField : public DisplayObject {
   double boxW_ = 100, boxH_ = 100;
   double textW_ = 0, textH_ = 0;
   std::vector<std::string> lines_;
-  std::vector<double> lineWidths_;
+  std::vector<double, SmallListAllocator<double>> lineWidths_;
   mutable ImagePtr raster_;
   mutable bool dirty_ = true;
 };

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -95,29 +94,6 @@ bool holds(const json& stored, const SharedObject::IntMap& m) {
     if (it == stored.end() || asInt(*it) != n) return false;
   }
   return true;
-}
-
-// Whether applying value would leave stored as it is, kind and all.
-bool holdsAsWritten(const json& stored, const SharedObject::Value& value) {
-  return std::visit(
-      [&](const auto& v) {
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, SharedObject::IntMap>) {
-          return holds(stored, v);
-        } else if constexpr (std::is_same_v<T, double>) {
-          if (!std::isfinite(v)) return stored.is_null();
-          return stored.is_number_float() && std::bit_cast<uint64_t>(stored.get<double>()) == std::bit_cast<uint64_t>(v);
-        } else if constexpr (std::is_same_v<T, int64_t>) {
-          // A whole number read from the file may be kept unsigned: it reads and writes the same.
-          const auto n = asInt(stored);
-          return n && *n == v;
-        } else if constexpr (std::is_same_v<T, bool>) {
-          return stored.is_boolean() && stored.get<bool>() == v;
-        } else {
-          return stored.is_string() && stored.get_ref<const std::string&>() == v;
-        }
-      },
-      value);
 }
 
 // Sets a key without copying its name when it is already there.
@@ -457,19 +433,16 @@ std::vector<std::string> SharedObject::keys() const {
 }
 
 void SharedObject::set(std::string_view key, Value value) {
-  if (changes_) {
-    for (size_t i = 0; i < changes_->size(); ++i)
-      if (std::string_view((*changes_)[i].first) == key) {
-        if (!((*changes_)[i].second == value)) ownCopy(changes_)[i].second = std::move(value);
-        return;
-      }
-  }
-  // A save sets every key it keeps, most as they already are: those need no change to apply.
-  if (auto it = data_->find(key); it != data_->end() && holdsAsWritten(*it, value)) return;
   if (!changes_) {
     changes_ = std::make_shared<Changes>();
     changes_->reserve(kChangesAtOnce);
   }
+  // Looked for before any copy: a key set again unchanged leaves a save being written alone.
+  for (size_t i = 0; i < changes_->size(); ++i)
+    if (std::string_view((*changes_)[i].first) == key) {
+      if (!((*changes_)[i].second == value)) ownCopy(changes_)[i].second = std::move(value);
+      return;
+    }
   ownCopy(changes_).emplace_back(key, std::move(value));
 }
 
