@@ -7,12 +7,9 @@
 namespace brakmoor {
 
 namespace {
-constexpr const char* kDisparar = "disparar";
-constexpr const char* kDispararAlPulsar = "dispararAlPulsar";
-constexpr const char* kSoltarSalir = "soltarSalir";
-constexpr const char* kPulsar = "pulsar";
-constexpr const char* kEncima = "encima";
-constexpr const char* kSalir = "salir";
+// The listener names, by Boton::Op.
+constexpr const char* kNombres[] = {"disparar", "dispararAlPulsar", "soltarSalir",
+                                    "pulsar",   "encima",           "salir"};
 }  // namespace
 
 Boton::Boton(EstructuraSpritesPtr sheet, uint32_t sheetIndex, Funcion _funcion,
@@ -41,8 +38,8 @@ Boton::~Boton() = default;
 
 // Each reaction holds the button for the duration of its run, since `funcion` may remove it
 // from the screen.
-void Boton::conectar(plat::EventType tipo, const char* op, void (Boton::*paso)()) {
-  conexiones_[op] = addEventListener(tipo, {this, op}, [this, paso](plat::Event&) {
+void Boton::conectar(plat::EventType tipo, Op op, void (Boton::*paso)()) {
+  conexiones_[op] = addEventListener(tipo, {this, kNombres[op]}, [this, paso](plat::Event&) {
     auto mantener = weak_from_this().lock();
     (this->*paso)();
   });
@@ -84,18 +81,18 @@ void Boton::setBaseIndex(uint32_t _baseIndex) {
 }
 
 void Boton::setOnlyMouseDown() {
-  for (const char* op : {kDisparar, kEncima, kSalir}) conexiones_.erase(op);
+  for (Op op : {kDisparar, kEncima, kSalir}) conexiones_[op].reset();
   conectar(plat::EventType::MouseDown, kDispararAlPulsar, &Boton::disparar);
 }
 
 void Boton::botonOverCambiarEstado(bool estado_on) {
   if (movil_) return;
   if (estado_on) conectar(plat::EventType::RollOver, kEncima, &Boton::encima);
-  else conexiones_.erase(kEncima);
+  else conexiones_[kEncima].reset();
 }
 
 void Boton::kill() {
-  conexiones_.clear();
+  for (auto& c : conexiones_) c.reset();
   SpriteTile::kill();
 }
 

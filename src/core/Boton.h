@@ -6,9 +6,9 @@
 // Trigger modes: 0 (default) fires on release over the button, on "MOBILE" on the press
 // instead; 1 always fires on release; 2 fires on release only after a press on the button
 // without leaving it in between.
+#include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -54,10 +54,11 @@ class Boton : public SpriteTile {
   void pulsar();    // press step (mode 2)
   void encima();    // hover step
   void salir();     // leave step
-  void conectar(plat::EventType tipo, const char* op, void (Boton::*paso)());
-
   // The reactions, by operation; each op listens to one event type.
-  std::map<std::string, plat::Connection> conexiones_;
+  enum Op { kDisparar, kDispararAlPulsar, kSoltarSalir, kPulsar, kEncima, kSalir, kNumOps };
+  void conectar(plat::EventType tipo, Op op, void (Boton::*paso)());
+
+  std::array<plat::Connection, kNumOps> conexiones_;
 
   bool movil_;
 };

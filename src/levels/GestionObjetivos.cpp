@@ -9,6 +9,7 @@
 #include "core/TextoContador.h"
 #include "core/Idioma.h"
 #include "core/Utils.h"
+#include "platform/SmallBlocks.h"
 #include "platform/display/TextField.h"
 
 namespace brakmoor {
@@ -228,7 +229,7 @@ void GestionObjetivos::showObjetivo(int num_objetivo, int posX, int posY) {
     icono->y = posY - 1;
     hud.addChild(icono);
   }
-  auto texto = std::make_shared<plat::TextField>();
+  auto texto = plat::makeSmallShared<plat::TextField>();
   texto->name = "textoObjetivo" + std::to_string(num_objetivo);
   texto->selectable = false;
   texto->x = posX + 95 + 99 * (num_objetivo - 1);

@@ -9,6 +9,7 @@
 #include "play/Nivel.h"
 #include "play/Pausa.h"
 #include "play/Placa.h"
+#include "platform/SmallBlocks.h"
 
 namespace brakmoor {
 
@@ -20,7 +21,7 @@ bool Hud::conHechizos() {
 void Hud::escribir(plat::TextField& campo, const std::string& texto) { TextoContador::escribir(campo, texto); }
 
 std::shared_ptr<plat::TextField> Hud::contador(double px, double py, const std::string& texto) {
-  auto t = std::make_shared<plat::TextField>();
+  auto t = plat::makeSmallShared<plat::TextField>();
   t->selectable = false;
   // The mana counter reaches over the right-hand button: presses on a counter go to what is under it.
   t->pointerTransparent = true;
@@ -46,11 +47,11 @@ Hud::Hud() : SpriteTile(Game::instance().spritesPausa, 0), game(Game::instance()
 
   const double anchoBarra = tile ? tile->width() : 642;
   if (hechizos) {
-    botonHechizos = std::make_shared<SpriteTile>(game.spritesPausa, 7);
+    botonHechizos = plat::makeSmallShared<SpriteTile>(game.spritesPausa, 7);
     botonHechizos->tile->cambiarTile(FRAME_HECHIZOS_NO_DISPONIBLE);
     botonHechizos->x = game.opciones_magicbright_activado ? anchoBarra - botonHechizos->width() : 0;
   }
-  botonPausa = std::make_shared<Boton>(
+  botonPausa = plat::makeSmallShared<Boton>(
       game.spritesPausa, 6, [this](Boton& b) { pulsadoPausa(b); }, "pausa", -1, 2);
   botonPausa->x = game.opciones_magicbright_activado ? 0 : anchoBarra - botonPausa->width();
 

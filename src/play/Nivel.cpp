@@ -20,6 +20,7 @@
 #include "entities/CodigosCelda.h"
 #include "play/InterfazHechizos.h"
 #include "play/Pausa.h"
+#include "platform/SmallBlocks.h"
 #include "platform/tween/Tweener.h"
 
 namespace brakmoor {
@@ -196,7 +197,7 @@ void Nivel::crearNivel() {
 }
 
 void Nivel::crearHUD() {
-  hud = std::make_shared<Hud>();
+  hud = plat::makeSmallShared<Hud>();
   hud->y = game.guiSize.h - game.bannerHeight - hud->height();
   if (game.MAIN) game.MAIN->addChild(hud);
   if (game.boss) hud->crearBarraVidaBoss();
@@ -265,19 +266,21 @@ void Nivel::mostrarRejilla(const std::vector<std::pair<ObjetoPtr, int>>& hechos)
 }
 
 void Nivel::crearTabla() {
-  tabla_mc = std::make_shared<Tabla>();
+  tabla_mc = plat::makeSmallShared<Tabla>();
   if (game.MAIN) game.MAIN->addChild(tabla_mc);
   tabla_mc->x = Configuracion::WIDTHAPP / 2.0;
   tabla_mc->y = Game::YDIST_TABLA + game.AREA_Y1;
 }
 
 void Nivel::crearMagos() {
+  auto& magos = Escenario::de(game).magos_array;
+  magos.reserve(magos.size() + Escenario::NCOLUMNAS);
   for (int i = 0; i < Escenario::NCOLUMNAS; ++i) {
-    auto m = std::make_shared<Mago>();
+    auto m = plat::makeSmallShared<Mago>();
     m->x = Escenario::xColumna(i);
     m->y = game.AREA_Y2 - Escenario::ANCHO_CASILLA;
     m->posicion = i;
-    Escenario::de(game).magos_array.push_back(m);
+    magos.push_back(m);
     if (game.MAIN) game.MAIN->addChild(m);
   }
 }
@@ -286,7 +289,7 @@ void Nivel::crearFlechaInteractiva() {
   if (flechaInteractiva) flechaInteractiva->kill();
   flechaInteractiva.reset();
   if (!hud->botonHechizos || !game.opciones_smartpointer_activado) return;
-  flechaInteractiva = std::make_shared<SpriteTile>(game.spritesObjetosMenu, 23);
+  flechaInteractiva = plat::makeSmallShared<SpriteTile>(game.spritesObjetosMenu, 23);
   flechaInteractiva->x = game.opciones_magicbright_activado ? 573 : 29;
   flechaInteractiva->y = game.AREA_Y2 - 60.0;
   flechaInteractiva->visible = false;

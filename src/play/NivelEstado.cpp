@@ -1,4 +1,6 @@
 // The level's section of the headless dump.
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "entities/Boss.h"
@@ -109,6 +111,8 @@ nlohmann::json Nivel::estadoDump() const {
 }
 
 void Nivel::registrarEstado() {
+  static std::optional<unsigned long> desde;
+  if (plat::StateDump::standing(desde)) return;
   Boss::registrarEstado();
   InterfazHechizos::registrarEstado();
   plat::StateDump::registerSection("nivel", [] {

@@ -1,11 +1,14 @@
 #include "play/NivelGestion.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "core/Game.h"
 #include "entities/Escenario.h"
+#include "platform/SmallBlocks.h"
+#include "platform/headless/StateDump.h"
 
 namespace brakmoor {
 
@@ -13,7 +16,10 @@ namespace {
 constexpr int kNumFilas = Escenario::NFILAS;
 }  // namespace
 
-NivelGestion::NivelGestion() { Escenario::registrarEstado(); }
+NivelGestion::NivelGestion() {
+  static std::optional<unsigned long> desde;
+  if (!plat::StateDump::standing(desde)) Escenario::registrarEstado();
+}
 
 NivelGestion::~NivelGestion() { eliminarDepthsFila(); }
 
@@ -23,8 +29,9 @@ void NivelGestion::crearDepthsFila() {
   eliminarDepthsFila();
   auto& MAIN = game.MAIN;
   if (!MAIN) return;
+  depthsFila.reserve(kNumFilas);
   for (int f = 0; f < kNumFilas; ++f) {
-    auto marcador = std::make_shared<plat::Sprite>();
+    auto marcador = plat::makeSmallShared<plat::Sprite>();
     MAIN->addChild(marcador);
     depthsFila.push_back(marcador);
   }

@@ -24,16 +24,26 @@ EventDispatcher::~EventDispatcher() {
   for (auto& l : listeners_) l.slot.drop();
 }
 
-Connection EventDispatcher::addEventListener(EventType type, ListenerId id, Handler fn,
-                                             bool useCapture) {
+std::optional<Connection> EventDispatcher::existing(EventType type, const ListenerId& id,
+                                                   bool useCapture) {
   std::erase_if(listeners_, [](const Entry& e) { return !e.slot.live(); });
   for (const Entry& e : listeners_)
     if (e.type == type && e.capture == useCapture && e.id == id) return e.slot.share();
+  return std::nullopt;
+}
+
+Connection EventDispatcher::add(EventType type, ListenerId id, bool useCapture,
+                                std::shared_ptr<Llamable> fn) {
   auto [slot, handle] = ConnectionSlot::open();
   tiposOidos_ |= 1u << static_cast<unsigned>(type);
-  listeners_.push_back(
-      {type, std::move(id), useCapture, std::make_shared<Handler>(std::move(fn)), std::move(slot)});
+  listeners_.push_back({type, std::move(id), useCapture, std::move(fn), std::move(slot)});
   return std::move(handle);
+}
+
+Connection EventDispatcher::addEventListener(EventType type, ListenerId id, Handler fn,
+                                             bool useCapture) {
+  if (auto c = existing(type, id, useCapture)) return std::move(*c);
+  return add(type, std::move(id), useCapture, makeSmallShared<Con<Handler>>(std::move(fn)));
 }
 
 template <class Pred>
@@ -71,10 +81,10 @@ void EventDispatcher::removeEventListenersOf(const void* owner) {
 
 void EventDispatcher::notify(Event& e, bool capturePhase) {
   struct Call {
-    std::shared_ptr<Handler> fn;
+    std::shared_ptr<Llamable> fn;
     ConnectionSlot slot;
   };
-  std::vector<Call> snapshot;
+  std::vector<Call, SmallListAllocator<Call>> snapshot;
   for (const Entry& l : listeners_)
     if (l.type == e.type && l.capture == capturePhase && l.slot.live())
       snapshot.push_back({l.fn, l.slot});

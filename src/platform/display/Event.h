@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Connection.h"
+#include "platform/SmallBlocks.h"
 
 namespace plat {
 
@@ -55,6 +58,14 @@ class EventDispatcher {
   // The listener lasts while the returned handle lives. Adding an identity already listening is
   // a no-op: the handle returned shares the existing one.
   Connection addEventListener(EventType type, ListenerId id, Handler fn, bool useCapture = false);
+  // A lambda is kept in one small block with its count, not in a std::function on the heap
+  // (every button makes three listeners, and a level builds its buttons in one frame).
+  template <class F>
+    requires(std::is_class_v<F> && !std::is_same_v<F, Handler> && std::is_invocable_v<F&, Event&>)
+  Connection addEventListener(EventType type, ListenerId id, F fn, bool useCapture = false) {
+    if (auto c = existing(type, id, useCapture)) return std::move(*c);
+    return add(type, std::move(id), useCapture, makeSmallShared<Con<F>>(std::move(fn)));
+  }
   void removeEventListener(EventType type, const ListenerId& id, bool useCapture = false);
   bool hasEventListener(EventType type) const;
   bool hasEventListener(EventType type, const ListenerId& id, bool useCapture = false) const;
@@ -68,16 +79,30 @@ class EventDispatcher {
   void notify(Event& e, bool capturePhase = false);
 
  private:
+  struct Llamable {
+    virtual ~Llamable() = default;
+    virtual void operator()(Event& e) = 0;
+  };
+  template <class F>
+  struct Con final : Llamable {
+    explicit Con(F f) : f(std::move(f)) {}
+    void operator()(Event& e) override { f(e); }
+    F f;
+  };
   struct Entry {
     EventType type;
     ListenerId id;
     bool capture;
-    std::shared_ptr<Handler> fn;
+    std::shared_ptr<Llamable> fn;
     ConnectionSlot slot;
   };
+  // Drops the entries whose handles are gone; the handle of a live one with this identity.
+  std::optional<Connection> existing(EventType type, const ListenerId& id, bool useCapture);
+  Connection add(EventType type, ListenerId id, bool useCapture, std::shared_ptr<Llamable> fn);
   template <class Pred>
   void drop(Pred pred);
-  std::vector<Entry> listeners_;
+  // Most nodes have one to four listeners: the list is a small block.
+  std::vector<Entry, SmallListAllocator<Entry>> listeners_;
   // The types ever listened to here: an addition asks every node up to the stage about "added",
   // which hardly any node has ever had, so most answers need no look at the list.
   uint32_t tiposOidos_ = 0;

@@ -126,6 +126,16 @@ void TextField::relayout() {
   dirty_ = true;
   lines_.clear();
   lineWidths_.clear();
+  if (!wordWrap_ && text_.find_first_of("\r\n") == std::string::npos) {
+    // One line as it stands (every counter and label of the HUD).
+    if (!text_.empty()) lines_.push_back(text_);
+  } else {
+    splitLines();
+  }
+  measureLines();
+}
+
+void TextField::splitLines() {
   // Paragraphs end at LF, CR LF or a lone CR.
   std::vector<std::string> paragraphs;
   std::string cur;
@@ -148,6 +158,9 @@ void TextField::relayout() {
       lines_.push_back(p);
     }
   }
+}
+
+void TextField::measureLines() {
   textW_ = 0;
   for (auto& l : lines_) {
     double w = measure(l);

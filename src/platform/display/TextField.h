@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/SmallBlocks.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Image.h"
 
@@ -63,6 +64,8 @@ class TextField : public DisplayObject {
 
  private:
   void relayout();
+  void splitLines();     // into lines_, at line ends and by word wrap
+  void measureLines();   // the text's size, then the box's under autosize
   std::vector<std::string> wrap(const std::string& line, double maxWidth) const;
   double measure(const std::string& s) const;
   void rasterise() const;
@@ -75,7 +78,7 @@ class TextField : public DisplayObject {
   double boxW_ = 100, boxH_ = 100;
   double textW_ = 0, textH_ = 0;
   std::vector<std::string> lines_;
-  std::vector<double> lineWidths_;
+  std::vector<double, SmallListAllocator<double>> lineWidths_;
   mutable ImagePtr raster_;
   mutable bool dirty_ = true;
 };

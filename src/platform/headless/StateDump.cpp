@@ -48,4 +48,10 @@ void StateDump::clear() {
 
 unsigned long StateDump::removals() { return gRemovals; }
 
+bool StateDump::standing(std::optional<unsigned long>& since) {
+  if (since == gRemovals) return true;
+  since = gRemovals;
+  return false;
+}
+
 }  // namespace plat

@@ -2,6 +2,7 @@
 // The JSON dump of the running game, for tests and bug reports. Each subsystem registers a
 // section; the dump holds every section under its name.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +23,9 @@ class StateDump {
   // Counts the removals (unregisterSection, clear): a section registered when it read n is still
   // registered while it reads n.
   static unsigned long removals();
+  // For a caller whose providers never change: true while what it registered at its last call
+  // still stands (no removal since), so that a level built again skips registering anew.
+  static bool standing(std::optional<unsigned long>& since);
 };
 
 }  // namespace plat

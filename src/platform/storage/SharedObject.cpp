@@ -97,12 +97,12 @@ bool holds(const json& stored, const SharedObject::IntMap& m) {
 }
 
 // Sets a key without copying its name when it is already there.
-void put(json& data, const std::string& key, json&& value) {
+void put(json& data, std::string_view key, json&& value) {
   if (auto it = data.find(key); it != data.end()) *it = std::move(value);
-  else data.emplace(key, std::move(value));
+  else data.emplace(std::string(key), std::move(value));
 }
 
-void apply(json& data, const std::string& key, const SharedObject::Value& value) {
+void apply(json& data, std::string_view key, const SharedObject::Value& value) {
   std::visit(
       [&](const auto& v) {
         using T = std::decay_t<decltype(v)>;
@@ -437,13 +437,13 @@ void SharedObject::set(std::string_view key, Value value) {
     changes_ = std::make_shared<Changes>();
     changes_->reserve(kChangesAtOnce);
   }
-  Changes& changes = ownCopy(changes_);
-  for (auto& [k, v] : changes)
-    if (k == key) {
-      if (!(v == value)) v = std::move(value);
+  // Looked for before any copy: a key set again unchanged leaves a save being written alone.
+  for (size_t i = 0; i < changes_->size(); ++i)
+    if (std::string_view((*changes_)[i].first) == key) {
+      if (!((*changes_)[i].second == value)) ownCopy(changes_)[i].second = std::move(value);
       return;
     }
-  changes.emplace_back(key, std::move(value));
+  ownCopy(changes_).emplace_back(key, std::move(value));
 }
 
 void SharedObject::remove(const std::string& key) {

@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/SmallBlocks.h"
+
 namespace plat {
 
 class SharedObject {
@@ -104,7 +106,9 @@ class SharedObject {
   // Shared with the saves not yet written, which read them on the writer's thread. A save sets
   // a few dozen keys at once in the middle of a frame: they wait in `changes_`, one entry per key,
   // until the data is read, and a save's text applies them to a copy on the writer's thread.
-  using Changes = std::vector<std::pair<std::string, Value>>;
+  // Keys are names of twenty-odd characters: small blocks rather than the general heap.
+  using Clave = std::basic_string<char, std::char_traits<char>, SmallListAllocator<char>>;
+  using Changes = std::vector<std::pair<Clave, Value>>;
   mutable std::shared_ptr<nlohmann::json> data_ = std::make_shared<nlohmann::json>(nlohmann::json::object());
   mutable std::shared_ptr<Changes> changes_;
   // A file we may not read, or a damaged one we could not move aside: never overwrite it.

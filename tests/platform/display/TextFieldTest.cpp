@@ -2,6 +2,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/TextField.h"
@@ -93,6 +96,30 @@ TEST_F(TextFieldTest, WrapsAtBlanksAndBetweenIdeographsWithinTheFieldWidth) {
 TEST_F(TextFieldTest, ExplicitLineBreaksMakeLines) {
   auto t = field("Zone 2 locked.\nComplete the previous zone", 28, AutoSize::Center);
   EXPECT_EQ(t->numLines(), 2);
+}
+
+// One field written again and again, as the HUD does, between one line and several: each text
+// is laid out on its own, whatever came before.
+TEST_F(TextFieldTest, EachTextIsSplitAtItsOwnLineEndsWhateverTheFieldHeldBefore) {
+  auto t = field("", 24, AutoSize::Left);
+  struct Caso {
+    std::string texto;
+    std::vector<std::string> lineas;
+  };
+  for (const Caso& c : std::vector<Caso>{{"12", {"12"}},
+                                        {"a\nbb", {"a", "bb"}},
+                                        {"7", {"7"}},
+                                        {"a\r\nb\rc", {"a", "b", "c"}},
+                                        {"x\n", {"x", ""}},
+                                        {"", {}},
+                                        {"\u221E", {"\u221E"}}}) {
+    t->setText(c.texto);
+    EXPECT_EQ(t->lines(), c.lineas) << c.texto;
+    EXPECT_EQ(t->numLines(), static_cast<int>(c.lineas.size())) << c.texto;
+    auto solo = field(c.texto, 24, AutoSize::Left);
+    EXPECT_EQ(t->textWidth(), solo->textWidth()) << c.texto;
+    EXPECT_EQ(t->textHeight(), solo->textHeight()) << c.texto;
+  }
 }
 
 TEST_F(TextFieldTest, EverySixLanguagesScriptHasGlyphsAndDraws) {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
 #include <future>
 #include <set>
@@ -313,6 +314,33 @@ TEST_F(SharedObjectTest, AMapSetAgainIsWrittenInItsOwnForm) {
     EXPECT_EQ(nlohmann::json::parse(readAll(so->path()))["stars"].dump(), expected) << stored;
     EXPECT_EQ(so->getMap("stars"), stars) << stored;
   }
+}
+
+// A value set again as the data holds it changes nothing; the same number in another kind, or a
+// key set back to its stored value after a change not yet read, is written as set.
+TEST_F(SharedObjectTest, AValueSetAsItIsStoredKeepsItsKindAndAnotherKindReplacesIt) {
+  fs::create_directories(dir_);
+  writeAll(dir_ / SharedObject::fileNameFor("save"),
+           R"({"real":1.0,"whole":2,"zero":0.0,"text":"x","on":true,"back":5})");
+  auto so = reopen("save");
+  so->set("real", 1);           // a whole number now
+  so->set("whole", 2);          // as it is
+  so->set("zero", -0.0);        // another real, though equal
+  so->set("text", "x");         // as it is
+  so->set("on", 1);             // a number, not a flag
+  so->set("back", 6);
+  so->set("back", 5);           // back to the stored value before any read
+  ASSERT_TRUE(so->flush());
+  const std::string text = readAll(so->path());
+  EXPECT_NE(text.find("\"real\": 1,"), std::string::npos) << text;
+  auto later = reopen("save");
+  EXPECT_TRUE(std::holds_alternative<int64_t>(*later->get("real")));
+  EXPECT_TRUE(std::holds_alternative<int64_t>(*later->get("whole")));
+  EXPECT_TRUE(std::holds_alternative<double>(*later->get("zero")));
+  EXPECT_TRUE(std::signbit(*later->getReal("zero")));
+  EXPECT_EQ(later->getString("text"), "x");
+  EXPECT_EQ(later->getInt("on"), 1);
+  EXPECT_EQ(later->getInt("back"), 5);
 }
 
 TEST_F(SharedObjectTest, FrozenWritesTouchNoFile) {
