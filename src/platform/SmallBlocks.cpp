@@ -5,7 +5,10 @@
 
 namespace plat::small_blocks {
 
-constinit thread_local Lists lists;
+Lists& lists() {
+  thread_local Lists l;
+  return l;
+}
 
 namespace {
 
@@ -24,7 +27,7 @@ void keepSlab(void* slab) {
 void* takeFresh(size_t bytes) {
   if (!pooled(bytes)) return ::operator new(bytes);
   const size_t size = (classOf(bytes) + 1) * kStep;
-  Lists& l = lists;
+  Lists& l = lists();
   if (static_cast<size_t>(l.end - l.bump) < size) {
     // What is left of the old slab is too small for this size; it stays unused.
     auto* slab = static_cast<char*>(::operator new(kSlabBytes));
@@ -41,6 +44,6 @@ void* takeFresh(size_t bytes) {
 
 void giveLarge(void* p) noexcept { ::operator delete(p); }
 
-size_t freeCount(size_t bytes) { return pooled(bytes) ? lists.count[classOf(bytes)] : 0; }
+size_t freeCount(size_t bytes) { return pooled(bytes) ? lists().count[classOf(bytes)] : 0; }
 
 }  // namespace plat::small_blocks

@@ -31,8 +31,8 @@ constexpr size_t kStep = 16;
 constexpr size_t kLargest = 640;  // the largest grid objects with their counts
 constexpr size_t kClasses = kLargest / kStep;
 
-// This thread's free lists. Taking a freed block and giving one back are a few instructions, so
-// they are inlined; the bump from a slab and the general heap stay behind a call.
+// This thread's free lists. Taking a block and giving one back are a few instructions, so they
+// are inlined; a new slab and the general heap stay behind a call.
 struct FreeBlock {
   FreeBlock* next;
 };
@@ -42,7 +42,7 @@ struct Lists {
   char* bump = nullptr;
   char* end = nullptr;
 };
-extern constinit thread_local Lists lists;
+Lists& lists();
 // The size class of 1 to kLargest bytes.
 constexpr size_t classOf(size_t bytes) { return (bytes - 1) / kStep; }
 constexpr bool pooled(size_t bytes) { return bytes - 1 < kLargest; }  // 0 wraps round: not pooled
@@ -55,7 +55,7 @@ inline void* take(size_t bytes) {
   if (pooled(bytes)) {
     const size_t c = classOf(bytes);
     const size_t size = (c + 1) * kStep;
-    Lists& l = lists;
+    Lists& l = lists();
     if (FreeBlock* b = l.free[c]) {
       BRAKMOOR_UNPOISON(b, size);
       l.free[c] = b->next;
@@ -79,7 +79,7 @@ inline void give(void* p, size_t bytes) noexcept {
     return;
   }
   const size_t c = classOf(bytes);
-  Lists& l = lists;
+  Lists& l = lists();
   auto* b = static_cast<FreeBlock*>(p);
   b->next = l.free[c];
   l.free[c] = b;
