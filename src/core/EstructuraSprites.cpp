@@ -43,11 +43,9 @@ std::shared_ptr<EstructuraSprites> EstructuraSprites::cargar(const std::string& 
   return std::make_shared<EstructuraSprites>(std::move(imagen), std::move(filas));
 }
 
-const EstructuraPosicion& EstructuraSprites::posicion(int fila) const {
-  if (fila < 0 || fila >= numFilas())
-    throw std::out_of_range(fmt::format("EstructuraSprites: no row {} (the sheet has {})", fila,
-                                        numFilas()));
-  return posiciones[static_cast<size_t>(fila)];
+void EstructuraSprites::filaInexistente(int fila) const {
+  throw std::out_of_range(fmt::format("EstructuraSprites: no row {} (the sheet has {})", fila,
+                                      numFilas()));
 }
 
 }  // namespace brakmoor

@@ -24,12 +24,18 @@ class EstructuraSprites {
   const std::vector<EstructuraPosicion> posiciones;
 
   // The row, or a thrown error naming the index when there is no such row.
-  const EstructuraPosicion& posicion(int fila) const;
+  const EstructuraPosicion& posicion(int fila) const {
+    if (fila < 0 || fila >= numFilas()) filaInexistente(fila);
+    return posiciones[static_cast<size_t>(fila)];
+  }
   int numFilas() const { return static_cast<int>(posiciones.size()); }
 
   // Sheets alive in the process (leak checks in tests).
   static int vivas();
   ~EstructuraSprites();
+
+ private:
+  [[noreturn]] void filaInexistente(int fila) const;
 };
 
 using EstructuraSpritesPtr = std::shared_ptr<EstructuraSprites>;

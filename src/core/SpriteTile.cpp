@@ -6,10 +6,10 @@ namespace {
 int gVivos = 0;
 }
 
-SpriteTile::SpriteTile(EstructuraSpritesPtr sheet, int row, int escala) {
+SpriteTile::SpriteTile(const EstructuraSpritesPtr& sheet, int row, int escala) {
   ++gVivos;
   if (sheet) {
-    tile = Tile::crear(std::move(sheet), row, escala);
+    tile = Tile::crear(sheet, row, escala);
     addChild(tile);
   }
 }

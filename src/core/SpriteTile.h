@@ -9,7 +9,8 @@ namespace brakmoor {
 
 class SpriteTile : public plat::Sprite {
  public:
-  explicit SpriteTile(EstructuraSpritesPtr sheet = nullptr, int row = 0, int escala = -1);
+  // The sheet is passed down by reference: only the tile keeps a copy.
+  explicit SpriteTile(const EstructuraSpritesPtr& sheet = nullptr, int row = 0, int escala = -1);
   ~SpriteTile() override;
 
   TilePtr tile;

@@ -51,8 +51,8 @@ class Tile : public plat::Bitmap {
 
   Tile(EstructuraSpritesPtr sheet, int row = 0, int escala = -1);
   ~Tile() override;
-  static std::shared_ptr<Tile> crear(EstructuraSpritesPtr sheet, int row = 0, int escala = -1) {
-    return plat::makeSmallShared<Tile>(std::move(sheet), row, escala);
+  static std::shared_ptr<Tile> crear(const EstructuraSpritesPtr& sheet, int row = 0, int escala = -1) {
+    return plat::makeSmallShared<Tile>(sheet, row, escala);
   }
 
   // Read them; change them through cambiarTile and cambiarFila.

@@ -21,6 +21,9 @@ namespace {
 template <class T, class... A>
 std::shared_ptr<Objeto> en(std::vector<std::shared_ptr<T>>& registro, A&&... args) {
   auto o = plat::makeSmallShared<T>(std::forward<A>(args)...);
+  Objeto::conocerClasesDe(*o);
+  // A registry holds at most a grid's worth of live objects: it grows once, not at every doubling.
+  if (registro.capacity() == 0) registro.reserve(Escenario::NUM_CELDAS);
   registro.push_back(o);
   return o;
 }

@@ -10,7 +10,7 @@
 
 namespace brakmoor {
 
-Enemigo::Enemigo(EstructuraSpritesPtr sheet, int row) : Objeto(std::move(sheet), row) {}
+Enemigo::Enemigo(const EstructuraSpritesPtr& sheet, int row) : Objeto(sheet, row) {}
 
 Enemigo::~Enemigo() { detenerAvance(); }
 

@@ -10,7 +10,7 @@ namespace brakmoor {
 
 class Enemigo : public Objeto {
  public:
-  Enemigo(EstructuraSpritesPtr sheet, int row);
+  Enemigo(const EstructuraSpritesPtr& sheet, int row);
   ~Enemigo() override;
 
   double SEGUNDOS_AVANCE = 1;

@@ -55,10 +55,6 @@ nlohmann::json Escenario::tamanosRegistros() const {
 
 // ---- Geometry ---------------------------------------------------------------------------------
 
-double Escenario::xColumna(double columna) { return Game::instance().AREA_X1 + columna * ANCHO_CASILLA; }
-
-double Escenario::yFila(double fila) { return Game::instance().AREA_Y1 + fila * ANCHO_CASILLA; }
-
 plat::Point Escenario::esquina(int64_t i) { return {xColumna(columna(i)), yFila(fila(i))}; }
 
 plat::Point Escenario::centro(int64_t i) {
@@ -68,13 +64,6 @@ plat::Point Escenario::centro(int64_t i) {
 
 // ---- Grid queries -----------------------------------------------------------------------------
 
-void Escenario::ponerEnCelda(uint32_t i, ObjetoPtr objeto) {
-  if (i >= NUM_CELDAS) return;
-  auto& grid = actual().escenario_array;
-  if (grid.size() < NUM_CELDAS) grid.resize(NUM_CELDAS);
-  if (objeto) objeto->conocerClases();
-  grid[i] = std::move(objeto);
-}
 
 Vecino Escenario::getVecino(uint32_t direccion, uint32_t posicion) {
   const int64_t i = indiceVecino(direccion, posicion);
@@ -119,6 +108,12 @@ void Escenario::setVecinosDesde(int pos) {
 
 void Escenario::calcularVecinos() {
   Escenario& e = actual();
+  if (e.escenario_array.size() >= NUM_CELDAS) {
+    const ObjetoPtr* celdas = e.escenario_array.data();
+    for (int i = 0; i < static_cast<int>(NUM_CELDAS); ++i)
+      if (celdas[i]) fijarCaras(*celdas[i], celdas, i);
+    return;
+  }
   for (uint32_t i = 0; i < NUM_CELDAS; ++i)
     if (const auto& o = e.celdaEn(i)) o->setVecinos(static_cast<int>(i), e);
 }

@@ -49,8 +49,13 @@ class Escenario {
   static constexpr int64_t debajo(int64_t i) { return i + NCOLUMNAS; }
   static constexpr bool enUltimaFila(int64_t i) { return fila(i) >= ULTIMA_FILA; }
   // The corner of a column, a row or a cell on the stage.
-  static double xColumna(double columna);
-  static double yFila(double fila);
+  static double xColumna(double columna) { return xColumna(Game::instance(), columna); }
+  static double yFila(double fila) { return yFila(Game::instance(), fila); }
+  // The same with the hub at hand.
+  static double xColumna(const Game& game, double columna) {
+    return game.AREA_X1 + columna * ANCHO_CASILLA;
+  }
+  static double yFila(const Game& game, double fila) { return game.AREA_Y1 + fila * ANCHO_CASILLA; }
   static plat::Point esquina(int64_t i);
   // The centre of cell i on the stage.
   static plat::Point centro(int64_t i);
@@ -102,7 +107,13 @@ class Escenario {
     return escenario_array[static_cast<size_t>(i)];
   }
   // Puts an object (or none) into cell i, giving the grid its 81 cells first.
-  static void ponerEnCelda(uint32_t i, ObjetoPtr objeto);
+  static void ponerEnCelda(uint32_t i, ObjetoPtr objeto) { actual().ponerEn(i, std::move(objeto)); }
+  void ponerEn(uint32_t i, ObjetoPtr objeto) {
+    if (i >= NUM_CELDAS) return;
+    if (escenario_array.size() < NUM_CELDAS) escenario_array.resize(NUM_CELDAS);
+    if (objeto) objeto->conocerClases();
+    escenario_array[i] = std::move(objeto);
+  }
 
   // ---- Neighbours ----------------------------------------------------------------------------
   // Direction 1 left, 2 right, 3 up, 4 down. The position is unsigned: -1 reads as 2^32 - 1.
@@ -135,6 +146,16 @@ class Escenario {
   static std::vector<ObjetoPtr> getTodosVecinosVulnerablesRayo(uint32_t posicion);
   static void setVecinosDesde(int pos);
   static void calcularVecinos();
+  // The exposed faces of the object in cell i of a whole grid (81 cells from `celdas`), read
+  // straight from the neighbouring cells.
+  static void fijarCaras(Objeto& o, const ObjetoPtr* celdas, int i) {
+    const ObjetoPtr* c = celdas + i;
+    const int col = columna(i), fil = fila(i);
+    o.izdaLibre = col > 0 && !c[-1];
+    o.dchaLibre = col < ULTIMA_COLUMNA && !c[1];
+    o.arribaLibre = fil > 0 && !c[-NCOLUMNAS];
+    o.abajoLibre = fil == ULTIMA_FILA || !c[NCOLUMNAS];
+  }
   static void changeAllBossCasilla(bool _esVulnerableFisico = false,
                                    bool _esVulnerableALaMagia = false);
   // The living wizard standing under a column, or none.

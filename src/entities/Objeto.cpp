@@ -48,8 +48,8 @@ const Tile::Fotogramas& framesAndar() {
 }
 }  // namespace
 
-Objeto::Objeto(EstructuraSpritesPtr sheet, int row)
-    : SpriteTile(std::move(sheet), row), game(Game::instance()) {
+Objeto::Objeto(const EstructuraSpritesPtr& sheet, int row)
+    : SpriteTile(sheet, row), game(Game::instance()) {
   area = plat::Shape::rect(0, 0, anchoAlto, anchoAlto, 0xFF0000);
   area->name = "area";
   area->visible = false;
@@ -222,7 +222,7 @@ void Objeto::delayHabilidad(double segundos) {
     throw std::runtime_error("ERROR?: hemos llamado a delayHabilidad con un delay ya en marcha");
   puedeUsarHabilidad = false;
   multiTimer.addTimer(framesDe(segundos),
-                      llamada("iniciarCargaHabilidad", [this] { iniciarCargaHabilidad(); }),
+                      llamada("cargarHabilidad", [this] { iniciarCargaHabilidad(); }),
                       "habilidad");
 }
 
@@ -263,6 +263,11 @@ void Objeto::setVecinos(int posicion, const Escenario& e) {
   const auto& grid = e.escenario_array;
   const bool dada = posicion >= 0 && static_cast<size_t>(posicion) < grid.size() &&
                     grid[static_cast<size_t>(posicion)].get() == this;
+  if (dada && static_cast<uint32_t>(posicion) < Escenario::NUM_CELDAS &&
+      grid.size() >= Escenario::NUM_CELDAS) {
+    Escenario::fijarCaras(*this, grid.data(), posicion);
+    return;
+  }
   const auto pos = static_cast<uint32_t>(dada ? posicion : myPos());
   izdaLibre = e.vecinoVacioEn(IZDA, pos);
   dchaLibre = e.vecinoVacioEn(DCHA, pos);

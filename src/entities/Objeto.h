@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "core/Callback.h"
@@ -22,6 +23,8 @@ class Game;
 class Objeto;
 class Enemigo;
 class OrcoBomba;
+class BossCasilla;
+class Canon;
 
 // What lies next to a cell: an object, nothing, or one of the two failure answers.
 struct Vecino {
@@ -39,7 +42,7 @@ class Objeto : public SpriteTile {
   // Directions of the grid, shared with the ball's face codes.
   static constexpr uint32_t IZDA = 1, DCHA = 2, ARRIBA = 3, ABAJO = 4;
 
-  Objeto(EstructuraSpritesPtr sheet, int row);
+  Objeto(const EstructuraSpritesPtr& sheet, int row);
   ~Objeto() override;
 
   uint32_t minSegundosDisparo = 1;
@@ -129,6 +132,26 @@ class Objeto : public SpriteTile {
   // first asks.
   void conocerClases() const {
     if (tipo_ != &typeid(*this)) calcularClases();
+  }
+  // The same for an object made as exactly T (the cell codes' factory): known from the type, with
+  // no cast and no look-up.
+  template <class T>
+  static void conocerClasesDe(T& objeto) {
+    Objeto& o = objeto;
+    o.clases_ = 0;
+    o.enemigo_ = o.orcoBomba_ = nullptr;
+    if constexpr (std::is_base_of_v<Enemigo, T>) {
+      o.clases_ |= kEnemigo;
+      o.enemigo_ = static_cast<Enemigo*>(&objeto);
+    }
+    if constexpr (std::is_base_of_v<OrcoBomba, T>) {
+      o.clases_ |= kOrcoBomba;
+      o.orcoBomba_ = static_cast<OrcoBomba*>(&objeto);
+    }
+    if constexpr (std::is_base_of_v<BossCasilla, T>) o.clases_ |= kBossCasilla;
+    if constexpr (std::is_base_of_v<Canon, T>) o.clases_ |= kCanon;
+    // Only when T is the object's dynamic type; else the casts work it out when first asked.
+    o.tipo_ = &typeid(objeto) == &typeid(T) ? &typeid(T) : nullptr;
   }
 
   // Burning: set at the first ignition, for the rest of the object's life.

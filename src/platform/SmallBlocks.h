@@ -7,10 +7,20 @@
 //
 // Each thread has its own lists (a block may be freed on another thread: it then serves that
 // one). Under AddressSanitizer a free block is poisoned, so a use after free is still caught.
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <new>
 #include <utility>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define BRAKMOOR_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define BRAKMOOR_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define BRAKMOOR_POISON(p, n) ((void)(p), (void)(n))
+#define BRAKMOOR_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
 
 namespace plat {
 
@@ -18,9 +28,65 @@ namespace small_blocks {
 // Blocks come in steps of kStep bytes up to kLargest; any other size (none, or larger) is passed
 // to the general heap.
 constexpr size_t kStep = 16;
-constexpr size_t kLargest = 512;
-void* take(size_t bytes);
-void give(void* p, size_t bytes) noexcept;
+constexpr size_t kLargest = 640;  // the largest grid objects with their counts
+constexpr size_t kClasses = kLargest / kStep;
+
+// This thread's free lists. Taking a block and giving one back are a few instructions, so they
+// are inlined; a new slab and the general heap stay behind a call.
+struct FreeBlock {
+  FreeBlock* next;
+};
+struct Lists {
+  std::array<FreeBlock*, kClasses> free{};
+  std::array<size_t, kClasses> count{};
+  char* bump = nullptr;
+  char* end = nullptr;
+};
+Lists& lists();
+// The size class of 1 to kLargest bytes.
+constexpr size_t classOf(size_t bytes) { return (bytes - 1) / kStep; }
+constexpr bool pooled(size_t bytes) { return bytes - 1 < kLargest; }  // 0 wraps round: not pooled
+
+// Any size: a new slab first when the current one is short, or the general heap.
+void* takeFresh(size_t bytes);
+void giveLarge(void* p) noexcept;
+
+inline void* take(size_t bytes) {
+  if (pooled(bytes)) {
+    const size_t c = classOf(bytes);
+    const size_t size = (c + 1) * kStep;
+    Lists& l = lists();
+    if (FreeBlock* b = l.free[c]) {
+      BRAKMOOR_UNPOISON(b, size);
+      l.free[c] = b->next;
+      --l.count[c];
+      return b;
+    }
+    if (static_cast<size_t>(l.end - l.bump) >= size) {
+      void* p = l.bump;
+      l.bump += size;
+      BRAKMOOR_UNPOISON(p, size);
+      return p;
+    }
+  }
+  return takeFresh(bytes);
+}
+
+inline void give(void* p, size_t bytes) noexcept {
+  if (!p) return;
+  if (!pooled(bytes)) {
+    giveLarge(p);
+    return;
+  }
+  const size_t c = classOf(bytes);
+  Lists& l = lists();
+  auto* b = static_cast<FreeBlock*>(p);
+  b->next = l.free[c];
+  l.free[c] = b;
+  ++l.count[c];
+  BRAKMOOR_POISON(b, (c + 1) * kStep);
+}
+
 // Blocks of this size on this thread's free list (tests).
 size_t freeCount(size_t bytes);
 }  // namespace small_blocks

@@ -1,6 +1,7 @@
 #include "play/Nivel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <span>
@@ -209,14 +210,15 @@ void Nivel::crearHUD() {
 }
 
 void Nivel::crearEnemigos() {
-  auto& grid = Escenario::de(game).escenario_array;
+  Escenario& escenario = Escenario::de(game);
+  auto& grid = escenario.escenario_array;
   if (grid.size() < Escenario::NUM_CELDAS) grid.resize(Escenario::NUM_CELDAS);
   // Made from the last cell to the first (the draws and the registries follow that order).
   std::vector<std::pair<ObjetoPtr, int>> hechos;  // and its row
   hechos.reserve(Escenario::NUM_CELDAS);
   for (int i = static_cast<int>(Escenario::NUM_CELDAS) - 1; i >= 0; --i) {
     if (i >= static_cast<int>(formacionInicial_array.size())) {
-      Escenario::ponerEnCelda(static_cast<uint32_t>(i), nullptr);
+      escenario.ponerEn(static_cast<uint32_t>(i), nullptr);
       continue;
     }
     if (auto o = colocarObjeto(formacionInicial_array[static_cast<size_t>(i)], Escenario::columna(i),
@@ -229,8 +231,7 @@ void Nivel::crearEnemigos() {
 
 void Nivel::mostrarRejilla(const std::vector<std::pair<ObjetoPtr, int>>& hechos) {
   // As anadirObjeto would have shown each as it was made, just above its anchor, so that a row
-  // reads left to right: a row at a time, from the anchor lowest in the list to the highest, so
-  // that no row's insertion moves an anchor still to come.
+  // reads left to right: every row in one pass, each at its anchor's place before any went in.
   auto& MAIN = game.MAIN;
   struct Fila {
     int indice;  // of its anchor in MAIN
@@ -238,24 +239,28 @@ void Nivel::mostrarRejilla(const std::vector<std::pair<ObjetoPtr, int>>& hechos)
   };
   std::vector<plat::DisplayObjectPtr> orden;  // from the first cell to the last
   orden.reserve(hechos.size());
-  std::vector<Fila> filas;
+  std::array<Fila, Escenario::NFILAS> filas;  // the cells come row by row
+  size_t nFilas = 0;
   bool anclados = true;
   for (auto it = hechos.rbegin(); it != hechos.rend(); ++it) {
     if (it == hechos.rbegin() || it->second != std::prev(it)->second) {
       const plat::DisplayObject* ancla = anclaEnMain(it->second, false);
-      if (!ancla) {
+      if (!ancla || nFilas == filas.size()) {
         anclados = false;
         break;
       }
-      filas.push_back({MAIN->getChildIndex(ancla), orden.size(), orden.size()});
+      filas[nFilas++] = {MAIN->getChildIndex(ancla), orden.size(), orden.size()};
     }
     orden.push_back(it->first);
-    filas.back().hasta = orden.size();
+    filas[nFilas - 1].hasta = orden.size();
   }
   if (anclados) {
-    std::sort(filas.begin(), filas.end(), [](const Fila& a, const Fila& b) { return a.indice > b.indice; });
-    for (const Fila& f : filas)
-      MAIN->addChildrenAt(std::span(orden).subspan(f.desde, f.hasta - f.desde), f.indice + 1);
+    const auto usadas = std::span(filas).first(nFilas);
+    std::sort(usadas.begin(), usadas.end(), [](const Fila& a, const Fila& b) { return a.indice > b.indice; });
+    std::array<plat::DisplayObjectContainer::Tanda, Escenario::NFILAS> tandas;
+    for (size_t k = 0; k < nFilas; ++k)
+      tandas[k] = {usadas[k].indice + 1, std::span(orden).subspan(usadas[k].desde, usadas[k].hasta - usadas[k].desde)};
+    MAIN->addChildrenAt(std::span(tandas).first(nFilas));
   } else {
     // Some row without its marker: each as it was made, on top when it has no anchor.
     for (auto& [o, fila] : hechos) {
@@ -313,20 +318,21 @@ ObjetoPtr Nivel::anadirObjeto(int id_Objeto, int posX, int posY, bool fueraPanta
 ObjetoPtr Nivel::colocarObjeto(int id_Objeto, int posX, int posY, bool fueraPantalla) {
   if (id_Objeto == 0) return nullptr;
   const int indice = Escenario::indice(posX, posY);
-  if (Escenario::celda(indice))
+  Escenario& grid = Escenario::de(game);
+  if (grid.celdaEn(indice))
     throw std::runtime_error("Nivel - anadirObjeto: No podemos anadir objeto la posición está ocupada");
   auto objeto = CodigosCelda::crearObjeto(id_Objeto);
   if (!objeto) return nullptr;
-  objeto->x = Escenario::xColumna(posX);
+  objeto->x = Escenario::xColumna(game, posX);
   auto* enemigo = objeto->comoEnemigo();
   if (fueraPantalla && enemigo) {
     objeto->y = -objeto->height();
     enemigo->ordenarAvance(static_cast<int>(game.AREA_Y1));
     enemigo->avanzamosComoRefuerzos = true;
   } else {
-    objeto->y = Escenario::yFila(posY);
+    objeto->y = Escenario::yFila(game, posY);
   }
-  Escenario::ponerEnCelda(static_cast<uint32_t>(indice), objeto);
+  grid.ponerEn(static_cast<uint32_t>(indice), objeto);
   if (indice == 22 && objeto->esBossCasilla())
     static_cast<BossCasilla&>(*objeto).esObjetivoProyectilMagico = true;
   return objeto;

@@ -214,6 +214,27 @@ TEST(Rejilla, CountersOfEnemiesDrummersLifeAndDepth) {
 
 namespace {
 
+// The faces worked out for a whole grid at once agree with the neighbour queries, cell by cell,
+// over grids filled in several patterns (edges, holes, full rows).
+TEST(Rejilla, FaceFlagsOfAWholeGridAgreeWithTheNeighbourQueries) {
+  for (int patron = 0; patron < 4; ++patron) {
+    SCOPED_TRACE(patron);
+    EscenaObjetos e;
+    std::vector<std::pair<ObjetoPtr, uint32_t>> puestos;
+    for (uint32_t i = 0; i < Escenario::NUM_CELDAS; ++i)
+      if ((i * 7 + patron * 3) % (patron + 2) != 0)
+        puestos.emplace_back(e.codigo(3, Escenario::columna(i), Escenario::fila(i)), i);
+    Escenario::calcularVecinos();
+    for (auto& [o, i] : puestos) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(o->izdaLibre, Escenario::vecinoVacio(Objeto::IZDA, i));
+      EXPECT_EQ(o->dchaLibre, Escenario::vecinoVacio(Objeto::DCHA, i));
+      EXPECT_EQ(o->arribaLibre, Escenario::vecinoVacio(Objeto::ARRIBA, i));
+      EXPECT_EQ(o->abajoLibre, Escenario::vecinoVacio(Objeto::ABAJO, i) || Escenario::enUltimaFila(i));
+    }
+  }
+}
+
 // The kinds the grid reads without a dynamic_cast agree with it for every object a cell code
 // makes, and for an enemy the tests define; the second of each kind reads what the first worked
 // out for its type.

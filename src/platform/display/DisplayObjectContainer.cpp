@@ -11,6 +11,21 @@ DisplayObjectContainer::~DisplayObjectContainer() {
 
 void DisplayObjectContainer::insert(const DisplayObjectPtr& child, int index) {
   if (!child) throw std::runtime_error("addChild: null child");
+  DisplayObject& c = *child;
+  if (!c.parent_ && !parent_ && &c != this) {
+    // A fresh child into a container outside any tree (an object being put together): nothing
+    // to detach, no ancestor to be, and only the two of them could hear "added".
+    if (children_.capacity() == 0) children_.reserve(2);
+    if (index >= numChildren()) children_.push_back(child);
+    else children_.insert(children_.begin() + std::max(index, 0), child);
+    c.parent_ = this;
+    if (c.hasEventListener(EventType::Added) || hasEventListener(EventType::Added)) dispatchAdded(c);
+    return;
+  }
+  insertarEnArbol(child, index);
+}
+
+void DisplayObjectContainer::insertarEnArbol(const DisplayObjectPtr& child, int index) {
   if (child.get() == this || (child->isContainer() &&
                               static_cast<DisplayObjectContainer*>(child.get())->contains(this)))
     throw std::runtime_error("addChild: a node cannot contain itself");
@@ -44,26 +59,64 @@ void DisplayObjectContainer::addChildAt(const DisplayObjectPtr& child, int index
 }
 
 void DisplayObjectContainer::addChildrenAt(std::span<const DisplayObjectPtr> nuevos, int index) {
-  if (index < 0 || index > numChildren()) throw std::runtime_error("addChildAt: index out of range");
+  const Tanda tanda{index, nuevos};
+  addChildrenAt(std::span(&tanda, 1));
+}
+
+void DisplayObjectContainer::addChildrenAt(std::span<const Tanda> tandas) {
+  int previo = numChildren();
+  for (const Tanda& t : tandas) {
+    if (t.index < 0 || t.index > numChildren()) throw std::runtime_error("addChildAt: index out of range");
+    if (t.index > previo) throw std::invalid_argument("addChildrenAt: runs not by falling index");
+    previo = t.index;
+  }
   bool oido = false;
   for (DisplayObject* n = this; n && !oido; n = n->parent()) oido = n->hasEventListener(EventType::Added);
   // Each must be new here and hear nothing itself, and none may be this node, an ancestor of it
   // or given twice; anything else goes the long way, which also reports the errors.
-  size_t marcados = 0;
+  // A node without a parent is this node or one of its ancestors only when it is their root.
+  const DisplayObject* raiz = root();
+  size_t total = 0;
+  auto marcar = [&](std::span<const DisplayObjectPtr> nuevos) {
+    for (const auto& n : nuevos) {
+      DisplayObject* c = n.get();
+      if (!c || c->parent_ || c == raiz || c->hasEventListener(EventType::Added)) return false;
+      c->parent_ = this;  // marks it: a second copy finds it taken
+      ++total;
+    }
+    return true;
+  };
   bool juntos = !oido;
-  for (; juntos && marcados < nuevos.size(); ++marcados) {
-    DisplayObject* c = nuevos[marcados].get();
-    juntos = c && !c->parent_ && !c->hasEventListener(EventType::Added);
-    for (DisplayObject* n = this; juntos && n; n = n->parent()) juntos = n != c;
-    if (!juntos) break;
-    c->parent_ = this;  // marks it: a second copy finds it taken
-  }
+  for (size_t k = 0; juntos && k < tandas.size(); ++k) juntos = marcar(tandas[k].nuevos);
   if (!juntos) {
-    for (size_t k = 0; k < marcados; ++k) nuevos[k]->parent_ = nullptr;
-    for (size_t k = 0; k < nuevos.size(); ++k) addChildAt(nuevos[k], index + static_cast<int>(k));
+    // The marked ones are the first `total` in order.
+    for (const Tanda& t : tandas)
+      for (const auto& n : t.nuevos) {
+        if (total == 0) break;
+        n->parent_ = nullptr;
+        --total;
+      }
+    for (const Tanda& t : tandas)
+      for (size_t k = 0; k < t.nuevos.size(); ++k) addChildAt(t.nuevos[k], t.index + static_cast<int>(k));
     return;
   }
-  children_.insert(children_.begin() + index, nuevos.begin(), nuevos.end());
+  if (tandas.size() == 1) {
+    children_.insert(children_.begin() + tandas[0].index, tandas[0].nuevos.begin(), tandas[0].nuevos.end());
+    return;
+  }
+  // Every child moves once: the list is laid out anew, the lowest run first (of runs at one
+  // index, the last given, which the earlier ones would have pushed up).
+  Children lista;
+  lista.reserve(children_.size() + total);
+  auto viejo = children_.begin();
+  for (auto t = tandas.rbegin(); t != tandas.rend(); ++t) {
+    const auto hasta = children_.begin() + t->index;
+    lista.insert(lista.end(), std::make_move_iterator(viejo), std::make_move_iterator(hasta));
+    viejo = hasta;
+    lista.insert(lista.end(), t->nuevos.begin(), t->nuevos.end());
+  }
+  lista.insert(lista.end(), std::make_move_iterator(viejo), std::make_move_iterator(children_.end()));
+  children_ = std::move(lista);
 }
 
 void DisplayObjectContainer::removeChild(DisplayObject* child) {

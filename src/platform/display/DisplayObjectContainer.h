@@ -20,6 +20,13 @@ class DisplayObjectContainer : public DisplayObject {
   // Puts the children at index, index + 1, ... in their order, as addChildAt of each in turn
   // would. New children that no "added" listener hears go in with one shift of the list.
   void addChildrenAt(std::span<const DisplayObjectPtr> nuevos, int index);
+  // Several runs at once, each at its index of the list as it stands now, as addChildrenAt of
+  // each run in turn would put them; the runs come by falling index, so none moves another's.
+  struct Tanda {
+    int index;
+    std::span<const DisplayObjectPtr> nuevos;
+  };
+  void addChildrenAt(std::span<const Tanda> tandas);
   void removeChild(DisplayObject* child);
   void removeChildAt(int index);
   void removeChildren();
@@ -42,6 +49,7 @@ class DisplayObjectContainer : public DisplayObject {
 
  private:
   void insert(const DisplayObjectPtr& child, int index);
+  void insertarEnArbol(const DisplayObjectPtr& child, int index);
   void dispatchAdded(DisplayObject& child);
   Children children_;
 };

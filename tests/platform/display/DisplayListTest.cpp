@@ -269,3 +269,65 @@ TEST(ChildOrder, AddChildrenAtMatchesAddChildAtOneByOne) {
   std::vector<DisplayObjectPtr> conNulo{box(0, 0, 1, 1), nullptr};
   EXPECT_THROW(c->addChildrenAt(conNulo, 0), std::runtime_error);
 }
+
+// Several runs laid out in one pass go where addChildrenAt of each run in turn would put them:
+// runs at the ends, two runs at one index, and runs that must go the long way (a child given in
+// two runs, a child already in the list).
+TEST(ChildOrder, RunsAtOnceMatchRunsOneByOne) {
+  struct Caso {
+    const char* nombre;
+    std::vector<int> indices;  // by falling index
+    bool repetido = false;     // the first child of the last run is also the first of the first
+    bool yaDentro = false;     // the first run starts with a child already in the list
+  };
+  const std::vector<Caso> casos = {
+      {"separadas", {4, 2, 1}},     {"extremos", {5, 3, 0}}, {"mismo indice", {3, 3, 1}},
+      {"una", {2}},                 {"repetido", {4, 1}, true}, {"ya dentro", {3, 0}, false, true},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    std::string esperado;
+    for (int lote = 0; lote < 2; ++lote) {
+      auto root = std::make_shared<Sprite>();
+      auto c = std::make_shared<Sprite>();
+      root->addChild(c);
+      for (const char* n : {"a", "b", "c", "d", "e"}) {
+        c->addChild(box(0, 0, 1, 1));
+        c->children().back()->name = n;
+      }
+      std::vector<std::vector<DisplayObjectPtr>> runs;
+      for (size_t r = 0; r < caso.indices.size(); ++r) {
+        runs.emplace_back();
+        for (int k = 0; k < 2; ++k) {
+          runs.back().push_back(box(0, 0, 1, 1));
+          runs.back().back()->name = std::to_string(r) + char('x' + k);
+        }
+      }
+      if (caso.repetido) runs.back()[0] = runs.front()[0];
+      if (caso.yaDentro) runs.front()[0] = c->children()[1];
+      if (lote == 0) {
+        for (size_t r = 0; r < runs.size(); ++r) c->addChildrenAt(runs[r], caso.indices[r]);
+      } else {
+        std::vector<DisplayObjectContainer::Tanda> tandas;
+        for (size_t r = 0; r < runs.size(); ++r) tandas.push_back({caso.indices[r], runs[r]});
+        c->addChildrenAt(tandas);
+      }
+      std::string orden;
+      for (auto& h : c->children()) {
+        orden += h->name + " ";
+        EXPECT_EQ(h->parent(), c.get());
+      }
+      if (lote == 0) esperado = orden;
+      else EXPECT_EQ(orden, esperado);
+    }
+  }
+  auto c = std::make_shared<Sprite>();
+  for (int k = 0; k < 3; ++k) c->addChild(box(0, 0, 1, 1));
+  std::vector<DisplayObjectPtr> uno{box(0, 0, 1, 1)}, otro{box(0, 0, 1, 1)};
+  const std::vector<DisplayObjectContainer::Tanda> subiendo{{1, uno}, {2, otro}};
+  EXPECT_THROW(c->addChildrenAt(subiendo), std::invalid_argument);
+  const std::vector<DisplayObjectContainer::Tanda> fuera{{4, uno}};
+  EXPECT_THROW(c->addChildrenAt(fuera), std::runtime_error);
+  EXPECT_EQ(c->numChildren(), 3);
+  EXPECT_EQ(uno[0]->parent(), nullptr);
+}
