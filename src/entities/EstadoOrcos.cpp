@@ -1,6 +1,8 @@
 #include "entities/Escenario.h"
 #include "entities/EstadoOrcos.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "core/Game.h"
@@ -50,14 +52,11 @@ void nada(const Objeto&, nlohmann::json&) {}
 }  // namespace
 
 void EstadoOrcos::registrar() {
-  static bool hecho = false;
-  static unsigned long desde = 0;
-  if (hecho && desde == plat::StateDump::removals()) return;
+  static std::optional<unsigned long> desde;
+  if (plat::StateDump::standing(desde)) return;
   plat::StateDump::registerSection("orcos", [] {
     return Game::hasInstance() ? EstadoOrcos::estado() : nlohmann::json();
   });
-  hecho = true;
-  desde = plat::StateDump::removals();
 }
 
 nlohmann::json EstadoOrcos::estado() {

@@ -46,8 +46,6 @@ void StateDump::clear() {
   ++gRemovals;
 }
 
-unsigned long StateDump::removals() { return gRemovals; }
-
 bool StateDump::standing(std::optional<unsigned long>& since) {
   if (since == gRemovals) return true;
   since = gRemovals;

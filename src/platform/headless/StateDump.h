@@ -20,11 +20,9 @@ class StateDump {
   // a failure the state may be broken.
   static nlohmann::json collectSafely();
   static void clear();
-  // Counts the removals (unregisterSection, clear): a section registered when it read n is still
-  // registered while it reads n.
-  static unsigned long removals();
   // For a caller whose providers never change: true while what it registered at its last call
-  // still stands (no removal since), so that a level built again skips registering anew.
+  // still stands (no unregisterSection or clear since), so that a level built again, or an orc
+  // made, skips registering anew. `since` is the caller's own record of that call.
   static bool standing(std::optional<unsigned long>& since);
 };
 
