@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/Game.h"
-#include "levels/campania/ArranqueNivel.h"
+#include "campania/ArranqueNivel.h"
 #include "play/Autopiloto.h"
 #include "platform/Runner.h"
 

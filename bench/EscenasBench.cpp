@@ -33,8 +33,8 @@
 #include <vector>
 
 #include "core/Game.h"
-#include "levels/campania/ArranqueNivel.h"
-#include "levels/campania/Campania.h"
+#include "campania/ArranqueNivel.h"
+#include "campania/Campania.h"
 #include "play/Autopiloto.h"
 #include "play/Nivel.h"
 #include "platform/Runner.h"

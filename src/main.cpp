@@ -6,7 +6,7 @@
 
 #include "platform/Runner.h"
 #include "core/Arranque.h"
-#include "levels/campania/ArranqueNivel.h"
+#include "campania/ArranqueNivel.h"
 #include "menus/Menus.h"
 #include "platform/headless/Script.h"
 #include "platform/web/Browser.h"

@@ -48,7 +48,7 @@ class NivelMapas {
   std::vector<int> situacionBloquesRefuerzos_array;
   std::shared_ptr<GestionObjetivos> gobj = std::make_shared<GestionObjetivos>();
 
-  // ---- Definitions: each fills the record and starts its level (src/levels/campania/) -------
+  // ---- Definitions: each fills the record and starts its level (src/campania/) -------
   // Zone 1.
   void set_Nivel_1_1(); void set_Nivel_1_2(); void set_Nivel_1_3(); void set_Nivel_1_4();
   void set_Nivel_1_5(); void set_Nivel_1_6(); void set_Nivel_1_7(); void set_Nivel_1_8();

@@ -7,10 +7,10 @@
 #include "core/Game.h"
 #include "core/Idioma.h"
 #include "core/Sonido.h"
-#include "levels/campania/Campania.h"
+#include "campania/Campania.h"
 #include "menus/Menus.h"
 #include "platform/display/TextField.h"
-#include "levels/campania/ArranqueNivel.h"
+#include "campania/ArranqueNivel.h"
 #include "services/ANECoreServices.h"
 
 namespace brakmoor {

@@ -20,7 +20,7 @@
 #include "entities/Mago.h"
 #include "entities/Objeto.h"
 #include "levels/GestionObjetivos.h"
-#include "levels/campania/ArranqueNivel.h"
+#include "campania/ArranqueNivel.h"
 #include "play/InterfazHechizos.h"
 #include "play/Pausa.h"
 #include "platform/display/Shape.h"

@@ -2,7 +2,7 @@
 // A fixture level for the in-process tests, started through the level entry: three rows of
 // spear orcs with two drummers and no reinforcements, small enough to count every object.
 #include "core/Game.h"
-#include "levels/campania/ArranqueNivel.h"
+#include "campania/ArranqueNivel.h"
 #include "play/Nivel.h"
 
 namespace brakmoor::prueba {

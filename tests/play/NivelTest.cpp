@@ -12,7 +12,7 @@
 #include "entities/Mago.h"
 #include "entities/OrcoRaso.h"
 #include "levels/NivelMapas.h"
-#include "levels/campania/ArranqueNivel.h"
+#include "campania/ArranqueNivel.h"
 #include "play/Pausa.h"
 
 namespace prueba = brakmoor::prueba;

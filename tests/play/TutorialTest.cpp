@@ -9,7 +9,7 @@
 #include "core/Boton.h"
 #include "entities/Escenario.h"
 #include "entities/Tabla.h"
-#include "levels/campania/ArranqueNivel.h"
+#include "campania/ArranqueNivel.h"
 #include "play/Hud.h"
 #include "play/InterfazHechizos.h"
 #include "play/Pausa.h"

@@ -10,7 +10,7 @@
 
 #include "GuionAleatorio.h"
 #include "core/Utils.h"
-#include "levels/campania/Registro.h"
+#include "campania/Registro.h"
 
 using brakmoor::Tropas;
 using brakmoor::prueba::GuionAleatorio;

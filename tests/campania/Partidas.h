@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "levels/campania/Registro.h"
+#include "campania/Registro.h"
 #include "core/Game.h"
-#include "levels/campania/Campania.h"
+#include "campania/Campania.h"
 #include "platform/storage/SharedObject.h"
 
 namespace brakmoor::prueba {

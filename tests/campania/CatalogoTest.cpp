@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "levels/campania/Registro.h"
+#include "campania/Registro.h"
 #include "core/Game.h"
 #include "core/Utils.h"
-#include "levels/campania/Campania.h"
+#include "campania/Campania.h"
 #include "entities/CodigosCelda.h"
 
 using namespace brakmoor;

@@ -1,4 +1,4 @@
-#include "levels/campania/ArranqueNivel.h"
+#include "campania/ArranqueNivel.h"
 
 #include <stdexcept>
 #include <string>
@@ -8,7 +8,7 @@
 #include "core/Sonido.h"
 #include "entities/Escenario.h"
 #include "levels/GestionObjetivos.h"
-#include "levels/campania/Campania.h"
+#include "campania/Campania.h"
 #include "play/Autopiloto.h"
 #include "play/Nivel.h"
 #include "platform/Runner.h"

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "levels/campania/Partidas.h"
+#include "campania/Partidas.h"
 #include "play/Soporte.h"
 
 namespace prueba = brakmoor::prueba;

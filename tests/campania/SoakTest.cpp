@@ -24,8 +24,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "levels/campania/Partidas.h"
-#include "levels/campania/Campania.h"
+#include "campania/Partidas.h"
+#include "campania/Campania.h"
 
 namespace prueba = brakmoor::prueba;
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/Utils.h"
-#include "levels/campania/Registro.h"
+#include "campania/Registro.h"
 
 using brakmoor::prueba::Registro;
 

@@ -1,4 +1,4 @@
-#include "levels/campania/Campania.h"
+#include "campania/Campania.h"
 
 namespace brakmoor {
 
