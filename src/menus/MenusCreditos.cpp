@@ -11,7 +11,7 @@
 #include "core/Sonido.h"
 #include "menus/Menus.h"
 #include "platform/display/TextField.h"
-#include "platform/tween/Tweener.h"
+#include "platform/tween/TargetTweens.h"
 
 namespace brakmoor {
 
@@ -102,8 +102,8 @@ void Menus::mostrarCreditos() {
   const double altoEstudio = contenedorCreditosEstudio->height();
   const double final = H / 2 + kBajoFinal;
   contenedorCreditosEstudio->y = H + altoCreditos + 20 - altoEstudio + final;
-  plat::Tweener::add(contenedorCreditos, {.y = -altoCreditos - 20}, kDuracion);
-  plat::Tweener::add(contenedorCreditosEstudio, {.y = -altoEstudio + final}, kDuracion);
+  plat::TargetTweens::add(contenedorCreditos, {.y = -altoCreditos - 20}, kDuracion);
+  plat::TargetTweens::add(contenedorCreditosEstudio, {.y = -altoEstudio + final}, kDuracion);
 
   g.pantallaNegroOut();
 }
@@ -161,7 +161,7 @@ void Menus::botonSalirCreditosPulsado() {
   if (g.RELEASE_TO_MANUFACTURING == 1 || g.version.rfind("v0", 0) != 0) g.MAIN->version_txt->visible = false;
   // A tap during the fade-in holds the cover where it is, so the fade to black goes on from there
   // instead of the cover vanishing under it.
-  if (g.contenedor) plat::Tweener::removeAll(g.contenedor.get());
+  if (g.contenedor) plat::TargetTweens::removeAll(g.contenedor.get());
   g.pantallaNegroIn(llamada("pantallaActivarBannerGoto", [this] {
     pantallaActivarBannerGoto([this] { gotoMenuPrincipal(); });
   }));
@@ -177,7 +177,7 @@ void Menus::quitarCreditos() {
   salirCreditosCapa_.reset();
   for (auto* capa : {&contenedorCreditos, &contenedorCreditosEstudio}) {
     if (!*capa) continue;
-    plat::Tweener::removeAll(capa->get());
+    plat::TargetTweens::removeAll(capa->get());
     for (auto& h : std::vector((*capa)->children()))
       if (auto s = std::dynamic_pointer_cast<SpriteTile>(h)) s->kill();
     (*capa)->removeFromParent();

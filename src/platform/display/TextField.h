@@ -1,5 +1,6 @@
 #pragma once
-// A text label in the game's pixel font: Flash-like field box, autosize anchors, word wrap.
+// A text label in the game's pixel font: a field box with 2-px gutters, autosize anchors and
+// word wrap.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -36,7 +36,7 @@ std::vector<ScriptCommand> parseScript(const std::string& text);
 void setAutoplayHandler(std::function<void(bool)> handler);
 void applyAutoplay(bool on);
 
-// Flash key code for a key name ("P", "SPACE", "1", "ESCAPE", "MENU", "LEFT"...), -1 if unknown.
+// The game's key code for a key name ("P", "SPACE", "1", "ESCAPE", "MENU", "LEFT"...), -1 if unknown.
 int keyCodeFromName(const std::string& name);
 // The name keyCodeFromName reads back as this code; empty when no name has it.
 std::string keyNameFromCode(int keyCode);

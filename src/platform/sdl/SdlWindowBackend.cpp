@@ -114,7 +114,7 @@ bool SdlWindowBackend::pumpEvents(Stage& stage) {
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         if (e.key.repeat) break;  // holding a key must not toggle things over and over
-        int code = flashKeyCode(e.key.keysym.sym);
+        int code = gameKeyCode(e.key.keysym.sym);
         if (code < 0) break;
         record(e.type == SDL_KEYDOWN ? K::KeyDown : K::KeyUp, code);
         if (e.type == SDL_KEYDOWN) stage.keyDown(code);

@@ -1,5 +1,5 @@
 #pragma once
-// Named persistent key-value objects, after Flash's local shared object. Each object is one JSON
+// Named persistent key-value objects (the game's shared-object store). Each object is one JSON
 // file in the storage folder; a flush replaces that file atomically.
 #include <cstdint>
 #include <filesystem>
@@ -26,7 +26,7 @@ class SharedObject {
   using Value = std::variant<std::string, int64_t, double, bool, IntMap>;
 
   // The object of that name. Within a run every call with the same name gives the same object,
-  // so unflushed writes are seen by later opens, as in Flash.
+  // so unflushed writes are seen by later opens.
   static std::shared_ptr<SharedObject> getLocal(const std::string& name);
 
   // The folder of the objects. Empty: the user's data folder (SDL_GetPrefPath). Changing it
