@@ -101,6 +101,8 @@ Game::Game(const AjustesJuego& ajustes) : Configuracion(ajustes.configuracion) {
   isIOS = ajustes.fabricante.find("iOS") != std::string::npos;
   isAndroid = ajustes.fabricante.find("Android") != std::string::npos;
   forzarVista640x960 = system == "PC_RELEASE";
+  opciones = opcionesGuardadas();
+  for (const auto& o : opciones) o.poner(*this, o.inicial(*this));
 }
 
 Game::~Game() {

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "core/MainClip.h"
 #include "core/PuertoMenus.h"
 #include "core/MultiTimer.h"
+#include "core/OpcionGuardada.h"
 #include "platform/Stage.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Shape.h"
@@ -183,20 +185,24 @@ class Game : public Configuracion {
   std::map<int, int> nivel_tut_terminado_dictionary;
   static constexpr double MODIFICADORVOLUMENMUSICA_INICIAL = 0.4;
   static constexpr double MODIFICADORVOLUMENEFECTOS_INICIAL = 0.6;
-  bool opciones_musica_activada = true;
-  bool opciones_efectos_activados = true;
-  double opciones_volumen_musica = MODIFICADORVOLUMENMUSICA_INICIAL;
-  double opciones_volumen_efectos = MODIFICADORVOLUMENEFECTOS_INICIAL;
-  bool opciones_magicbright_activado = true;
-  bool opciones_expandedmode_activado = true;
-  bool opciones_showbosslife_activado = true;
-  bool opciones_bouncesounds_activado = true;
-  bool opciones_smartmagicb_activado = false;
-  bool opciones_showtutinfo_activado = true;
-  bool opciones_tutnorepeat_activado = false;
-  bool opciones_smartpointer_activado = true;
-  bool opciones_line9danger_activado = false;
-  bool opciones_detailedaims_activado = false;
+  // The player's options: their keys, first-run values and buttons are the rows of `opciones`,
+  // which set them when the hub is made and on every load.
+  bool opciones_musica_activada{};
+  bool opciones_efectos_activados{};
+  double opciones_volumen_musica{};
+  double opciones_volumen_efectos{};
+  bool opciones_magicbright_activado{};
+  bool opciones_expandedmode_activado{};
+  bool opciones_showbosslife_activado{};
+  bool opciones_bouncesounds_activado{};
+  bool opciones_smartmagicb_activado{};
+  bool opciones_showtutinfo_activado{};
+  bool opciones_tutnorepeat_activado{};
+  bool opciones_smartpointer_activado{};
+  bool opciones_line9danger_activado{};
+  bool opciones_detailedaims_activado{};
+  // The saved options (core/OpcionGuardada.h): the game's table; a test may lend a longer one.
+  std::span<const OpcionGuardada> opciones;
 
   // ---- Saved game and progress queries (GameGuardado.cpp) -------------------------------------
   static constexpr const char* NOMBRE_PARTIDA_GUARDADA = "/brakmoor_savefile.sav";
