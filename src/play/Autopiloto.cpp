@@ -112,10 +112,19 @@ std::vector<Golpe> golpesDelRecorrido(double x, double y, double dir, double yTa
   std::vector<Golpe> golpes;
   int cAntes = 0, fAntes = 0;
   casilla(x, y, cAntes, fAntes);
+  // The step's sides change only at a bounce: worked out then, not at every step.
+  double cosDir = 0, sinDir = 0;
+  const auto girar = [&](double nueva) {
+    dir = nueva;
+    cosDir = std::cos(dir * kGrados);
+    sinDir = std::sin(dir * kGrados);
+  };
+  girar(dir);
   for (double recorrido = 0; recorrido < kRecorrido; recorrido += kPaso) {
     const double xAntes = x, yAntes = y;
-    x += std::cos(dir * kGrados) * kPaso;
-    y += std::sin(dir * kGrados) * kPaso;
+    x += cosDir * kPaso;
+    y += sinDir * kPaso;
+    const double dirAntes = dir;
     if (x < izda || x > dcha) {
       x = std::clamp(x, izda, dcha);
       dir = 180 - dir;
@@ -124,6 +133,7 @@ std::vector<Golpe> golpesDelRecorrido(double x, double y, double dir, double yTa
       y = techo;
       dir = 360 - dir;
     }
+    if (dir != dirAntes) girar(dir);
     if (y > yTabla) break;
     int c = 0, f = 0;
     if (casilla(x, y, c, f) && Escenario::celda(Escenario::indice(c, f))) {
@@ -135,7 +145,7 @@ std::vector<Golpe> golpesDelRecorrido(double x, double y, double dir, double yTa
       if (static_cast<int>(golpes.size()) >= n) break;
       // Back out of the cell, turned by the face it met.
       x = xAntes, y = yAntes;
-      dir = cara == Bola::ABAJO || cara == Bola::ARRIBA ? 360 - dir : 180 - dir;
+      girar(cara == Bola::ABAJO || cara == Bola::ARRIBA ? 360 - dir : 180 - dir);
       continue;
     }
     cAntes = c, fAntes = f;
