@@ -102,11 +102,17 @@ std::vector<Golpe> golpesDelRecorrido(double x, double y, double dir, double yTa
   constexpr double kPaso = 6, kRecorrido = 4000;
   const double medio = Bola::LADO_AREA / 2;
   const double izda = medio + 2, dcha = Configuracion::WIDTHAPP - medio;
-  const auto& g = Game::instance();
+  auto& g = Game::instance();
+  const Escenario& rejilla = Escenario::de(g);
   const double techo = g.AREA_Y1 + medio;
+  // floor() as an int: truncate, then step down below a negative fraction (cheaper than std::floor).
+  const auto piso = [](double v) {
+    const int t = static_cast<int>(v);
+    return t - (v < t);
+  };
   const auto casilla = [&](double px, double py, int& c, int& f) {
-    c = static_cast<int>(std::floor((px - g.AREA_X1) / Escenario::ANCHO_CASILLA));
-    f = static_cast<int>(std::floor((py - g.AREA_Y1) / Escenario::ANCHO_CASILLA));
+    c = piso((px - g.AREA_X1) / Escenario::ANCHO_CASILLA);
+    f = piso((py - g.AREA_Y1) / Escenario::ANCHO_CASILLA);
     return c >= 0 && c < Escenario::NCOLUMNAS && f >= 0 && f < Escenario::NFILAS;
   };
   std::vector<Golpe> golpes;
@@ -136,7 +142,7 @@ std::vector<Golpe> golpesDelRecorrido(double x, double y, double dir, double yTa
     if (dir != dirAntes) girar(dir);
     if (y > yTabla) break;
     int c = 0, f = 0;
-    if (casilla(x, y, c, f) && Escenario::celda(Escenario::indice(c, f))) {
+    if (casilla(x, y, c, f) && rejilla.celdaEn(Escenario::indice(c, f))) {
       const unsigned cara = fAntes > f   ? Bola::ABAJO
                             : fAntes < f ? Bola::ARRIBA
                             : cAntes < c ? Bola::IZDA
