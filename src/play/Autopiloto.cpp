@@ -115,6 +115,13 @@ std::vector<Golpe> golpesDelRecorrido(double x, double y, double dir, double yTa
     f = piso((py - g.AREA_Y1) / Escenario::ANCHO_CASILLA);
     return c >= 0 && c < Escenario::NCOLUMNAS && f >= 0 && f < Escenario::NFILAS;
   };
+  // The empty cell of the last step, shrunk by a hair that the division's rounding cannot cross:
+  // a step that stays inside it is in that cell too, with no division to tell.
+  struct Caja {
+    double x0 = 1, x1 = 0, y0 = 1, y1 = 0;  // none yet
+    bool contiene(double px, double py) const { return px > x0 && px < x1 && py > y0 && py < y1; }
+  } vacia;
+  constexpr double kPelo = 1e-6;
   std::vector<Golpe> golpes;
   int cAntes = 0, fAntes = 0;
   casilla(x, y, cAntes, fAntes);
@@ -141,6 +148,7 @@ std::vector<Golpe> golpesDelRecorrido(double x, double y, double dir, double yTa
     }
     if (dir != dirAntes) girar(dir);
     if (y > yTabla) break;
+    if (vacia.contiene(x, y)) continue;
     int c = 0, f = 0;
     if (casilla(x, y, c, f) && rejilla.celdaEn(Escenario::indice(c, f))) {
       const unsigned cara = fAntes > f   ? Bola::ABAJO
@@ -155,6 +163,10 @@ std::vector<Golpe> golpesDelRecorrido(double x, double y, double dir, double yTa
       continue;
     }
     cAntes = c, fAntes = f;
+    const double x0 = g.AREA_X1 + double(c) * Escenario::ANCHO_CASILLA;
+    const double y0 = g.AREA_Y1 + double(f) * Escenario::ANCHO_CASILLA;
+    vacia = {x0 + kPelo, x0 + Escenario::ANCHO_CASILLA - kPelo, y0 + kPelo,
+             y0 + Escenario::ANCHO_CASILLA - kPelo};
   }
   return golpes;
 }
