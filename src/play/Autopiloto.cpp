@@ -2,7 +2,10 @@
 #include "play/Autopiloto.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -171,6 +174,39 @@ std::vector<Golpe> golpesDelRecorrido(double x, double y, double dir, double yTa
   return golpes;
 }
 
+// The last paths worked out, each with all it depends on: its start, heading and end line, how
+// many hits it looks for, the grid's corner and which cells are in use. A ball comes down on one
+// line for many frames, so the same three bounces are asked for frame after frame.
+struct RecorridoGuardado {
+  std::array<uint64_t, 6> numeros{};
+  std::array<uint64_t, 2> ocupadas{};
+  int n = -1;
+  std::vector<Golpe> golpes;
+};
+std::array<RecorridoGuardado, 4> gRecorridos;
+size_t gProximoRecorrido = 0;
+
+std::vector<Golpe> golpesRecordados(double x, double y, double dir, double yTabla, int n) {
+  auto& g = Game::instance();
+  const Escenario& rejilla = Escenario::de(g);
+  RecorridoGuardado clave;
+  // Compared bit for bit: a zero's sign or the last bit of a start can change a path.
+  clave.numeros = {std::bit_cast<uint64_t>(x),   std::bit_cast<uint64_t>(y),
+                   std::bit_cast<uint64_t>(dir), std::bit_cast<uint64_t>(yTabla),
+                   uint64_t{g.AREA_X1},          uint64_t{g.AREA_Y1}};
+  for (uint32_t i = 0; i < Escenario::NUM_CELDAS; ++i)
+    if (rejilla.celdaEn(i)) clave.ocupadas[i / 64] |= uint64_t(1) << (i % 64);
+  clave.n = n;
+  for (const auto& r : gRecorridos)
+    if (r.n == clave.n && r.numeros == clave.numeros && r.ocupadas == clave.ocupadas)
+      return r.golpes;
+  clave.golpes = golpesDelRecorrido(x, y, dir, yTabla, n);
+  auto& sitio = gRecorridos[gProximoRecorrido];
+  gProximoRecorrido = (gProximoRecorrido + 1) % gRecorridos.size();
+  sitio = std::move(clave);
+  return sitio.golpes;
+}
+
 // Whether a boss cell stands beside, above or below cell i, or, with `esquinas`, across a corner.
 bool junto(int i, bool esquinas) {
   const int c = Escenario::columna(i), f = Escenario::fila(i);
@@ -213,8 +249,8 @@ std::optional<double> desvioHaciaElBoss(const Bola& bola, double llegada, double
     const double giro = desvio > 0 ? 25 : desvio < 0 ? -25 : 0;
     const double salida =
         Bola::normalizarDireccion(360 - Bola::normalizarDireccion(dirLlegada + giro));
-    const auto golpes = golpesDelRecorrido(llegada, yTabla - Bola::LADO_AREA, salida, yTabla,
-                                           reglas.golpesMirados);
+    const auto golpes = golpesRecordados(llegada, yTabla - Bola::LADO_AREA, salida, yTabla,
+                                         reglas.golpesMirados);
     // A later hit is worth a little less: the path grows less sure with every bounce.
     int v = golpes.empty() ? 0 : valorGolpe(golpes[0], hechizo, reglas);
     for (size_t k = 1; k < golpes.size(); ++k)
