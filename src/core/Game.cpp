@@ -20,13 +20,6 @@ namespace brakmoor {
 
 namespace {
 
-// Never destroyed at exit: the hub lives to the end of the process, and tearing it down after
-// the platform's own statics are gone would touch freed memory. Tests rebuild it explicitly.
-Game*& instancia() {
-  static Game* g = nullptr;
-  return g;
-}
-
 AjustesJuego& ajustesPendientes() {
   static AjustesJuego a;
   return a;
@@ -64,13 +57,10 @@ CampoHoja campoDe(std::string_view nombre) {
 
 // ---- The single instance ---------------------------------------------------------------------
 
-Game& Game::instance() {
-  auto& g = instancia();
-  if (!g) g = new Game(ajustesPendientes());
-  return *g;
+Game& Game::crearInstancia() {
+  instancia_ = new Game(ajustesPendientes());
+  return *instancia_;
 }
-
-bool Game::hasInstance() { return instancia() != nullptr; }
 
 void Game::prepararInstancia(AjustesJuego ajustes) { ajustesPendientes() = std::move(ajustes); }
 
@@ -80,7 +70,7 @@ PuertoNivel* Game::puertoNivel() const {
 }
 
 void Game::resetInstance() {
-  delete std::exchange(instancia(), nullptr);
+  delete std::exchange(instancia_, nullptr);
   // The wrappers' callbacks may point into the hub's objects.
   ANEAdsControl::reiniciarEstaticos();
   ANECoreServices::reiniciarEstaticos();

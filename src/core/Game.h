@@ -52,9 +52,10 @@ struct AjustesJuego {
 
 class Game : public Configuracion {
  public:
-  // The hub; the first access creates it with the prepared settings.
-  static Game& instance();
-  static bool hasInstance();
+  // The hub; the first access creates it with the prepared settings. Asked for many times a
+  // frame, so the look-up is inline.
+  static Game& instance() { return instancia_ ? *instancia_ : crearInstancia(); }
+  static bool hasInstance() { return instancia_ != nullptr; }
   // Settings used by the next creation of the hub.
   static void prepararInstancia(AjustesJuego ajustes);
   // Tears the hub down (tests): listeners, timers, the trace and the grid (its objects and the
@@ -294,6 +295,11 @@ class Game : public Configuracion {
   // Whose port puertoNivel_ is: compared by owner with `nivel`, so a level set directly (or
   // gone) never hands out a stale port.
   std::weak_ptr<void> duenoPuerto_;
+
+  static Game& crearInstancia();
+  // Never destroyed at exit: the hub lives to the end of the process, and tearing it down after
+  // the platform's own statics are gone would touch freed memory. Tests rebuild it explicitly.
+  static inline Game* instancia_ = nullptr;
 };
 
 }  // namespace brakmoor
