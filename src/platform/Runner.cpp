@@ -14,6 +14,7 @@
 #include "platform/InputLog.h"
 #include "platform/Stage.h"
 #include "platform/display/Fonts.h"
+#include "platform/display/Image.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
 #include "platform/headless/StateDump.h"
@@ -191,6 +192,8 @@ void runFrames(Frames& run) {
       double dt = 1.0 / run.stage.frameRate();
       due += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(dt));
       auto now = clock::now();
+      // Pictures not drawn yet are decoded in spare time, one a frame, before play needs them.
+      if (due - now > std::chrono::milliseconds(4) && Image::decodeNextWaiting()) now = clock::now();
       if (due > now) std::this_thread::sleep_until(due);
       else if (now - due > std::chrono::milliseconds(250)) due = now;
     }
@@ -253,7 +256,10 @@ int runInPage(const RunOptions& o, std::vector<ScriptCommand> script, std::uniqu
     }
     return false;
   };
-  runInBrowser(page->stage->frameRate(), frame, [page] { page->backend->present(*page->stage); });
+  runInBrowser(page->stage->frameRate(), frame, [page] {
+    page->backend->present(*page->stage);
+    Image::decodeNextWaiting();  // pictures not drawn yet, one a frame, before play needs them
+  });
   return 0;
 }
 #endif
