@@ -17,7 +17,7 @@
 #include <string>
 
 #include "core/Game.h"
-#include "levels/campania/ArranqueNivel.h"
+#include "campania/ArranqueNivel.h"
 #include "menus/Menus.h"
 #include "platform/Runner.h"
 #include "platform/Stage.h"
