@@ -67,6 +67,19 @@ void glifoCorazon(Imagen& c, float cx, float cy, float r) {
     c.poligono({{cx - r * 0.95f, cy - 0.1f * r}, {cx + r * 0.95f, cy - 0.1f * r}, {cx, cy + r * 0.9f}}, P(ROJO));
     c.elipse(cx - r * 0.5f, cy - r * 0.4f, r * 0.2f, r * 0.2f, P(ROSA));
 }
+// Lives kept: a steel shield guarding a heart, a shape the lives counter's bare heart never has.
+void glifoEscudoVida(Imagen& c, float cx, float cy, float r) {
+    Imagen L(c.ancho(), c.alto());
+    L.poligono({{cx - r, cy - r}, {cx + r, cy - r}, {cx + r, cy + r * 0.25f}, {cx, cy + r * 1.1f},
+                {cx - r, cy + r * 0.25f}}, P(GRIS_AZUL));
+    const float d = r * 0.72f;
+    L.poligono({{cx - d, cy - d}, {cx + d, cy - d}, {cx + d, cy + d * 0.2f}, {cx, cy + d * 1.1f},
+                {cx - d, cy + d * 0.2f}}, P(HIELO));
+    L.rect(static_cast<int>(cx - r) + 1, static_cast<int>(cy - r), static_cast<int>(2 * r) - 1, 1, P(BLANCO));
+    L.contorno(tinta());
+    c.componer(L, 0, 0);
+    glifoCorazon(c, cx, cy - r * 0.05f, r * 0.55f);
+}
 void glifoSombrero(Imagen& c, float cx, float cy, float r) {
     c.poligono({{cx - r * 0.55f, cy + r * 0.5f}, {cx + r * 0.55f, cy + r * 0.5f}, {cx + r * 0.2f, cy - r}}, P(AZUL));
     c.rect(static_cast<int>(cx - r), static_cast<int>(cy + r * 0.45f), static_cast<int>(2 * r) + 1, 3, P(AZUL_MAR));
@@ -120,10 +133,10 @@ void icono(Imagen& c, int fila) {
     insigniaObjetivo(c, fila);
     float cx = 15, cy = 10, r = 6.5f;
     switch (fila) {
-        case 3: glifoCorazon(c, cx, cy, r); break;
+        case 3: glifoEscudoVida(c, cx, cy - 0.5f, r - 0.5f); break;
         case 4: glifoSombrero(c, cx, cy, r); break;
         case 5: glifoReloj(c, cx, cy, r); break;
-        case 6: glifoReloj(c, cx - 2, cy - 2, r * 0.75f), glifoCorazon(c, cx + 5, cy + 5, r * 0.5f); break;
+        case 6: glifoReloj(c, cx - 2, cy - 2, r * 0.75f), glifoEscudoVida(c, cx + 5, cy + 2.5f, r * 0.55f); break;
         case 7: glifoLanza(c, cx, cy, r); break;
         case 8: glifoBala(c, cx, cy, r); break;
         case 9: glifoOrbe(c, cx, cy, r); break;
