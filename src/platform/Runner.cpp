@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <thread>
 
 #include "platform/CrashReport.h"
@@ -37,14 +36,6 @@ std::vector<std::function<void(double)>>& frameHooks() {
 std::vector<std::function<void()>>& shutdownHooks() {
   static std::vector<std::function<void()>> hooks;
   return hooks;
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw RunError("Cannot read script '" + path + "'");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 void writeDump(Stage& stage, uint64_t frame, const std::string& path) {
@@ -268,7 +259,8 @@ int runInPage(const RunOptions& o, std::vector<ScriptCommand> script, std::uniqu
 
 int runGame(const RunOptions& o, const StartGame& start) {
   std::vector<ScriptCommand> script;
-  if (!o.script.empty()) script = parseScript(readFile(o.script));  // ScriptError is a RunError-like failure
+  // A ScriptError or ScriptFileError is a failure of the input, before anything starts.
+  if (!o.script.empty()) script = parseScript(readScriptFile(o.script));
 
   if (SDL_Init(0) != 0) throw std::runtime_error(std::string("SDL_Init: ") + SDL_GetError());
   Fonts::instance().useGameFonts(assetFolder(o));
