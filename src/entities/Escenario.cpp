@@ -24,7 +24,11 @@ bool esEnemigoNoJefe(const Objeto* o) {
 
 Escenario& Escenario::crear(Game& game) {
   game.escenario = std::make_shared<Escenario>();
-  game.registrosEscenario = [&game] { return game.escenario->tamanosRegistros(); };
+  game.registrosEscenario = [&game] {
+    nlohmann::json r = game.escenario->tamanosRegistros();
+    r["efectos_array"] = game.escenario->efectos_array->size();
+    return r;
+  };
   return *game.escenario;
 }
 
@@ -224,7 +228,7 @@ nlohmann::json Escenario::estadoEscenario() {
   for (const char* aparte : {"escenario_array", "magos_array", "proyectiles_array"})
     registros.erase(aparte);
   nlohmann::json efectos = nlohmann::json::array();
-  for (const auto& p : Tile::efectos_array) {
+  for (const auto& p : *g.efectos_array) {
     nlohmann::json e = {{"x", p->x}, {"y", p->y}, {"enPantalla", p->parent() != nullptr}};
     if (auto* t = dynamic_cast<Tile*>(p.get())) {
       e["fila"] = t->fila;

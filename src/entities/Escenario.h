@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/Game.h"
+#include "core/Tile.h"
 #include "entities/Objeto.h"
 
 namespace brakmoor {
@@ -76,6 +77,8 @@ class Escenario {
   std::vector<std::shared_ptr<Mago>> magos_array;
   std::vector<std::shared_ptr<Proyectil>> proyectiles_array;
   std::vector<std::shared_ptr<BossCasilla>> bossCasilla_array;
+  // The visual effects alive in the level; their animations hold it weakly (core/Tile.h).
+  std::shared_ptr<ListaEfectos> efectos_array = std::make_shared<ListaEfectos>();
   // The boss's values, shared by the boss and its cells (Boss reads them by name); 0 without one.
   struct ValoresBoss {
     uint32_t idBossActual = 0;

@@ -208,7 +208,6 @@ void Nivel::terminarNivel() {
   // 11.
   bolas = {};
   Escenario::reiniciar(game);
-  Tile::efectos_array.clear();
   // 12.
   eliminarDepthsFila();
   depthsFila = {};
