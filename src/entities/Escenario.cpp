@@ -5,11 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Tile.h"
+#include "entities/Animaciones.h"
 #include "entities/BloqueHielo.h"
+#include "entities/Boss.h"
 #include "entities/BossCasilla.h"
 #include "entities/Canon.h"
 #include "entities/Enemigo.h"
 #include "entities/Mago.h"
+#include "entities/Proyectil.h"
 #include "platform/headless/StateDump.h"
 
 namespace brakmoor {
@@ -32,9 +35,18 @@ Escenario& Escenario::crear(Game& game) {
   return *game.escenario;
 }
 
-void Escenario::reiniciar(Game& game) {
-  Escenario viejo;
-  std::swap(viejo, de(game));
+void Escenario::terminar(Game& game) {
+  const auto viejo = game.escenario;
+  if (viejo) {
+    killEach(viejo->escenario_array);
+    killEach(viejo->magos_array);
+    killEach(viejo->proyectiles_array);
+    Animaciones::killEfectos();
+  }
+  // The boss's own kill clears its shared values and the hub's boss.
+  if (auto boss = game.boss) boss->kill();
+  game.boss.reset();
+  crear(game);
 }
 
 nlohmann::json Escenario::tamanosRegistros() const {

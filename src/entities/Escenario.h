@@ -91,10 +91,19 @@ class Escenario {
   // The hub's grid, made on first use.
   static Escenario& de(Game& game) { return game.escenario ? *game.escenario : crear(game); }
   static Escenario& actual() { return de(Game::instance()); }
-  // Empties the cells, every registry and the boss's values at once (a level's teardown). What
-  // they held is freed after the grid is empty, so an object that leaves on the way finds nothing
-  // of the old level.
-  static void reiniciar(Game& game);
+  // The end of the level's world (the last step of its teardown): every grid object, then every
+  // wizard, projectile and visual effect, then the boss is killed, and a fresh empty world takes
+  // the old one's place. What the old one held is freed after that, so an object that leaves on
+  // the way finds nothing of the old level.
+  static void terminar(Game& game);
+  // Kills every element of a list that is not empty, over a copy: a dying object may leave it.
+  template <class L>
+  static void killEach(const L& lista) {
+    if (lista.empty()) return;
+    auto copia = lista;
+    for (auto& o : copia)
+      if (o) o->kill();
+  }
 
   // The queries below read the hub's grid.
 
