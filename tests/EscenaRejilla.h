@@ -146,7 +146,7 @@ class EscenaRejilla {
 // Live effect pieces of one sheet row.
 inline int piezas(const brakmoor::EstructuraSpritesPtr& hoja, int fila) {
   int n = 0;
-  for (auto& e : brakmoor::Tile::efectos_array)
+  for (auto& e : *brakmoor::Escenario::actual().efectos_array)
     if (auto* t = dynamic_cast<brakmoor::Tile*>(e.get()); t && t->sheet() == hoja && t->fila == fila)
       ++n;
   return n;

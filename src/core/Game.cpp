@@ -77,7 +77,6 @@ void Game::resetInstance() {
   ajustesPendientes() = AjustesJuego{};
   Tile::frameRate = 0;
   Tile::escalaDefault = 1;
-  Tile::efectos_array.clear();
 }
 
 Game::Game(const AjustesJuego& ajustes) : Configuracion(ajustes.configuracion) {
@@ -345,8 +344,9 @@ nlohmann::json Game::estadoAnuncios() const {
 }
 
 nlohmann::json Game::estadoDump() const {
-  nlohmann::json registros = registrosEscenario ? registrosEscenario() : nlohmann::json::object();
-  registros["efectos_array"] = Tile::efectos_array.size();
+  // Without a grid there is no live effect either.
+  nlohmann::json registros =
+      registrosEscenario ? registrosEscenario() : nlohmann::json{{"efectos_array", 0}};
   return {
       {"system", system},
       {"frameRate", STAGE ? STAGE->frameRate() : 0.0},

@@ -25,8 +25,10 @@ const std::string& kDelay() {
   return *n;
 }
 
-bool quitarDeEfectos(const plat::DisplayObject* pieza, plat::DisplayObjectPtr& encontrada) {
-  auto& lista = Tile::efectos_array;
+bool quitarDeEfectos(ListaEfectos* lista_, const plat::DisplayObject* pieza,
+                     plat::DisplayObjectPtr& encontrada) {
+  if (!lista_) return false;
+  auto& lista = *lista_;
   auto it = std::find_if(lista.begin(), lista.end(),
                          [&](const plat::DisplayObjectPtr& e) { return e.get() == pieza; });
   if (it == lista.end()) return false;
@@ -144,14 +146,15 @@ void Tile::animarPaso(const Fotogramas& tiles, std::shared_ptr<ParametrosAnimaci
 void Tile::terminarAnimacion(const ParametrosAnimacion& p) {
   if (p.alCompletar) p.alCompletar();
   if (p.efecto) {
+    const auto lista = p.efectos.lock();
     plat::DisplayObjectPtr entrada;
-    if (quitarDeEfectos(this, entrada)) {
+    if (quitarDeEfectos(lista.get(), this, entrada)) {
       killEfecto(entrada);
       return;
     }
     auto* padre = dynamic_cast<SpriteTile*>(parent());
     if (!padre) std::cerr << "ERROR? - TILE: el efecto no es ni Tile ni SpriteTile\n";
-    if (padre && quitarDeEfectos(padre, entrada)) {
+    if (padre && quitarDeEfectos(lista.get(), padre, entrada)) {
       killEfecto(entrada);
       return;
     }

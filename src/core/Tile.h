@@ -12,22 +12,30 @@
 
 namespace brakmoor {
 
+// The visual effects alive in a running level, each a Tile or a SpriteTile. The level's world
+// owns the list; an effect's animation keeps only a weak handle to it, so an effect that outlives
+// its level finds no list rather than a freed one.
+using ListaEfectos = std::vector<plat::DisplayObjectPtr>;
+
 // Parameters of Tile::animar; every field starts at its default.
 struct ParametrosAnimacion {
   double intervalo = 0.2;     // seconds between frames
   double delay = 0;           // seconds before the first frame
   uint32_t repeticiones = 0;  // passes through the list; 0 loops for ever
   bool killOnEnd = true;      // kill the tile when the last pass ends
-  bool efecto = false;        // the tile (or its sprite-tile parent) is an entry of efectos_array
+  bool efecto = false;        // the tile (or its sprite-tile parent) is an entry of `efectos`
+  std::weak_ptr<ListaEfectos> efectos;  // the effect list an effect leaves at its end
   Callback alCompletar;       // called, with its bound arguments, when the last pass ends
 
   // One pass that leaves the tile alive on its last frame: poses and hit reactions.
-  // Passes of an entry of efectos_array that kill it at the end: sparks, puffs, explosions.
-  static ParametrosAnimacion comoEfecto(double intervalo, uint32_t repeticiones = 1) {
+  // Passes of an entry of an effect list that kill it at the end: sparks, puffs, explosions.
+  static ParametrosAnimacion comoEfecto(std::weak_ptr<ListaEfectos> efectos, double intervalo,
+                                        uint32_t repeticiones = 1) {
     ParametrosAnimacion p;
     p.intervalo = intervalo;
     p.repeticiones = repeticiones;
     p.efecto = true;
+    p.efectos = std::move(efectos);
     return p;
   }
   static ParametrosAnimacion unaVez(double intervalo, Callback alCompletar = {}) {
@@ -44,10 +52,6 @@ class Tile : public plat::Bitmap {
  public:
   static inline double frameRate = 0;
   static inline double escalaDefault = 1;
-  // The visual effects alive in the running level: each entry is a Tile or a SpriteTile.
-  // Never destroyed at exit, so no picture is released after the platform has shut down.
-  static inline std::vector<plat::DisplayObjectPtr>& efectos_array =
-      *new std::vector<plat::DisplayObjectPtr>();
 
   Tile(EstructuraSpritesPtr sheet, int row = 0, int escala = -1);
   ~Tile() override;
@@ -77,10 +81,10 @@ class Tile : public plat::Bitmap {
   virtual void kill();
 
   // Completion of effect pieces' tweens: drops the piece's tweens and detaches it; the piece
-  // stays in efectos_array until the level kills it.
+  // stays in its effect list until the level kills it.
   static void eliminarAlTerminarAnimacion(const plat::DisplayObjectPtr& piece);
 
-  // What the level does with an entry of efectos_array (a Tile or a SpriteTile).
+  // What the level does with an entry of an effect list (a Tile or a SpriteTile).
   static void pausarEfecto(const plat::DisplayObjectPtr& piece);
   static void reanudarEfecto(const plat::DisplayObjectPtr& piece);
   static void killEfecto(const plat::DisplayObjectPtr& piece);

@@ -12,6 +12,7 @@
 #include "core/Tile.h"
 #include "core/Utils.h"
 #include "platform/tween/TargetTweens.h"
+#include "entities/Escenario.h"
 #include "entities/PuertoNivel.h"
 
 namespace brakmoor {
@@ -44,7 +45,7 @@ void insertar(const TilePtr& t, int indice) {
 
 TilePtr pieza(const EstructuraSpritesPtr& hoja, int fila) {
   auto t = Tile::crear(hoja, fila);
-  Tile::efectos_array.push_back(t);
+  Escenario::actual().efectos_array->push_back(t);
   return t;
 }
 
@@ -61,7 +62,7 @@ std::function<void()> alTerminarVuelo(const TilePtr& t) {
   return [weak] {
     auto p = weak.lock();
     if (!p) return;
-    auto& lista = Tile::efectos_array;
+    auto& lista = *Escenario::actual().efectos_array;
     std::erase_if(lista, [&](const plat::DisplayObjectPtr& e) { return e.get() == p.get(); });
     p->kill();
   };
@@ -79,7 +80,7 @@ bool azar() { return Utils::aleatorio(0, 1) == 1; }
 
 using Accion = void (*)(const plat::DisplayObjectPtr&);
 void paraCadaEfecto(Accion accion, bool tambienTweens, void (*tweens)(const plat::DisplayObject*)) {
-  const std::vector<plat::DisplayObjectPtr> copia = Tile::efectos_array;
+  const std::vector<plat::DisplayObjectPtr> copia = *Escenario::actual().efectos_array;
   for (const auto& e : copia) {
     if (!dynamic_cast<Tile*>(e.get()) && !dynamic_cast<SpriteTile*>(e.get()))
       throw std::runtime_error(
@@ -114,20 +115,20 @@ void Animaciones::crearExplosionMagica(double posXr, double posYr, int IDImpacto
   suelo->x = posX - 40.5;
   suelo->y = posY - 6;
   insertar(suelo, (n ? n->indexBackground() : -1) + 1);
-  suelo->animar({0, 0, 0, 1, 2, 3, 4, 5, 6, 7}, ParametrosAnimacion::comoEfecto(0.04));
+  suelo->animar({0, 0, 0, 1, 2, 3, 4, 5, 6, 7}, ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, 0.04));
 
   auto explosion = pieza(game.spritesBolaExplosion, kExplosionMagica);
   explosion->x = posX - 40.5;
   explosion->y = posY - 75;
   raiz()->addChild(explosion);
-  explosion->animar(secuencia(0, 13), ParametrosAnimacion::comoEfecto(0.04));
+  explosion->animar(secuencia(0, 13), ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, 0.04));
 
   if (IDImpacto == EnumID::RAYO_HECHIZO || IDImpacto == EnumID::ELECTRICIDAD_ENVIADA) {
     auto rayo = pieza(game.spritesBolaExplosion, kExplosionElectrica);
     rayo->x = explosion->x - 9;
     rayo->y = explosion->y - 6;
     raiz()->addChild(rayo);
-    rayo->animar(secuencia(0, 12), ParametrosAnimacion::comoEfecto(0.03));
+    rayo->animar(secuencia(0, 12), ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, 0.03));
   }
   bolasYTablaAlFrente();
 }
@@ -168,11 +169,11 @@ void Animaciones::crearChispaRastro(double origenX, double origenY, int indexChi
   t->x = static_cast<int>(origenX) - t->width() / 2;
   t->y = static_cast<int>(origenY) - t->height() / 2;
   if (indexChispa == kChispaFuego) {
-    t->animar(secuencia(0, 4), ParametrosAnimacion::comoEfecto(Utils::aleatorio(3, 8) / 100.0));
+    t->animar(secuencia(0, 4), ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, Utils::aleatorio(3, 8) / 100.0));
   } else {
     const int primero = Utils::aleatorio(1, 2);
     const auto pasadas = static_cast<uint32_t>(Utils::aleatorio(1, 3));
-    t->animar({primero, 0}, ParametrosAnimacion::comoEfecto(0.06, pasadas));
+    t->animar({primero, 0}, ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, 0.06, pasadas));
   }
 }
 
@@ -226,7 +227,7 @@ void Animaciones::crearExplosionGrande(double posXr, double posYr, int childInde
   insertar(t, childIndex == -1 ? std::max(0, MAIN->numChildren() - 1) : childIndex);
   t->x = posX - 102;
   t->y = posY - 192;
-  t->animar(secuencia(0, 15), ParametrosAnimacion::comoEfecto(0.04));
+  t->animar(secuencia(0, 15), ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, 0.04));
   crearEscombros(posX, posY, kFilaEscombrosPiedra, 140, Utils::aleatorio(8, 12));
   if (game.opciones_efectos_activados)
     Sonido::playFileIDFreeChannel("sonido_explosion", 7, game.opciones_volumen_efectos + 0.2);
@@ -247,7 +248,7 @@ void Animaciones::reanudarEfectos() {
 
 void Animaciones::killEfectos() {
   paraCadaEfecto(Tile::killEfecto, false, nullptr);
-  Tile::efectos_array.clear();
+  Escenario::actual().efectos_array->clear();
 }
 
 }  // namespace brakmoor

@@ -1,7 +1,7 @@
 #pragma once
 // The short-lived pictures of the play field: magic explosions, debris on curved paths, trail
 // sparks, spark bursts and the big explosion. Every piece is a Tile registered in
-// Tile::efectos_array and placed relative to the level's background, board and balls.
+// the world's efectos_array and placed relative to the level's background, board and balls.
 #include <cstdint>
 
 namespace brakmoor {

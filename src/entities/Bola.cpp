@@ -395,8 +395,8 @@ void Bola::desconvocarBola() {
     puff->x = x - puff->height() / 2;
     puff->y = y - puff->height() / 2;
     padre->addChild(puff);
-    Tile::efectos_array.push_back(puff);
-    puff->animar({11}, ParametrosAnimacion::comoEfecto(0.05));
+    Escenario::actual().efectos_array->push_back(puff);
+    puff->animar({11}, ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, 0.05));
     Animaciones::crearExplosionChispas(x, y);
   }
   kill();

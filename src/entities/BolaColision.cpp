@@ -202,8 +202,8 @@ void Bola::colocarRayo(double x1, double y1, double x2, double y2) {
   rayo->y = y1;
   rayo->rotation = std::atan2(y2 - y1, x2 - x1) * 180 / std::numbers::pi;
   padre->addChild(rayo);
-  Tile::efectos_array.push_back(rayo);
-  rayo->tile->animar({0, 1, 2, 3, 4}, ParametrosAnimacion::comoEfecto(0.02));
+  Escenario::actual().efectos_array->push_back(rayo);
+  rayo->tile->animar({0, 1, 2, 3, 4}, ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, 0.02));
 }
 
 }  // namespace brakmoor

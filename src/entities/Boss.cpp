@@ -268,8 +268,8 @@ void Boss::animMuerteBoss() {
     e->x = px - e->width() / 2;
     e->y = py - e->height() / 2;
     game.MAIN->addChild(e);
-    Tile::efectos_array.push_back(e);
-    auto p = ParametrosAnimacion::comoEfecto(0.02);
+    Escenario::actual().efectos_array->push_back(e);
+    auto p = ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, 0.02);
     p.delay = i * 0.15;
     e->animar({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, p);
   }

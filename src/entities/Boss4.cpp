@@ -93,8 +93,8 @@ void Boss::efectoHumo() {
   humo->x = c->x + c->tile->x;
   humo->y = c->y + c->tile->y;
   game.MAIN->addChild(humo);
-  Tile::efectos_array.push_back(humo);
-  humo->animar({26, 27, 28, 29, 30, 31, 31, 32, 32, 33, 33}, ParametrosAnimacion::comoEfecto(0.05));
+  Escenario::actual().efectos_array->push_back(humo);
+  humo->animar({26, 27, 28, 29, 30, 31, 31, 32, 32, 33, 33}, ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, 0.05));
 }
 
 bool Boss::teleportar() {
@@ -177,8 +177,8 @@ bool Boss::convocarFantasmas() {
     brillo->x = f->x;
     brillo->y = f->y;
     game.MAIN->addChild(brillo);
-    Tile::efectos_array.push_back(brillo);
-    brillo->animar({13, 14, 15, 16, 17, 18}, ParametrosAnimacion::comoEfecto(0.05));
+    Escenario::actual().efectos_array->push_back(brillo);
+    brillo->animar({13, 14, 15, 16, 17, 18}, ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, 0.05));
   }
   return true;
 }

@@ -5,11 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Tile.h"
+#include "entities/Animaciones.h"
 #include "entities/BloqueHielo.h"
+#include "entities/Boss.h"
 #include "entities/BossCasilla.h"
 #include "entities/Canon.h"
 #include "entities/Enemigo.h"
 #include "entities/Mago.h"
+#include "entities/Proyectil.h"
 #include "platform/headless/StateDump.h"
 
 namespace brakmoor {
@@ -24,13 +27,26 @@ bool esEnemigoNoJefe(const Objeto* o) {
 
 Escenario& Escenario::crear(Game& game) {
   game.escenario = std::make_shared<Escenario>();
-  game.registrosEscenario = [&game] { return game.escenario->tamanosRegistros(); };
+  game.registrosEscenario = [&game] {
+    nlohmann::json r = game.escenario->tamanosRegistros();
+    r["efectos_array"] = game.escenario->efectos_array->size();
+    return r;
+  };
   return *game.escenario;
 }
 
-void Escenario::reiniciar(Game& game) {
-  Escenario viejo;
-  std::swap(viejo, de(game));
+void Escenario::terminar(Game& game) {
+  const auto viejo = game.escenario;
+  if (viejo) {
+    killEach(viejo->escenario_array);
+    killEach(viejo->magos_array);
+    killEach(viejo->proyectiles_array);
+    Animaciones::killEfectos();
+  }
+  // The boss's own kill clears its shared values and the hub's boss.
+  if (auto boss = game.boss) boss->kill();
+  game.boss.reset();
+  crear(game);
 }
 
 nlohmann::json Escenario::tamanosRegistros() const {
@@ -224,7 +240,7 @@ nlohmann::json Escenario::estadoEscenario() {
   for (const char* aparte : {"escenario_array", "magos_array", "proyectiles_array"})
     registros.erase(aparte);
   nlohmann::json efectos = nlohmann::json::array();
-  for (const auto& p : Tile::efectos_array) {
+  for (const auto& p : *g.efectos_array) {
     nlohmann::json e = {{"x", p->x}, {"y", p->y}, {"enPantalla", p->parent() != nullptr}};
     if (auto* t = dynamic_cast<Tile*>(p.get())) {
       e["fila"] = t->fila;

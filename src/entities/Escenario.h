@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/Game.h"
+#include "core/Tile.h"
 #include "entities/Objeto.h"
 
 namespace brakmoor {
@@ -76,6 +77,8 @@ class Escenario {
   std::vector<std::shared_ptr<Mago>> magos_array;
   std::vector<std::shared_ptr<Proyectil>> proyectiles_array;
   std::vector<std::shared_ptr<BossCasilla>> bossCasilla_array;
+  // The visual effects alive in the level; their animations hold it weakly (core/Tile.h).
+  std::shared_ptr<ListaEfectos> efectos_array = std::make_shared<ListaEfectos>();
   // The boss's values, shared by the boss and its cells (Boss reads them by name); 0 without one.
   struct ValoresBoss {
     uint32_t idBossActual = 0;
@@ -88,10 +91,19 @@ class Escenario {
   // The hub's grid, made on first use.
   static Escenario& de(Game& game) { return game.escenario ? *game.escenario : crear(game); }
   static Escenario& actual() { return de(Game::instance()); }
-  // Empties the cells, every registry and the boss's values at once (a level's teardown). What
-  // they held is freed after the grid is empty, so an object that leaves on the way finds nothing
-  // of the old level.
-  static void reiniciar(Game& game);
+  // The end of the level's world (the last step of its teardown): every grid object, then every
+  // wizard, projectile and visual effect, then the boss is killed, and a fresh empty world takes
+  // the old one's place. What the old one held is freed after that, so an object that leaves on
+  // the way finds nothing of the old level.
+  static void terminar(Game& game);
+  // Kills every element of a list that is not empty, over a copy: a dying object may leave it.
+  template <class L>
+  static void killEach(const L& lista) {
+    if (lista.empty()) return;
+    auto copia = lista;
+    for (auto& o : copia)
+      if (o) o->kill();
+  }
 
   // The queries below read the hub's grid.
 

@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/Sonido.h"
 #include "core/Utils.h"
+#include "entities/Escenario.h"
 #include "entities/PuertoNivel.h"
 #include "entities/Tabla.h"
 
@@ -38,8 +39,8 @@ void Maldicion::accionesFrame() {
     rastro->x = x;
     rastro->y = y;
     game.MAIN->addChild(rastro);
-    Tile::efectos_array.push_back(rastro);
-    rastro->tile->animar({6, 7, 8, 9}, ParametrosAnimacion::comoEfecto(0.05));
+    Escenario::actual().efectos_array->push_back(rastro);
+    rastro->tile->animar({6, 7, 8, 9}, ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, 0.05));
   }
   ProyectilDirigido::accionesFrame();
 }

@@ -170,7 +170,7 @@ void OrcoBomba::lanzarBomba(int columna) {
     bomba->x = centro().x;
     bomba->y = centro().y;
     game.MAIN->addChild(bomba);
-    Tile::efectos_array.push_back(bomba);
+    Escenario::actual().efectos_array->push_back(bomba);
     // Not an effect animation: its end would remove the bomb before the tween lands it.
     bomba->tile->animar({0, 1, 2, 3, 4}, ParametrosAnimacion::unaVez(0.3));
     std::weak_ptr<SpriteTile> weak = bomba;
@@ -188,7 +188,7 @@ void OrcoBomba::lanzarBomba(int columna) {
 
 void OrcoBomba::matarMagos(const std::shared_ptr<SpriteTile>& bomba, int columna) {
   Animaciones::crearExplosionGrande(bomba->x, bomba->y);
-  std::erase_if(Tile::efectos_array, [&](const auto& e) { return e.get() == bomba.get(); });
+  std::erase_if(*Escenario::actual().efectos_array, [&](const auto& e) { return e.get() == bomba.get(); });
   bomba->kill();
   auto magos = Escenario::actual().magos_array;
   for (auto& m : magos)

@@ -59,8 +59,8 @@ void OrcoFantasma::efectoFantasma(const std::vector<int>& frames, double interva
   t->x = x;
   t->y = y;
   game.MAIN->addChild(t);
-  Tile::efectos_array.push_back(t);
-  t->animar(frames, ParametrosAnimacion::comoEfecto(intervalo));
+  Escenario::actual().efectos_array->push_back(t);
+  t->animar(frames, ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, intervalo));
 }
 
 // ---- Death and the spirit ---------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "core/Sonido.h"
 #include "entities/Animaciones.h"
 #include "entities/Bola.h"
+#include "entities/Escenario.h"
 #include "entities/Lanza.h"
 #include "entities/PuertoNivel.h"
 
@@ -218,8 +219,8 @@ void Tabla::impactoBola(const Bola& bola) {
   polvo->x = -90;
   polvo->y = 24;
   addChildAt(polvo, getChildIndex(spriteTabla.get()) + 1);
-  Tile::efectos_array.push_back(polvo);
-  auto nube = ParametrosAnimacion::comoEfecto(0.1);
+  Escenario::actual().efectos_array->push_back(polvo);
+  auto nube = ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, 0.1);
   nube.delay = 0.1;
   polvo->animar({0, 1, 2, 3, 4}, nube);
   aturdido = static_cast<uint32_t>(frameRateJuego() * SEGUNDOS_ATURDIDO);

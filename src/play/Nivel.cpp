@@ -375,7 +375,7 @@ void Nivel::animacionCrearBola(int nChispas) {
     chispa->cambiarTile(Utils::aleatorio(0, 3));
     chispa->alpha = 0;
     MAIN->addChild(chispa);
-    Tile::efectos_array.push_back(chispa);
+    Escenario::de(game).efectos_array->push_back(chispa);
     const double a = Utils::aleatorio(0, 359) * kGrados;
     const double d = Utils::aleatorio(25, 60);
     chispa->x = px + d * std::cos(a);

@@ -136,13 +136,6 @@ class Nivel : public NivelGestion,
   void esperarJuego();
   void pausarJuego();
   void reanudarJuego();
-  template <class L>
-  static void killEach(const L& lista) {
-    if (lista.empty()) return;
-    auto copia = lista;
-    for (auto& o : copia)
-      if (o) o->kill();
-  }
   // Each object of the grid, from a copy taken first (an action may change the grid); the copy
   // stands on the stack: this runs at every launch, wait and pause.
   void cadaObjetoDeLaRejilla(void (Objeto::*accion)());

@@ -186,9 +186,6 @@ void Nivel::terminarNivel() {
   if (game.pausa) game.pausa->desactivarPausa();
   // 5.
   if (hud) hud->kill();
-  // 6.
-  killEach(Escenario::de(game).escenario_array);
-  killEach(Escenario::de(game).magos_array);
   // 7.
   quitarTutorial();
   if (flechaInteractiva) flechaInteractiva->kill();
@@ -197,9 +194,7 @@ void Nivel::terminarNivel() {
   tabla_mc.reset();
   bolaLanzada = false;
   // 8.
-  killEach(bolas);
-  puente::killProyectiles();
-  Animaciones::killEfectos();
+  Escenario::killEach(bolas);
   // 9.
   if (backGround) backGround->removeFromParent();
   backGround.reset();
@@ -207,14 +202,12 @@ void Nivel::terminarNivel() {
   Sonido::stopAll();
   // 11.
   bolas = {};
-  Escenario::reiniciar(game);
-  Tile::efectos_array.clear();
   // 12.
   eliminarDepthsFila();
   depthsFila = {};
-  // 13. The boss's own kill clears its shared values and the hub's boss.
-  if (auto boss = game.boss) boss->kill();
-  game.boss.reset();
+  // 13. The world ends with what lives in it: the grid objects, wizards, projectiles, visual
+  // effects and the boss; a fresh empty one replaces it.
+  Escenario::terminar(game);
   // 14.
   multiTimer.removeAll();
   // 15.

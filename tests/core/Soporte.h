@@ -97,7 +97,6 @@ struct TileConfigurado {
   ~TileConfigurado() {
     brakmoor::Tile::frameRate = 0;
     brakmoor::Tile::escalaDefault = 1;
-    brakmoor::Tile::efectos_array.clear();
   }
 };
 

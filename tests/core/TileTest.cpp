@@ -149,31 +149,33 @@ TEST(TileAnimar, EfectoRemovesTheTileFromTheEffectsListAndKillsItOneIntervalLate
   Escena e;
   auto t = e.tileEnRaiz();
   auto otro = e.tileEnRaiz();
-  Tile::efectos_array = {otro, t};
+  auto efectos = std::make_shared<ListaEfectos>(ListaEfectos{otro, t});
   ParametrosAnimacion p;  // 0.2 s: 4 frames
   p.repeticiones = 1;
   p.efecto = true;
+  p.efectos = efectos;
   t->animar({5}, p);
   EXPECT_EQ(t->columna, 5);
   prueba::frames(e.stage, 3);
   EXPECT_FALSE(t->killed());
   prueba::frames(e.stage, 1);
   EXPECT_TRUE(t->killed());
-  ASSERT_EQ(Tile::efectos_array.size(), 1u);
-  EXPECT_EQ(Tile::efectos_array[0], otro);
+  ASSERT_EQ(efectos->size(), 1u);
+  EXPECT_EQ((*efectos)[0], otro);
 }
 
 TEST(TileAnimar, EfectoOfATileInsideASpriteTileKillsTheSpriteTileEntry) {
   Escena e;
   auto st = std::make_shared<SpriteTile>(e.hoja, 0);
   e.raiz->addChild(st);
-  Tile::efectos_array = {st};
+  auto efectos = std::make_shared<ListaEfectos>(ListaEfectos{st});
   auto p = cadaFrame();
   p.repeticiones = 1;
   p.efecto = true;
+  p.efectos = efectos;
   st->tile->animar({1}, p);
   prueba::frames(e.stage, 1);
-  EXPECT_TRUE(Tile::efectos_array.empty());
+  EXPECT_TRUE(efectos->empty());
   EXPECT_EQ(st->parent(), nullptr);
   EXPECT_EQ(st->tile, nullptr);
 }
@@ -299,11 +301,11 @@ TEST(Tile, KillReleasesEverythingAndLaterCallsDoNothing) {
 TEST(Tile, EliminarAlTerminarAnimacionDetachesButKeepsTheEffectEntry) {
   Escena e;
   auto t = e.tileEnRaiz();
-  Tile::efectos_array = {t};
+  ListaEfectos efectos{t};
   Tile::eliminarAlTerminarAnimacion(t);
   EXPECT_EQ(t->parent(), nullptr);
   EXPECT_FALSE(t->killed());
-  EXPECT_EQ(Tile::efectos_array.size(), 1u);
+  EXPECT_EQ(efectos.size(), 1u);
 }
 
 TEST(SpriteTile, StartsEmptyWithoutASheetAndSetTileSheetPutsTheTileOnTop) {

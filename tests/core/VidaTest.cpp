@@ -28,6 +28,7 @@ TEST(Vida, NothingLeaksOrIsUsedAfterFreeWhileTilesTimersAndSheetsComeAndGoInBulk
     Utils::sembrar(2024);
 
     std::vector<SpriteTilePtr> vivos;
+    auto efectos = std::make_shared<ListaEfectos>();
     for (int ronda = 0; ronda < 6; ++ronda) {
       auto hoja = prueba::hojaPequena();  // a fresh sheet per round; older ones die with their tiles
       for (int i = 0; i < 400; ++i) {
@@ -40,7 +41,8 @@ TEST(Vida, NothingLeaksOrIsUsedAfterFreeWhileTilesTimersAndSheetsComeAndGoInBulk
         switch (Utils::aleatorio(0, 3)) {
           case 0:  // an effect piece that removes and kills its sprite tile at the end
             p.efecto = true;
-            Tile::efectos_array.push_back(st);
+            p.efectos = efectos;
+            efectos->push_back(st);
             break;
           case 1:  // a completion that kills its own sprite tile from inside the timer pass
             p.killOnEnd = false;
@@ -75,8 +77,8 @@ TEST(Vida, NothingLeaksOrIsUsedAfterFreeWhileTilesTimersAndSheetsComeAndGoInBulk
       vivos.swap(resto);
     }
     prueba::frames(stage, 10);
-    for (auto& e : Tile::efectos_array) Tile::killEfecto(e);
-    Tile::efectos_array.clear();
+    for (auto& e : *efectos) Tile::killEfecto(e);
+    efectos->clear();
     for (auto& st : vivos) st->kill();
     vivos.clear();
     raiz->removeChildren();

@@ -66,7 +66,7 @@ TEST(Animaciones, AMagicExplosionSitsOverTheBackgroundAndOnlyLightningAddsTheBla
     EXPECT_EQ(prueba::piezas(e.game->spritesBolaExplosion, 3), 1);
     esperaBolasYTablaArriba(e);
     e.frames(20);  // each piece removes itself when it has played
-    EXPECT_TRUE(Tile::efectos_array.empty());
+    EXPECT_TRUE(Escenario::actual().efectos_array->empty());
   }
 }
 
@@ -75,17 +75,17 @@ TEST(Animaciones, SparksGoBelowTheLowestBallOrOnTopWithoutBalls) {
   Animaciones::crearExplosionChispas(300, 300, 1, 3);
   auto* MAIN = e.game->MAIN.get();
   EXPECT_EQ(prueba::piezas(e.game->spritesBolaExplosion, 1), 3);
-  EXPECT_EQ(MAIN->getChildAt(MAIN->numChildren() - 1), Tile::efectos_array.back());
+  EXPECT_EQ(MAIN->getChildAt(MAIN->numChildren() - 1), Escenario::actual().efectos_array->back());
 
   tablaYBolas(e);
   Animaciones::crearExplosionChispas(300, 300, 7, 2);
   const int primeraBola = MAIN->getChildIndex(e.nivel->bolas[0].get());
-  auto ultima = Tile::efectos_array.back();
+  auto ultima = Escenario::actual().efectos_array->back();
   EXPECT_EQ(MAIN->getChildIndex(ultima.get()), primeraBola - 1);
   esperaBolasYTablaArriba(e);
   // Centred on the point, then flown out by 35 to 70 px on each axis.
   e.frames(20);
-  EXPECT_TRUE(Tile::efectos_array.empty());
+  EXPECT_TRUE(Escenario::actual().efectos_array->empty());
 }
 
 TEST(Animaciones, DebrisStartingExactlyAtTheCentreFliesRightAlongItsCurve) {
@@ -93,14 +93,14 @@ TEST(Animaciones, DebrisStartingExactlyAtTheCentreFliesRightAlongItsCurve) {
   tablaYBolas(e);
   Animaciones::crearEscombros(200, 300, 5, 0, 5);
   ASSERT_EQ(prueba::piezas(e.game->spritesProyectilesParticulas, 5), 5);
-  for (auto& p : Tile::efectos_array) {
+  for (auto& p : *Escenario::actual().efectos_array) {
     EXPECT_DOUBLE_EQ(p->x, 200);
     EXPECT_LT(e.game->MAIN->getChildIndex(p.get()), e.nivel->indexTabla());
   }
   e.frames(1);
-  for (auto& p : Tile::efectos_array) EXPECT_GT(p->x, 200);
+  for (auto& p : *Escenario::actual().efectos_array) EXPECT_GT(p->x, 200);
   e.frames(20);
-  EXPECT_TRUE(Tile::efectos_array.empty());
+  EXPECT_TRUE(Escenario::actual().efectos_array->empty());
 }
 
 TEST(Animaciones, TheBigExplosionGoesJustBelowTheTopAndThrowsStones) {
@@ -126,37 +126,37 @@ TEST(Animaciones, EffectsPauseAndResumeWithTheirTweensAndDieAtTheTeardown) {
   EscenaObjetos e;
   Animaciones::crearExplosionChispas(300, 300, 1, 4);
   Animaciones::crearExplosionMagica(300, 300, -2);
-  const size_t vivos = Tile::efectos_array.size();
+  const size_t vivos = Escenario::actual().efectos_array->size();
   e.frames(1);
   Animaciones::pausarEfectos();
   std::vector<double> xs;
   std::vector<int> columnas;
-  for (auto& p : Tile::efectos_array) {
+  for (auto& p : *Escenario::actual().efectos_array) {
     xs.push_back(p->x);
     columnas.push_back(static_cast<Tile&>(*p).columna);
   }
   e.frames(100);
-  ASSERT_EQ(Tile::efectos_array.size(), vivos);
+  ASSERT_EQ(Escenario::actual().efectos_array->size(), vivos);
   for (size_t i = 0; i < vivos; ++i) {
-    EXPECT_DOUBLE_EQ(Tile::efectos_array[i]->x, xs[i]);
-    EXPECT_EQ(static_cast<Tile&>(*Tile::efectos_array[i]).columna, columnas[i]);
+    EXPECT_DOUBLE_EQ((*Escenario::actual().efectos_array)[i]->x, xs[i]);
+    EXPECT_EQ(static_cast<Tile&>(*(*Escenario::actual().efectos_array)[i]).columna, columnas[i]);
   }
   Animaciones::reanudarEfectos();
   e.frames(1);
   bool movido = false;
-  for (size_t i = 0; i < Tile::efectos_array.size() && i < xs.size(); ++i)
-    movido = movido || Tile::efectos_array[i]->x != xs[i];
+  for (size_t i = 0; i < Escenario::actual().efectos_array->size() && i < xs.size(); ++i)
+    movido = movido || (*Escenario::actual().efectos_array)[i]->x != xs[i];
   EXPECT_TRUE(movido);
   Animaciones::killEfectos();
-  EXPECT_TRUE(Tile::efectos_array.empty());
+  EXPECT_TRUE(Escenario::actual().efectos_array->empty());
   EXPECT_EQ(plat::TargetTweens::count(), 0u);
 }
 
 TEST(Animaciones, AnEntryThatIsNoTileStopsThePause) {
   EscenaObjetos e;
-  Tile::efectos_array.push_back(plat::Shape::rect(0, 0, 1, 1, 0));
+  Escenario::actual().efectos_array->push_back(plat::Shape::rect(0, 0, 1, 1, 0));
   EXPECT_THROW(Animaciones::pausarEfectos(), std::runtime_error);
-  Tile::efectos_array.clear();
+  Escenario::actual().efectos_array->clear();
 }
 
 TEST(Animaciones, ThousandsOfEffectsLeaveNothingBehind) {
@@ -178,7 +178,7 @@ TEST(Animaciones, ThousandsOfEffectsLeaveNothingBehind) {
       }
     }
     e.frames(40);
-    EXPECT_TRUE(Tile::efectos_array.empty());
+    EXPECT_TRUE(Escenario::actual().efectos_array->empty());
     EXPECT_EQ(plat::TargetTweens::count(), 0u);
     for (int i = 0; i < 200; ++i) Animaciones::crearExplosionChispas(100, 200);
     Animaciones::killEfectos();  // the teardown, with pieces still flying

@@ -122,7 +122,7 @@ TEST(Boss, DamageBeyondTheLifeLeavesZeroWinsAndTheTeardownClearsEverything) {
   EXPECT_TRUE(p.boss()->multiTimer.exists("shake"));
   EXPECT_FALSE(p.boss()->multiTimer.exists("delay"));
   int explosiones = 0;
-  for (auto& e : Tile::efectos_array)
+  for (auto& e : *Escenario::actual().efectos_array)
     if (auto* t = dynamic_cast<Tile*>(e.get()); t && t->sheet() == p.game->spritesBolaExplosion && t->fila == 3)
       ++explosiones;
   EXPECT_EQ(explosiones, 15);

@@ -151,7 +151,7 @@ TEST(ModosHechizo, RayoPasaAUnVecino) {
   auto b = bola24(e, 283, 290, 60);
   b->activarHechizo(EnumID::RAYO_HECHIZO);
   EXPECT_DOUBLE_EQ(b->width(), 48);
-  const size_t efectosAntes = Tile::efectos_array.size();
+  const size_t efectosAntes = Escenario::actual().efectos_array->size();
   b->colisionObjetos();
   ASSERT_FALSE(o->impactos.empty());
   EXPECT_EQ(o->impactos[0].first, EnumID::RAYO_HECHIZO);
@@ -161,8 +161,8 @@ TEST(ModosHechizo, RayoPasaAUnVecino) {
   EXPECT_EQ(vecino[0], (std::pair<int, uint32_t>{EnumID::ELECTRICIDAD_ENVIADA, 0}));
   EXPECT_TRUE(indestructible->impactos.empty());
   size_t rayos = 0;
-  for (size_t i = efectosAntes; i < Tile::efectos_array.size(); ++i) {
-    auto* st = dynamic_cast<SpriteTile*>(Tile::efectos_array[i].get());
+  for (size_t i = efectosAntes; i < Escenario::actual().efectos_array->size(); ++i) {
+    auto* st = dynamic_cast<SpriteTile*>((*Escenario::actual().efectos_array)[i].get());
     if (st && st->tile && st->tile->fila == 8) ++rayos;
   }
   EXPECT_EQ(rayos, 2u);

@@ -138,7 +138,7 @@ TEST(Obstaculos, TheDumpShowsEveryCellAndTheLiveEffects) {
   EXPECT_EQ(d["escenario_array"][40]["codigo"], 70);
   EXPECT_EQ(d["registros"]["barricadas_array"], 1);
   EXPECT_EQ(d["registros"]["bossCasilla_array"], 1);
-  EXPECT_EQ(d["efectos_array"].size(), Tile::efectos_array.size());
+  EXPECT_EQ(d["efectos_array"].size(), Escenario::actual().efectos_array->size());
 }
 
 }  // namespace

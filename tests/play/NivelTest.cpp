@@ -309,7 +309,7 @@ TEST(Nivel, TheTeardownLeavesEveryRegistryEmpty) {
   EXPECT_TRUE(Escenario::de(g).magos_array.empty());
   EXPECT_TRUE(Escenario::de(g).proyectiles_array.empty());
   EXPECT_TRUE(Escenario::de(g).bossCasilla_array.empty());
-  EXPECT_TRUE(brakmoor::Tile::efectos_array.empty());
+  EXPECT_TRUE(brakmoor::Escenario::actual().efectos_array->empty());
   EXPECT_TRUE(n->bolas.empty());
   EXPECT_FALSE(n->tabla_mc);
   EXPECT_FALSE(n->hud);
