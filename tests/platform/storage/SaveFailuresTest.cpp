@@ -9,8 +9,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/storage/DurableWriter.h"
 #include "platform/storage/SharedObject.h"
@@ -235,4 +238,23 @@ TEST_F(SaveFailuresTest, TheNextStartRemovesATemporaryBesideALinksTarget) {
   EXPECT_EQ(so->getInt("n"), 1);
   EXPECT_EQ(filesIn(real.parent_path()), (std::vector<std::string>{"real.json", "real.json.lock", "real.json.tmp-kept"}));
   EXPECT_EQ(filesIn(dir_), std::vector<std::string>{name});
+}
+
+// Changes made in the frame while the writer's thread writes the save before: each change either
+// copies the data the writer still shares or, once the writer let it go, changes it in place. The
+// pauses let both happen; the thread checkers watch the hand-off, and the last save lands whole.
+TEST_F(SaveFailuresTest, ChangesDuringBackgroundSavesNeverReachASaveAlreadyTaken) {
+  DurableWriter::instance().setInBackground(true);
+  auto so = SharedObject::getLocal("/brakmoor_savefile.sav");
+  for (int i = 0; i < 100; ++i) {
+    so->set("nivel_actual_terminado", i);
+    so->set("stars", SharedObject::IntMap{{101, i % 4}});
+    ASSERT_TRUE(so->flush());
+    if (i % 2 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(i % 10));
+  }
+  DurableWriter::instance().setInBackground(false);
+  EXPECT_EQ(DurableWriter::instance().takeOutcome().failed, 0);
+  auto restarted = reopen("/brakmoor_savefile.sav");
+  EXPECT_EQ(restarted->getInt("nivel_actual_terminado"), 99);
+  EXPECT_EQ(restarted->getMap("stars"), (SharedObject::IntMap{{101, 3}}));
 }
