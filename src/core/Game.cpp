@@ -358,6 +358,7 @@ nlohmann::json Game::estadoDump() const {
       {"nivel_actual", nivel_actual},
       {"extension_ads", estadoAnuncios()},
       {"network_working", ANECoreServices::network_working},
+      {"aviso", textoAviso()},
   };
 }
 

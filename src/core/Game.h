@@ -29,6 +29,10 @@
 #include "platform/display/Geometry.h"
 #include "platform/display/Shape.h"
 
+namespace plat {
+class SharedObject;
+}
+
 namespace brakmoor {
 
 class Nivel;
@@ -207,8 +211,9 @@ class Game : public Configuracion {
 
   // ---- Saved game and progress queries (GameGuardado.cpp) -------------------------------------
   static constexpr const char* NOMBRE_PARTIDA_GUARDADA = "/brakmoor_savefile.sav";
-  // Raises the finished-level marks for nivel_actual, writes every key and flushes. The result
-  // says whether the flush reached the disk; the fields keep their values either way.
+  // Raises the finished-level marks for nivel_actual, writes every key and flushes. False when
+  // the save was not written or failed at once; during play it is written on the writer's thread
+  // and its failure is told on the next frame. The fields keep their values either way.
   bool saveGame();
   void loadGame();
   void resetSaveGame();
@@ -219,12 +224,27 @@ class Game : public Configuracion {
   // later ones stay quiet until a flush works again.
   bool volcarGuardado();
   bool guardadoFallido = false;
+  // Takes what the saves that ended came to and shows the notice a failure, or the start-up,
+  // calls for once the language and the first screen exist: after each flush and every frame.
+  void atenderGuardados();
+  // The key of the notice's text waiting for a screen; empty when none.
+  std::string avisoGuardadoPendiente;
+  // The text of the notice on screen, or null, for the dump.
+  nlohmann::json textoAviso() const;
   int check_world_level(int zona) const;
   int num_total_stars() const;
   int max_id_hechizo_conseguido() const;
   bool checkPlayerHasFinishedTheGame() const;
   // Progress, options and language, for the headless dump.
   nlohmann::json estadoGuardado() const;
+
+ private:
+  // Once a run: a save that is not written (another copy holds it, the file may not be read, the
+  // folder takes no file) is told on screen as soon as there is one.
+  void avisarArranqueGuardado(const plat::SharedObject& so);
+  bool avisoArranqueDado = false;
+
+ public:
 
   // ---- Sprite sheets (decoded once, at creation) ----------------------------------------------
   EstructuraSpritesPtr spritesBoss;

@@ -13,9 +13,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/FusionProgreso.h"
 #include "core/Game.h"
 #include "core/Idioma.h"
 #include "platform/headless/StateDump.h"
+#include "platform/storage/DurableWriter.h"
 #include "platform/storage/SharedObject.h"
 
 namespace brakmoor {
@@ -40,6 +42,7 @@ bool esNivelCampana(int64_t id) {
 int64_t enteroEn(const SharedObject& so, const std::string& clave, int64_t minimo, int64_t maximo,
                  int64_t porDefecto) {
   auto v = so.getInt(clave);
+  if (v && (*v < minimo || *v > maximo)) so.noteDropped();
   return v && *v >= minimo && *v <= maximo ? *v : porDefecto;
 }
 
@@ -48,9 +51,12 @@ template <class Valida>
 std::map<int, int> mapaEn(const SharedObject& so, const std::string& clave, Valida claveValida,
                           int64_t minimo, int64_t maximo) {
   std::map<int, int> m;
-  if (auto guardado = so.getMap(clave))
-    for (auto [k, v] : *guardado)
+  if (auto guardado = so.getMap(clave)) {
+    for (auto [k, v] : *guardado) {
       if (claveValida(k) && v >= minimo && v <= maximo) m[int(k)] = int(v);
+      else so.noteDropped();
+    }
+  }
   return m;
 }
 
@@ -107,23 +113,41 @@ bool Game::saveGame() {
 }
 
 bool Game::volcarGuardado() {
-  if (abrir()->flush()) {
-    guardadoFallido = false;
-    return true;
-  }
-  if (guardadoFallido) return false;
-  guardadoFallido = true;
-  const std::string carpeta = SharedObject::folder().string();
-  std::cerr << "brakmoor: the game could not be saved in " << carpeta
-            << "; progress is not kept until a save works\n";
-  std::string aviso = Idioma::cogerTraduccion("save_failed");
-  if (auto p = aviso.find("{0}"); p != std::string::npos) aviso.replace(p, 3, carpeta);
+  const bool escrito = abrir()->flush();
+  atenderGuardados();
+  return escrito;
+}
+
+void Game::atenderGuardados() {
+  // The writer has said each failure on stderr as it knew it; the screen says the first of a
+  // failing stretch.
+  const auto resultado = plat::DurableWriter::instance().takeOutcome();
+  if (resultado.failed > 0 && !std::exchange(guardadoFallido, true)) avisoGuardadoPendiente = "save_failed";
+  if (resultado.ended > 0 && !resultado.lastFailed) guardadoFallido = false;
+  // The notice waits for the language and the first screen.
+  if (avisoGuardadoPendiente.empty() || !MAIN || Idioma::diccionarioActual.empty()) return;
+  std::string aviso = Idioma::cogerTraduccion(std::exchange(avisoGuardadoPendiente, std::string()));
+  if (auto p = aviso.find("{0}"); p != std::string::npos) aviso.replace(p, 3, SharedObject::folder().string());
   mostrarAviso(aviso);
-  return false;
+}
+
+void Game::avisarArranqueGuardado(const SharedObject& so) {
+  if (std::exchange(avisoArranqueDado, true)) return;
+  switch (so.refusal()) {
+    case SharedObject::Refusal::None: return;
+    case SharedObject::Refusal::InUse: avisoGuardadoPendiente = "save_in_use"; return;
+    case SharedObject::Refusal::Unreadable:
+    case SharedObject::Refusal::Unwritable: break;
+  }
+  // Already said, as the saves that fail would say it again.
+  guardadoFallido = true;
+  avisoGuardadoPendiente = "save_failed";
 }
 
 void Game::loadGame() {
   registrarDumpGuardado();
+  SharedObject::setMerge(NOMBRE_PARTIDA_GUARDADA, FusionProgreso{{kMarcas.begin(), kMarcas.end()},
+                                                                 {kMapas.begin(), kMapas.end()}});
   // Each migration rewrites the data version and loading starts again from the top; two steps
   // at most lead from the oldest version to the current one.
   std::shared_ptr<SharedObject> so;
@@ -172,6 +196,8 @@ void Game::loadGame() {
     opciones_musica_activada = false;
     opciones_efectos_activados = false;
   }
+  so->keepAsideWhenDropped();
+  avisarArranqueGuardado(*so);
 }
 
 void Game::resetSaveGame() {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "core/Game.h"
 #include "platform/display/Shape.h"
@@ -186,6 +187,12 @@ void Game::mostrarAviso(const std::string& texto) {
                                           plat::Transition::Linear,
                                           alTerminar(aviso, [aviso] { aviso->removeFromParent(); }));
                      }));
+}
+
+nlohmann::json Game::textoAviso() const {
+  auto aviso = MAIN ? std::dynamic_pointer_cast<plat::Sprite>(MAIN->getChildByName("aviso")) : nullptr;
+  auto campo = aviso ? std::dynamic_pointer_cast<plat::TextField>(aviso->getChildByName("texto")) : nullptr;
+  return campo ? nlohmann::json(campo->text()) : nlohmann::json();
 }
 
 std::string Game::formatearReloj(double frames) const {

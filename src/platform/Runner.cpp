@@ -208,6 +208,14 @@ int failSafely(const std::string& what, const Frames& run) {
   return kInternalErrorStatus;
 }
 
+// Once every save has ended: the last one failing means the progress since the last good one
+// is not on disk, whatever was said when it failed.
+void warnOfLastSave() {
+  DurableWriter::instance().wait();
+  if (DurableWriter::instance().lastFailed())
+    std::cerr << "brakmoor: storage: the last save failed; the progress it held is not on disk\n";
+}
+
 void shutDown(Stage& stage) {
   for (auto it = shutdownHooks().rbegin(); it != shutdownHooks().rend(); ++it) (*it)();
   StateDump::clear();
@@ -295,12 +303,14 @@ int runGame(const RunOptions& o, const StartGame& start) {
     } saves;
     runFrames(run);
   } catch (const RunError&) {
+    warnOfLastSave();
     throw;  // an unwritable screenshot or dump: the run's own outputs, not the game's state
   } catch (const std::exception& e) {
     status = failSafely(e.what(), run);
   } catch (...) {
     status = failSafely("unknown exception", run);
   }
+  warnOfLastSave();
   try {
     shutDown(*stage);
   } catch (const std::exception&) {

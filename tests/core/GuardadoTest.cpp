@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -371,9 +372,11 @@ TEST(Guardado, ValidEntriesSurviveBesideDamagedOnes) {
   EXPECT_FALSE(g.opciones_musica_activada);
   EXPECT_EQ(Idioma::idioma, "../../outside");  // only ever a language name, never a path
   h.game->saveGame();
-  std::vector<std::string> ficheros;
-  for (const auto& e : fs::directory_iterator(h.guardado)) ficheros.push_back(e.path().filename().string());
-  EXPECT_EQ(ficheros, std::vector<std::string>{h.ficheroGuardado().filename().string()});
+  // Beside the save: its lock, and the file as it was, kept because entries were dropped.
+  std::set<std::string> ficheros;
+  for (const auto& e : fs::directory_iterator(h.guardado)) ficheros.insert(e.path().filename().string());
+  const std::string nombre = h.ficheroGuardado().filename().string();
+  EXPECT_EQ(ficheros, (std::set<std::string>{nombre, nombre + ".lock", nombre + ".corrupt-1"}));
 }
 
 TEST(Guardado, AnUnreadableFileIsKeptAside) {

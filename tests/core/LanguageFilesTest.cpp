@@ -23,7 +23,7 @@ const std::string kBom = "\xEF\xBB\xBF";
 
 // Every key a screen asks for, and the tutorials that must exist in every language.
 const std::vector<std::string> kKeysAsked = {
-    "save_failed", "menu_select", "menu_challenges", "menu_options", "menu_credits", "menu_world",
+    "save_failed", "save_in_use", "menu_select", "menu_challenges", "menu_options", "menu_credits", "menu_world",
     "menu_world_locked", "level_challenge1", "level_challenge2", "level_challenge3",
     "challenge_locked", "level_challenge_starts", "menu_opts_language", "menu_opts_generalopts",
     "menu_opts_visualopts", "menu_vopts_showbosslife", "menu_gopts_showtutinfo",
