@@ -365,7 +365,8 @@ TEST_F(TextFitTest, OneLineTextsFitTheirPlaces) {
     const Mapa& m = mapa(nombre);
     for (const auto& lugar : lugares)
       for (const auto& key : lugar.keys) {
-        // This English text is fixed; it runs 26 px into the toggle beside it.
+        // This English text is fixed; at 25 it would run 26 px into the toggle beside it, so its
+        // label steps down a size (tests/menus/BotonesTest.cpp).
         if (std::string(nombre) == "English" && key == "menu_gopts_tutnorepeat") continue;
         EXPECT_LE(ancho(m.at(key), lugar.size), lugar.maxWidth) << nombre << " " << lugar.where << " " << key;
       }
