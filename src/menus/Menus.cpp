@@ -20,8 +20,9 @@ namespace {
 using tablas_menus::empiezaPor;
 
 constexpr int kTamTexto = 25;
-// A centred label keeps this far from each side of its picture, clear of the frame.
-constexpr double kMargenEtiqueta = 24;
+// A centred label keeps this far from each side of its picture, clear of the frame; a row's
+// label ends this far before its toggle or volume buttons.
+constexpr double kMargenEtiqueta = 24, kMargenFila = 12;
 // The lock mark's left edge in a locked button, and the gap a label keeps before it.
 constexpr double kXCandado = 198, kMargenCandado = 8;
 
@@ -94,12 +95,12 @@ BotonPtr Menus::crearBoton(const std::string& nombre, int posX, int posY, uint32
     // A label longer than its room steps its size down, then wraps, rather than run over the
     // picture's frame, the lock mark or the toggles beside it (the small test button keeps its
     // one word).
-    const double sitio = especial == 1   ? 336
-                         : especial == 2 ? 288
+    const double xFila = especial == 1 ? -342 : -294;  // a row's label, left of its buttons
+    const double sitio = fila            ? -xFila - plat::TextField::kGutter - kMargenFila
                          : especial == 3 ? 2 * (kXCandado - kMargenCandado - ancho / 2)
                                          : ancho - 2 * kMargenEtiqueta;
     if (sitio >= 100) AjusteEtiqueta::ajustar(*t, sitio, AjusteEtiqueta::kTamMinimoBoton, !fila);
-    t->x = especial == 1 ? -342 : especial == 2 ? -294 : (ancho - t->width()) / 2;
+    t->x = fila ? xFila : (ancho - t->width()) / 2;
     t->y = (alto - t->height()) / 2;
     b->addChild(t);
   }

@@ -228,7 +228,8 @@ TEST_P(EtiquetasCaben, InsideTheirButtonsOnEveryScreen) {
       EXPECT_GE(t->y, 0) << quien;
       EXPECT_LE(t->y + t->height(), b->tile->height()) << quien;
       if (t->x < 0) {
-        EXPECT_LE(t->x + t->width(), 0) << quien;  // a row's label ends before its buttons
+        // A row's label ends 12 px before its buttons.
+        EXPECT_LE(t->x + plat::TextField::kGutter + t->textWidth(), -12) << quien;
       } else {
         // The glyphs keep clear of the picture's frame and of a lock mark.
         const double izquierda = t->x + plat::TextField::kGutter, derecha = izquierda + t->textWidth();
@@ -275,7 +276,7 @@ TEST_P(EtiquetasLargas, StepDownThenWrapEvenly) {
   EXPECT_GE(t->textFormat().size, brakmoor::AjusteEtiqueta::kTamMinimoBoton);
   EXPECT_FALSE(brakmoor::AjusteEtiqueta::dejaHuerfano(*t));
   if (l.especial == 1 || l.especial == 2) {
-    EXPECT_LE(t->x + t->width(), 0);
+    EXPECT_LE(t->x + plat::TextField::kGutter + t->textWidth(), -12);
   } else {
     const double izquierda = t->x + plat::TextField::kGutter;
     EXPECT_GE(izquierda, kMargen);
