@@ -48,7 +48,7 @@ const std::vector<std::string> kKeysAsked = {
 const Mapa kEnglishFixed = {
     {"menu_world", "Zone {0}"},
     {"menu_world_locked", "Zone {0} locked.$Complete the previous zone to unlock a new one."},
-    {"challenge_locked", "Challenge locked.$Get {0} stars for unlock."},
+    {"challenge_locked", "Challenge locked.$Get {0} stars to unlock."},
     {"total_score", "Total score: {0}"},
     {"remaining_balls", "Remaining balls: {0}"},
     {"level", "Level"},
