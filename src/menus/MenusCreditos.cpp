@@ -9,6 +9,7 @@
 #include "core/Game.h"
 #include "core/Idioma.h"
 #include "core/Sonido.h"
+#include "menus/AjusteEtiqueta.h"
 #include "menus/Menus.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/TargetTweens.h"
@@ -21,6 +22,10 @@ constexpr double kDuracion = 40;  // seconds of scrolling
 constexpr double kSeparacion = 100;  // between a section's last name and the next section
 constexpr double kBajoFinal = 100;   // the studio block stops this far below the middle
 constexpr const char* kFotoBoss = "fotoBoss";
+// A section title keeps this far from each side of the screen, stepping its size down to the
+// floor below when it would not.
+constexpr double kMargenTitulo = 16;
+constexpr int kTamMinimoTitulo = 32;
 
 struct Apartado {
   const char* titulo;  // language key
@@ -116,6 +121,7 @@ double Menus::insertarCredito(int apartado, const std::string& titulo,
   auto& capa = estudio ? contenedorCreditosEstudio : contenedorCreditos;
 
   auto t = texto(g.fuente.fontName, 48, titulo);
+  AjusteEtiqueta::ajustar(*t, W - 2 * kMargenTitulo, kTamMinimoTitulo, true);
   t->x = W / 2 - t->width() / 2;
 
   // The studio layer's height is measured from its top at 0.

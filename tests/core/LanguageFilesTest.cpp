@@ -48,7 +48,7 @@ const std::vector<std::string> kKeysAsked = {
 const Mapa kEnglishFixed = {
     {"menu_world", "Zone {0}"},
     {"menu_world_locked", "Zone {0} locked.$Complete the previous zone to unlock a new one."},
-    {"challenge_locked", "Challenge locked.$Get {0} stars for unlock."},
+    {"challenge_locked", "Challenge locked.$Get {0} stars to unlock."},
     {"total_score", "Total score: {0}"},
     {"remaining_balls", "Remaining balls: {0}"},
     {"level", "Level"},
@@ -365,7 +365,8 @@ TEST_F(TextFitTest, OneLineTextsFitTheirPlaces) {
     const Mapa& m = mapa(nombre);
     for (const auto& lugar : lugares)
       for (const auto& key : lugar.keys) {
-        // This English text is fixed; it runs 26 px into the toggle beside it.
+        // This English text is fixed; at 25 it would run 26 px into the toggle beside it, so its
+        // label steps down a size (tests/menus/BotonesTest.cpp).
         if (std::string(nombre) == "English" && key == "menu_gopts_tutnorepeat") continue;
         EXPECT_LE(ancho(m.at(key), lugar.size), lugar.maxWidth) << nombre << " " << lugar.where << " " << key;
       }

@@ -115,13 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
         // frames do nothing.
         Caso{"level_challenge1", 0, "pantalla:startGameChallenge1"},
         Caso{"level_challenge1", 1,
-             "dialogo:mensaje_selector_video_publicitario:1:Challenge locked.\nGet 120 stars for unlock."},
+             "dialogo:mensaje_selector_video_publicitario:1:Challenge locked.\nGet 120 stars to unlock."},
         Caso{"level_challenge1", kSinFotograma, ""},
         Caso{"level_challenge2", 1,
-             "dialogo:mensaje_selector_video_publicitario:2:Challenge locked.\nGet 165 stars for unlock."},
+             "dialogo:mensaje_selector_video_publicitario:2:Challenge locked.\nGet 165 stars to unlock."},
         Caso{"level_challenge3", 0, "pantalla:startGameChallenge3"},
         Caso{"level_challenge3", 1,
-             "dialogo:mensaje_selector_video_publicitario:3:Challenge locked.\nGet 210 stars for unlock."},
+             "dialogo:mensaje_selector_video_publicitario:3:Challenge locked.\nGet 210 stars to unlock."},
         Caso{"menu_options", 0, "pantalla:gotoMenuOpciones"},
         Caso{"menu_opts_language", 0, "pantalla:gotoMenuLanguage"},
         // Languages: set, saved, and the options built again.

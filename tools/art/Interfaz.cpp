@@ -315,6 +315,26 @@ void flechaPista(Imagen& c, int frame) {
     c.componer(L, 0, 0);
 }
 
+// The level-number banner. The game centres its text (bold, size 20, "5 - 15" at its widest,
+// 72 pixels) 40 pixels right of where the picture starts, so the ribbon is drawn about art
+// x 13.5 (40.5 pixels, the nearest the art grid comes) and ends at art column 26: as wide as the
+// cell allows on both sides of the text, the cell's last two columns left empty. The flat face
+// holds the text's line; the ribbon's ends fold back a row lower, each with a dark notch.
+void banderinNivel(Imagen& c) {
+    Imagen L(c.ancho(), c.alto());
+    for (int x : {0, 26}) L.rect(x, 2, 1, 10, P(OCRE));
+    L.rect(1, 1, 25, 10, P(PIEL));
+    L.rect(2, 1, 23, 1, P(BLANCO));
+    L.rect(1, 10, 25, 1, P(ARENA));
+    L.contorno(tinta());
+    // The notches, inked like the outline; the outline past the right end goes, as none can
+    // stand left of the cell, so that both ends look alike.
+    for (int x : {0, 26}) L.rect(x, 6, 1, 2, tinta());
+    for (int y = 0; y < c.alto(); ++y)
+        for (int x = 27; x < c.ancho(); ++x) L.set(x, y, TRANSPARENTE);
+    c.componer(L, 0, 0);
+}
+
 }  // namespace
 
 void pintarObjetosMenu(int fila, int frame, Imagen& c, Azar&) {
@@ -359,16 +379,7 @@ void pintarObjetosMenu(int fila, int frame, Imagen& c, Azar&) {
             }
             return;
         case 16: return conmutador(c, frame == 0);
-        case 17: {
-            Imagen L(w, h);
-            L.poligono({{0, 1}, {28, 1}, {24, 6.5f}, {28, 12}, {0, 12}, {4, 6.5f}}, P(PIEL));
-            L.rect(4, 1, 21, 1, P(BLANCO));
-            L.rect(4, 11, 21, 1, P(ARENA));
-            L.rect(1, 2, 2, 1, P(ARENA)), L.rect(26, 2, 2, 1, P(ARENA));
-            L.contorno(tinta());
-            c.componer(L, 0, 0);
-            return;
-        }
+        case 17: return banderinNivel(c);
         case 18: return botonVolumen(c);
         case 23: return flechaPista(c, frame);
         default: return;

@@ -17,6 +17,19 @@ bool breaksAround(uint32_t cp) {
          (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
 }
 
+// Characters a line may not begin with: closing marks and stops, the long-vowel mark and small
+// kana stay with the character before them.
+bool neverStartsALine(uint32_t cp) {
+  static constexpr uint32_t kMarks[] = {
+      '!', ')', ',', '.', ':', ';', '?', 0x2026, 0x3001, 0x3002, 0x3009, 0x300B, 0x300D, 0x300F, 0x3011,
+      0x3041, 0x3043, 0x3045, 0x3047, 0x3049, 0x3063, 0x3083, 0x3085, 0x3087, 0x308E, 0x309B, 0x309C,
+      0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9, 0x30C3, 0x30E3, 0x30E5, 0x30E7, 0x30EE, 0x30F5, 0x30F6,
+      0x30FB, 0x30FC, 0xFF01, 0xFF09, 0xFF0C, 0xFF0E, 0xFF1A, 0xFF1B, 0xFF1F};
+  for (uint32_t m : kMarks)
+    if (cp == m) return true;
+  return false;
+}
+
 std::string encodeUtf8(const std::vector<uint32_t>& cps, size_t from, size_t to) {
   std::string s;
   for (size_t i = from; i < to; ++i) {
@@ -101,11 +114,16 @@ std::vector<std::string> TextField::wrap(const std::string& line, double maxWidt
     size_t i = start, lastBreak = std::string::npos;
     for (; i < cps.size(); ++i) {
       double adv = Fonts::instance().advance(cps[i], format_.size, format_.bold);
-      if (w + adv > maxWidth && i > start) break;
+      // A blank that reaches past the edge ends the line there rather than pushing the word
+      // before it onto the next.
+      if (w + adv > maxWidth && i > start && cps[i] != ' ') break;
       w += adv;
-      if (cps[i] == ' ') lastBreak = i + 1;
-      else if (breaksAround(cps[i])) lastBreak = i + 1;
-      if (i + 1 < cps.size() && breaksAround(cps[i + 1])) lastBreak = i + 1;
+      if (cps[i] == ' ') {
+        lastBreak = i + 1;
+      } else if (i + 1 < cps.size() && !neverStartsALine(cps[i + 1]) &&
+                 (breaksAround(cps[i]) || breaksAround(cps[i + 1]))) {
+        lastBreak = i + 1;
+      }
     }
     if (i >= cps.size()) {
       out.push_back(encodeUtf8(cps, start, cps.size()));
