@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/AreaFilter.h"
+
 namespace plat {
 
 namespace {
@@ -23,25 +25,6 @@ constexpr Snap kSnap[] = {
     {0.29, 0.04},  // Hangul
 };
 constexpr double kSmallestGridScale = 0.8;
-
-// Each destination pixel's overlapping grid pixels along one axis, with the overlap's length.
-struct Span {
-  int first = 0;
-  std::vector<float> weights;
-};
-
-std::vector<Span> spans(int gridLength, int outLength, double scale) {
-  std::vector<Span> out(static_cast<size_t>(outLength));
-  for (int o = 0; o < outLength; ++o) {
-    const double lo = o / scale, hi = (o + 1) / scale;
-    const int first = std::max(0, int(std::floor(lo))), last = std::min(gridLength - 1, int(std::ceil(hi)) - 1);
-    Span& s = out[size_t(o)];
-    s.first = first;
-    for (int g = first; g <= last; ++g)
-      s.weights.push_back(float((std::min(hi, g + 1.0) - std::max(lo, double(g))) * scale));
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -76,16 +59,16 @@ GlyphMask scaleGlyph(const GlyphMask& grid, double scale) {
   out.w = std::max(1, int(std::ceil(grid.w * scale - 1e-6)));
   out.h = std::max(1, int(std::ceil(grid.h * scale - 1e-6)));
   out.a.assign(size_t(out.w) * size_t(out.h), 0);
-  const std::vector<Span> xs = spans(grid.w, out.w, scale), ys = spans(grid.h, out.h, scale);
+  const std::vector<AreaSpan> xs = areaSpans(grid.w, out.w, scale), ys = areaSpans(grid.h, out.h, scale);
   std::vector<float> row(size_t(out.w));
   for (int oy = 0; oy < out.h; ++oy) {
-    const Span& sy = ys[size_t(oy)];
+    const AreaSpan& sy = ys[size_t(oy)];
     std::fill(row.begin(), row.end(), 0.f);
     for (size_t j = 0; j < sy.weights.size(); ++j) {
       const int gy = sy.first + int(j);
       const float wy = sy.weights[j];
       for (int ox = 0; ox < out.w; ++ox) {
-        const Span& sx = xs[size_t(ox)];
+        const AreaSpan& sx = xs[size_t(ox)];
         float sum = 0;
         for (size_t i = 0; i < sx.weights.size(); ++i) sum += sx.weights[i] * grid.at(sx.first + int(i), gy);
         row[size_t(ox)] += wy * sum;
