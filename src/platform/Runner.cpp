@@ -279,7 +279,7 @@ int runGame(const RunOptions& o, const StartGame& start) {
     backend = std::make_unique<HeadlessBackend>(w, h);
   } else {
     auto [w, h] = browserCanvasSize();  // none outside a browser: the window fits the display
-    backend = std::make_unique<SdlWindowBackend>(640.0 / 960.0, o.stageWidth > 0 ? o.stageWidth : w,
+    backend = std::make_unique<SdlWindowBackend>(640, 960, o.stageWidth > 0 ? o.stageWidth : w,
                                                  o.stageHeight > 0 ? o.stageHeight : h);
   }
   auto [w, h] = backend->stageSize();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/display/Fonts.h"
+#include "platform/display/GlyphRaster.h"
 #include "platform/display/RenderTarget.h"
 
 namespace plat {
@@ -199,43 +200,80 @@ void TextField::measureLines() {
   boxH_ = newH;
 }
 
-void TextField::rasterise() const {
+void TextField::rasterise(double scale) const {
   dirty_ = false;
-  int w = int(std::ceil(boxW_)), h = int(std::ceil(boxH_));
-  if (w <= 0 || h <= 0 || lines_.empty()) {
+  rasterScale_ = scale;
+  const int boxW = int(std::ceil(boxW_ * scale - 1e-9)), boxH = int(std::ceil(boxH_ * scale - 1e-9));
+  if (boxW <= 0 || boxH <= 0 || lines_.empty()) {
     raster_.reset();
     return;
   }
+  const double em = format_.size * scale;
+  const int pad = rasterMargin_ = int(std::ceil(em / 10)) + 1;
+  const int w = boxW + 2 * pad, h = boxH + 2 * pad;
   raster_ = Image::blank(w, h);
   SDL_Surface* dst = raster_->surface();
   Fonts& fonts = Fonts::instance();
-  int lh = fonts.metrics(format_.size, format_.bold).lineHeight();
-  Uint8 r = (format_.color >> 16) & 0xFF, g = (format_.color >> 8) & 0xFF, b = format_.color & 0xFF;
+  const Fonts::Metrics metrics = fonts.metrics(format_.size, format_.bold);
+  const int lh = metrics.lineHeight();
+  // Where the em's middle sits below the line's top: a glyph drawn larger or smaller than the
+  // exact scale grows or shrinks about it.
+  const double middle = (metrics.ascent - format_.size * 6.0 / kGlyphGrid) * scale;
+  const Uint8 r = (format_.color >> 16) & 0xFF, g = (format_.color >> 8) & 0xFF, b = format_.color & 0xFF;
+  SDL_LockSurface(dst);
+  auto* px = static_cast<Uint8*>(dst->pixels);
   for (size_t li = 0; li < lines_.size(); ++li) {
     double avail = boxW_ - 2 * kGutter;
     double pen = kGutter;
     if (format_.align == TextAlign::Center) pen += (avail - lineWidths_[li]) / 2;
     else if (format_.align == TextAlign::Right) pen += avail - lineWidths_[li];
-    int top = int(kGutter) + int(li) * lh;
+    const double top = (kGutter + double(li) * lh) * scale;
     for (uint32_t cp : decodeUtf8(lines_[li])) {
-      int oy = 0;
-      SDL_Surface* gs = fonts.glyph(cp, format_.size, format_.bold, &oy);
-      if (!gs) gs = fonts.glyph(0xFFFD, format_.size, format_.bold, &oy);
-      if (gs) {
-        SDL_SetSurfaceColorMod(gs, r, g, b);
-        SDL_SetSurfaceBlendMode(gs, SDL_BLENDMODE_BLEND);
-        SDL_Rect at{int(std::lround(pen)), top + oy, gs->w, gs->h};
-        SDL_BlitSurface(gs, nullptr, dst, &at);
+      const int advance = fonts.advance(cp, format_.size, format_.bold);
+      const double k = gridScaleFor(em, scriptOf(cp));
+      const double gridW = fonts.gridGlyph(cp, format_.bold).w;
+      const GlyphMask& m = fonts.screenGlyph(cp, format_.bold, em);
+      // Centred on its cell (the logical advance), on whole screen pixels.
+      const int x0 = pad + int(std::lround(pen * scale + (advance * scale - gridW * k) / 2));
+      const int y0 = pad + int(std::lround(top + middle - k * kGlyphGrid / 2));
+      for (int gy = std::max(0, -y0); gy < m.h && y0 + gy < h; ++gy) {
+        Uint8* row = px + (y0 + gy) * dst->pitch;
+        for (int gx = std::max(0, -x0); gx < m.w && x0 + gx < w; ++gx) {
+          const unsigned c = m.at(gx, gy);
+          if (!c) continue;
+          Uint8* p = row + (x0 + gx) * 4;
+          p[0] = r;
+          p[1] = g;
+          p[2] = b;
+          p[3] = Uint8(c + p[3] * (255 - c) / 255);
+        }
       }
-      pen += fonts.advance(cp, format_.size, format_.bold);
+      pen += advance;
     }
   }
+  SDL_UnlockSurface(dst);
+}
+
+ImagePtr TextField::rasterAt(double scale) const {
+  if (dirty_ || scale != rasterScale_) rasterise(scale);
+  return raster_;
 }
 
 void TextField::render(RenderTarget& target, const Matrix& m, double alpha,
                        const ColorTransform& ct) const {
-  if (dirty_) rasterise();
-  if (raster_) target.drawImage(*raster_, {0, 0, raster_->width(), raster_->height()}, m, alpha, ct);
+  // Screen pixels per field pixel; the picture is drawn at that resolution and placed unscaled.
+  const double scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+  if (scale > 0)
+    if (ImagePtr raster = rasterAt(scale)) {
+      const double pad = rasterMargin_;
+      Matrix unscaled = m * Matrix{1 / scale, 0, 0, 1 / scale, -pad / scale, -pad / scale};
+      // Upright text lands on whole pixels, so no pixel of it is resampled.
+      if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+        unscaled.tx = std::round(m.tx) - pad;
+        unscaled.ty = std::round(m.ty) - pad;
+      }
+      target.drawImage(*raster, {0, 0, raster->width(), raster->height()}, unscaled, alpha, ct);
+    }
   if (border) {
     target.fillRect({0, 0, boxW_, 1}, m, borderColor, alpha, ct);
     target.fillRect({0, boxH_ - 1, boxW_, 1}, m, borderColor, alpha, ct);
