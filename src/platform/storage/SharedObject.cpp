@@ -377,8 +377,9 @@ void SharedObject::takeLock() {
 }
 
 void SharedObject::load() {
-  removeStaleTemporaries();
   takeLock();
+  // Another copy's temporaries may be saves it is writing now.
+  if (refusal_ != Refusal::InUse) removeStaleTemporaries();
   std::error_code ec;
   auto st = fs::status(path_, ec);
   if (!fs::exists(st)) return;  // a new object

@@ -149,10 +149,13 @@ TEST_F(SaveFailuresTest, ASecondCopyOnTheFolderWritesNothingAndABrokenLockLeaves
   ASSERT_GE(other, 0);
   ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
 
+  const fs::path writing = dir_ / (name + ".tmp-Xy12Zw");  // the other copy's save being written
+  writeAll(writing, "{");
   testing::internal::CaptureStderr();
   auto second = reopen("/brakmoor_savefile.sav");
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(second->refusal(), SharedObject::Refusal::InUse);
+  EXPECT_TRUE(fs::exists(writing));
   EXPECT_NE(err.find("plays on without saving"), std::string::npos) << err;
   EXPECT_EQ(second->getInt("nivel_actual_terminado"), 412);  // it still reads the progress
   second->set("nivel_actual_terminado", 0);
