@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -190,10 +190,14 @@ std::vector<Golpe> golpesRecordados(double x, double y, double dir, double yTabl
   auto& g = Game::instance();
   const Escenario& rejilla = Escenario::de(g);
   RecorridoGuardado clave;
-  // Compared bit for bit: a zero's sign or the last bit of a start can change a path.
-  clave.numeros = {std::bit_cast<uint64_t>(x),   std::bit_cast<uint64_t>(y),
-                   std::bit_cast<uint64_t>(dir), std::bit_cast<uint64_t>(yTabla),
-                   uint64_t{g.AREA_X1},          uint64_t{g.AREA_Y1}};
+  // Compared bit for bit: a zero's sign or the last bit of a start can change a path. (memcpy:
+  // the browser build's library has no std::bit_cast.)
+  const auto bits = [](double v) {
+    uint64_t b = 0;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  };
+  clave.numeros = {bits(x), bits(y), bits(dir), bits(yTabla), uint64_t{g.AREA_X1}, uint64_t{g.AREA_Y1}};
   for (uint32_t i = 0; i < Escenario::NUM_CELDAS; ++i)
     if (rejilla.celdaEn(i)) clave.ocupadas[i / 64] |= uint64_t(1) << (i % 64);
   clave.n = n;
