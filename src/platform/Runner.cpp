@@ -253,7 +253,7 @@ int runInPage(const RunOptions& o, std::vector<ScriptCommand> script, std::uniqu
     }
     return false;
   };
-  runInBrowser(page->stage->frameRate(), frame, [page] { page->backend->present(*page->stage); });
+  runInBrowser(*page->stage, frame, [page] { page->backend->present(*page->stage); });
   return 0;
 }
 #endif

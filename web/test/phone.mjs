@@ -97,20 +97,21 @@ export async function phoneChecks(browser, base, t) {
 
     // The finger demo shows how the board moves; then the ball waits on the board.
     d = await waitForState(page, (s) => s.nivel && s.nivel.estado === 'bolaEnTabla' && !s.nivel.dedoTutorial &&
-                                        s.bolas_tabla_magos && s.bolas_tabla_magos.tabla,
-                           'the ball on the board', 30000).catch(() => null);
+                                        !s.nivel.tutorialInteractivoActivado && s.bolas_tabla_magos &&
+                                        s.bolas_tabla_magos.tabla,
+                           'the ball on the board after the finger demo', 30000).catch(() => null);
     let launched = null, followed = null;
     if (d) {
-      // A finger on the board, dragged a fifth of the screen to the right, then lifted.
+      // A finger on the board, dragged a fifth of the screen toward the middle, then lifted.
       const tabla = d.bolas_tabla_magos.tabla;
       const [x0, y0] = css(tabla.x, tabla.y);
-      const x1 = x0 + phone.width / 5;
+      const x1 = x0 + (tabla.x > 320 ? -1 : 1) * phone.width / 5;
       await touch.down(x0, y0);
       for (let k = 1; k <= 8; k++) {
         await sleep(40);
         await touch.move(x0 + (x1 - x0) * k / 8, y0);
       }
-      followed = await waitForState(page, (s) => s.bolas_tabla_magos.tabla.x > tabla.x + 60 && !s.nivel.bolaLanzada,
+      followed = await waitForState(page, (s) => Math.abs(s.bolas_tabla_magos.tabla.x - tabla.x) > 60 && !s.nivel.bolaLanzada,
                                     'the board following the finger', 5000).catch(() => null);
       await touch.up();
       launched = await waitForState(page, (s) => s.nivel.bolaLanzada, 'the launch', 10000).catch(() => null);
@@ -123,6 +124,7 @@ export async function phoneChecks(browser, base, t) {
           mouse.slice(0, 6).join(' '));
     check('no errors on the phone\'s page', errors.length === 0, errors.slice(0, 3).join(' | '));
     await page.close();
+
   } finally {
     await context.close().catch(() => {});
   }
