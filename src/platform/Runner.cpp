@@ -255,7 +255,7 @@ int runInPage(const RunOptions& o, std::vector<ScriptCommand> script, std::uniqu
     }
     return false;
   };
-  runInBrowser(page->stage->frameRate(), frame, [page] {
+  runInBrowser(*page->stage, frame, [page] {
     page->backend->present(*page->stage);
     Image::decodeNextWaiting();  // pictures not drawn yet, one a frame, before play needs them
   });

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -186,16 +186,28 @@ struct RecorridoGuardado {
 std::array<RecorridoGuardado, 4> gRecorridos;
 size_t gProximoRecorrido = 0;
 
-std::vector<Golpe> golpesRecordados(double x, double y, double dir, double yTabla, int n) {
-  auto& g = Game::instance();
-  const Escenario& rejilla = Escenario::de(g);
-  RecorridoGuardado clave;
-  // Compared bit for bit: a zero's sign or the last bit of a start can change a path.
-  clave.numeros = {std::bit_cast<uint64_t>(x),   std::bit_cast<uint64_t>(y),
-                   std::bit_cast<uint64_t>(dir), std::bit_cast<uint64_t>(yTabla),
-                   uint64_t{g.AREA_X1},          uint64_t{g.AREA_Y1}};
+// The grid's cells in use, one bit each: all of the grid a path depends on.
+std::array<uint64_t, 2> celdasOcupadas() {
+  const Escenario& rejilla = Escenario::actual();
+  std::array<uint64_t, 2> ocupadas{};
   for (uint32_t i = 0; i < Escenario::NUM_CELDAS; ++i)
-    if (rejilla.celdaEn(i)) clave.ocupadas[i / 64] |= uint64_t(1) << (i % 64);
+    if (rejilla.celdaEn(i)) ocupadas[i / 64] |= uint64_t(1) << (i % 64);
+  return ocupadas;
+}
+
+std::vector<Golpe> golpesRecordados(double x, double y, double dir, double yTabla, int n,
+                                    const std::array<uint64_t, 2>& ocupadas) {
+  auto& g = Game::instance();
+  RecorridoGuardado clave;
+  // Compared bit for bit: a zero's sign or the last bit of a start can change a path. (memcpy:
+  // the browser build's library has no std::bit_cast.)
+  const auto bits = [](double v) {
+    uint64_t b = 0;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  };
+  clave.numeros = {bits(x), bits(y), bits(dir), bits(yTabla), uint64_t{g.AREA_X1}, uint64_t{g.AREA_Y1}};
+  clave.ocupadas = ocupadas;
   clave.n = n;
   for (const auto& r : gRecorridos)
     if (r.n == clave.n && r.numeros == clave.numeros && r.ocupadas == clave.ocupadas)
@@ -244,13 +256,14 @@ std::optional<double> desvioHaciaElBoss(const Bola& bola, double llegada, double
                                         double yTabla, double porDefecto) {
   const bool hechizo = bola.modoBola != EnumID::GOLPE_FISICO;
   const ReglasBoss reglas = reglasBoss();
+  const auto ocupadas = celdasOcupadas();
   const auto valor = [&](double desvio) {
     // A board `desvio` right of the ball meets it left of its centre: 25 degrees more.
     const double giro = desvio > 0 ? 25 : desvio < 0 ? -25 : 0;
     const double salida =
         Bola::normalizarDireccion(360 - Bola::normalizarDireccion(dirLlegada + giro));
     const auto golpes = golpesRecordados(llegada, yTabla - Bola::LADO_AREA, salida, yTabla,
-                                         reglas.golpesMirados);
+                                         reglas.golpesMirados, ocupadas);
     // A later hit is worth a little less: the path grows less sure with every bounce.
     int v = golpes.empty() ? 0 : valorGolpe(golpes[0], hechizo, reglas);
     for (size_t k = 1; k < golpes.size(); ++k)

@@ -10,6 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
+import { phoneChecks } from './phone.mjs';
 
 const [pageDir, outDir, nativeBinary] = process.argv.slice(2);
 if (!pageDir || !outDir) {
@@ -327,6 +328,9 @@ async function main() {
     await twoPagesOnOneSave(browser, base);
 
     check('no errors on the page', errors.length === 0, errors.slice(0, 3).join(' | '));
+
+    // A phone: a small portrait screen at three pixels a point, touch only.
+    await phoneChecks(browser, base, { check, dump, open, waitForState });
   } finally {
     clearTimeout(watchdog);
     if (browser) {

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/Stage.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/headless/StateDump.h"
 #include "platform/storage/SharedObject.h"
 #endif
@@ -19,6 +21,7 @@ namespace plat {
 namespace {
 
 struct Loop {
+  Stage& stage;
   double frameRate;
   std::function<bool()> frame;
   std::function<void()> present;
@@ -62,6 +65,17 @@ std::string& dumpText() {
   return text;
 }
 
+// The first node named `name` below `n`, nearest first; null when there is none.
+const DisplayObject* findNamed(const DisplayObject& n, const std::string& name) {
+  const auto* c = dynamic_cast<const DisplayObjectContainer*>(&n);
+  if (!c) return nullptr;
+  for (const auto& child : c->children())
+    if (child->name == name) return child.get();
+  for (const auto& child : c->children())
+    if (const DisplayObject* r = findNamed(*child, name)) return r;
+  return nullptr;
+}
+
 }  // namespace
 
 std::pair<int, int> browserCanvasSize() {
@@ -71,8 +85,8 @@ std::pair<int, int> browserCanvasSize() {
   return {int(std::lround(w)), int(std::lround(h))};
 }
 
-void runInBrowser(double frameRate, std::function<bool()> frame, std::function<void()> present) {
-  theLoop = new Loop{frameRate, std::move(frame), std::move(present)};
+void runInBrowser(Stage& stage, std::function<bool()> frame, std::function<void()> present) {
+  theLoop = new Loop{stage, stage.frameRate(), std::move(frame), std::move(present)};
   EM_ASM(if (Module.brakmoorStarted) Module.brakmoorStarted(););
   emscripten_set_main_loop_arg(tick, theLoop, 0, 0);
 }
@@ -100,12 +114,32 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* brakmoor_dump() {
   return plat::dumpText().c_str();
 }
 
+// Where a node is, for tests that press it as a player would: the box in canvas pixels of the node
+// reached from the stage through names separated by '/', each found at any depth below the one
+// before ("panel/ok"); "null" when there is none.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* brakmoor_bounds(const char* path) {
+  nlohmann::json j = nullptr;
+  const plat::DisplayObject* n = plat::theLoop ? &plat::theLoop->stage : nullptr;
+  std::string rest = path ? path : "";
+  while (n && !rest.empty()) {
+    const size_t slash = rest.find('/');
+    n = plat::findNamed(*n, rest.substr(0, slash));
+    rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
+  }
+  if (n) {
+    const plat::Rect r = n->getBounds(nullptr);
+    j = {{"x", r.x}, {"y", r.y}, {"w", r.w}, {"h", r.h}};
+  }
+  plat::dumpText() = j.dump();
+  return plat::dumpText().c_str();
+}
+
 #else
 
 namespace plat {
 
 std::pair<int, int> browserCanvasSize() { return {0, 0}; }
-void runInBrowser(double, std::function<bool()>, std::function<void()>) {}
+void runInBrowser(Stage&, std::function<bool()>, std::function<void()>) {}
 std::optional<bool> browserHoldsSaveLock() { return std::nullopt; }
 void keepSaveInBrowser() {}
 

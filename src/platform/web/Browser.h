@@ -7,16 +7,18 @@
 
 namespace plat {
 
+class Stage;
+
 // Where the saved game lives in a browser: a folder the page keeps in IndexedDB.
 inline constexpr const char* kBrowserSaveFolder = "/save";
 
 // The canvas's size in device pixels as the page lays it out; {0, 0} outside a browser.
 std::pair<int, int> browserCanvasSize();
 
-// Runs frame() at frameRate per second from the page's animation callback and present() after
+// Runs frame() at the stage's frame rate from the page's animation callback and present() after
 // the frames of each callback; frame() returning false ends the loop. Returns at once: the page
-// owns the loop.
-void runInBrowser(double frameRate, std::function<bool()> frame, std::function<void()> present);
+// owns the loop, and the stage lives as long as the page.
+void runInBrowser(Stage& stage, std::function<bool()> frame, std::function<void()> present);
 
 // Whether this page holds the save's Web Lock, taken before the game started: false when another
 // page of the site holds it; none outside a browser or where the browser has no such locks.

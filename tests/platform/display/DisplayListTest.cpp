@@ -64,6 +64,59 @@ TEST(Bounds, RotatedChildContributesItsAxisAlignedBox) {
   EXPECT_NEAR(c->width(), (50 + 10) / std::sqrt(2.0), 1e-9);
 }
 
+// A box in any space is the box of the node's own bounds under its matrix into that space, to the
+// bit, whichever nodes on the way are only moved (the sums the shortcut adds up) and wherever the
+// space is: an ancestor, the root's parent, the node itself, or a node off the chain.
+TEST(Bounds, BoxInASpaceIsTheBoxUnderTheMatrixIntoIt) {
+  enum class Nodo { Movido, Escalado, Girado };
+  for (Nodo medio : {Nodo::Movido, Nodo::Escalado, Nodo::Girado})
+    for (Nodo hoja : {Nodo::Movido, Nodo::Escalado, Nodo::Girado})
+      for (int espacio = 0; espacio < 5; ++espacio) {
+        SCOPED_TRACE(std::to_string(int(medio)) + "/" + std::to_string(int(hoja)) + " space " +
+                     std::to_string(espacio));
+        auto raiz = std::make_shared<Sprite>();
+        auto m = std::make_shared<Sprite>();
+        auto h = std::make_shared<Sprite>();
+        auto fuera = std::make_shared<Sprite>();
+        raiz->x = 0.1;
+        raiz->y = -7.3;
+        raiz->addChild(m);
+        raiz->addChild(fuera);
+        m->addChild(h);
+        fuera->x = 3;
+        auto forma = [](DisplayObject& n, Nodo k, double x, double y) {
+          n.x = x;
+          n.y = y;
+          if (k == Nodo::Escalado) n.scaleX = 3, n.scaleY = 0.5;
+          if (k == Nodo::Girado) n.rotation = 30;
+        };
+        forma(*m, medio, 0.2, 1e-17);
+        forma(*h, hoja, -0.7, 0.3);
+        h->addChild(box(0.05, 0.15, 68, 68));
+        h->addChild(std::make_shared<Bitmap>(nullptr, RectI{0, 0, 37, 23}));
+        h->children()[1]->scaleX = h->children()[1]->scaleY = 3;
+        h->children()[1]->x = -0.3;
+        const DisplayObject* espacios[] = {nullptr, raiz.get(), m.get(), h.get(), fuera.get()};
+        const DisplayObject* e = espacios[espacio];
+        const Rect propia = *h->localBounds();
+        const Rect esperada = e == h.get() ? propia : h->matrixTo(e).transformRect(propia);
+        const Rect b = h->getBounds(e);
+        EXPECT_EQ(b.x, esperada.x);
+        EXPECT_EQ(b.y, esperada.y);
+        EXPECT_EQ(b.w, esperada.w);
+        EXPECT_EQ(b.h, esperada.h);
+        // The container's own box: each child's bounds under its own matrix, united in order.
+        Rect union_ = h->children()[0]->localMatrix().transformRect(
+            *h->children()[0]->localBounds());
+        union_ = union_.unite(
+            h->children()[1]->localMatrix().transformRect(*h->children()[1]->localBounds()));
+        EXPECT_EQ(propia.x, union_.x);
+        EXPECT_EQ(propia.y, union_.y);
+        EXPECT_EQ(propia.w, union_.w);
+        EXPECT_EQ(propia.h, union_.h);
+      }
+}
+
 TEST(HitTest, InclusiveEdgesAndIgnoresVisibilityAndAlpha) {
   auto root = std::make_shared<Sprite>();
   root->scaleX = root->scaleY = 0.84375;  // like a fitted screen
