@@ -1,8 +1,8 @@
 // Runs before the game starts: keeps the saved-game folder in IndexedDB (read in before main
 // reads the save, written out after each flush), lets one page of the site at a time write it
-// (a Web Lock held for the page's life; the game tells a second page it does not save), wakes
-// the sound on the first gesture (browsers
-// keep it silent until one) and writes the files a test page hands over.
+// (a Web Lock held for the page's life; the game tells a second page it does not save), fetches
+// each music track when the game first plays it and keeps it in IndexedDB, wakes the sound on the
+// first gesture (browsers keep it silent until one) and writes the files a test page hands over.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   var folder = '/save';
@@ -86,4 +86,97 @@ Module.preRun.push(function () {
   ['pointerdown', 'touchend', 'keydown'].forEach(function (type) {
     document.addEventListener(type, wake, true);
   });
+})();
+
+// The music: left out of the preloaded data, each track is fetched when the game first plays it
+// (its address, from the page's music table, names its content) and kept in IndexedDB, so a later
+// visit reads it from there. The game asks through Module.brakmoorMusic* and polls each frame;
+// until a track has come it plays on without it. A failed fetch is told once; a later playback
+// of the track tries again. Module.brakmoorMusicLog records what happened, for the page's tests.
+(function () {
+  var states = {};  // path -> 0 fetching, 1 arrived, -1 failed
+  var told = false;
+  var store = null;  // a promise of the database, or of null where there is none
+  Module.brakmoorMusicLog = [];
+  function log(path, what) {
+    Module.brakmoorMusicLog.push({ path: path, what: what, at: performance.now(),
+                                   frames: Module._brakmoor_frames ? Module._brakmoor_frames() : 0 });
+  }
+  function idOf(path) { return path.substring(path.lastIndexOf('/') + 1).replace(/\.ogg$/, ''); }
+  function addressOf(path) { return (Module.brakmoorMusic || {})[idOf(path)]; }
+  function database() {
+    if (store) return store;
+    store = new Promise(function (resolve) {
+      // A browser that never answers fetches every time rather than never playing.
+      var timer = setTimeout(function () { resolve(null); }, 3000);
+      function done(db) { clearTimeout(timer); resolve(db); }
+      try {
+        var open = window.indexedDB.open('brakmoor-music', 1);
+        open.onupgradeneeded = function () { open.result.createObjectStore('tracks'); };
+        open.onsuccess = function () { done(open.result); };
+        open.onerror = function () { done(null); };
+        open.onblocked = function () { done(null); };
+      } catch (e) {
+        done(null);
+      }
+    });
+    return store;
+  }
+  function stored(db, id, address) {
+    return new Promise(function (resolve) {
+      if (!db) return resolve(null);
+      try {
+        var get = db.transaction('tracks').objectStore('tracks').get(id);
+        get.onsuccess = function () {
+          var v = get.result;
+          resolve(v && v.address === address ? v.bytes : null);
+        };
+        get.onerror = function () { resolve(null); };
+      } catch (e) {
+        resolve(null);
+      }
+    });
+  }
+  function keep(db, id, address, bytes) {
+    if (!db) return;
+    // One entry per track: a new build's track replaces the old one.
+    try {
+      db.transaction('tracks', 'readwrite').objectStore('tracks').put({ address: address, bytes: bytes }, id);
+    } catch (e) {}
+  }
+  Module.brakmoorMusicOffers = function (path) { return addressOf(path) ? 1 : 0; };
+  Module.brakmoorMusicState = function (path) { return path in states ? states[path] : -1; };
+  Module.brakmoorMusicStarted = function (path) { log(path, 'started'); };
+  Module.brakmoorMusicFetch = function (path) {
+    var id = idOf(path), address = addressOf(path);
+    states[path] = 0;
+    log(path, 'requested');
+    function arrived(bytes, how) {
+      FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+      FS.writeFile(path, bytes);
+      states[path] = 1;
+      log(path, how);
+    }
+    function failed(why) {
+      states[path] = -1;
+      log(path, 'failed');
+      if (told) return;
+      told = true;
+      console.warn('brakmoor: the music could not be loaded (' + why + '): the game plays on without it');
+      if (Module.brakmoorNoMusic) Module.brakmoorNoMusic();
+    }
+    database().then(function (db) {
+      return stored(db, id, address).then(function (bytes) {
+        if (bytes) return arrived(bytes, 'stored');
+        return fetch(address).then(function (response) {
+          if (!response.ok) throw new Error('HTTP ' + response.status);
+          return response.arrayBuffer();
+        }).then(function (buffer) {
+          var bytes = new Uint8Array(buffer);
+          arrived(bytes, 'fetched');
+          keep(db, id, address, bytes);
+        });
+      });
+    }).catch(function (e) { failed(e && e.message ? e.message : e); });
+  };
 })();

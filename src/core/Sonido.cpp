@@ -42,14 +42,19 @@ plat::SoundKind kindOf(std::string_view id) {
   return id.starts_with("musica_") ? plat::SoundKind::Stream : plat::SoundKind::Effect;
 }
 
-std::filesystem::path soundFile(const std::filesystem::path& assetDir, std::string_view id) {
+std::filesystem::path soundFile(const plat::Audio& audio, const std::filesystem::path& assetDir,
+                                std::string_view id) {
   const std::filesystem::path base = assetDir / "sound" / std::string(id);
   for (const char* ext : {".ogg", ".wav"}) {
     std::filesystem::path p = base;
     p += ext;
     if (std::filesystem::exists(p)) return p;
   }
-  throw std::runtime_error("Sonido: sound file missing: " + base.string() + ".ogg");
+  // The browser page brings its music when it is first played.
+  std::filesystem::path ogg = base;
+  ogg += ".ogg";
+  if (audio.canLoad(ogg.string(), kindOf(id))) return ogg;
+  throw std::runtime_error("Sonido: sound file missing: " + ogg.string());
 }
 }  // namespace
 
@@ -64,7 +69,7 @@ void Sonido::init(std::shared_ptr<plat::Audio> audio, const std::filesystem::pat
   if (!audio) return;
   std::array<plat::SoundRef, NUM_SOUNDS> refs{};
   for (size_t i = 0; i < NUM_SOUNDS; ++i)
-    refs[i] = audio->load(soundFile(assetDir, kSoundIds[i]).string(), kindOf(kSoundIds[i]));
+    refs[i] = audio->load(soundFile(*audio, assetDir, kSoundIds[i]).string(), kindOf(kSoundIds[i]));
   refs_ = refs;
   audio_ = std::move(audio);
   audio_->setEventHandler(&Sonido::onPlaybackEvent);

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "score.h"
+#include "spectrum.h"
 
 namespace snd {
 namespace {
@@ -29,11 +30,21 @@ void writePage(FILE* f, const ogg_page& pg) {
 
 }  // namespace
 
-void writeOgg(const std::string& path, const std::vector<float>& st, const std::string& title, float quality) {
+Encoding encodingOf(const Score& score, const std::vector<float>& stereo) {
+  Encoding e;
+  e.quality = score.quality;
+  e.rate = score.rate;
+  // A sound placed in the middle has the same samples on both sides: one channel holds it all.
+  e.channels = sideBelowMidDb(stereo) >= 120 ? 1 : 2;
+  return e;
+}
+
+void writeOgg(const std::string& path, const std::vector<float>& st, const std::string& title, const Encoding& enc) {
   File f = openOut(path);
   vorbis_info vi;
   vorbis_info_init(&vi);
-  if (vorbis_encode_init_vbr(&vi, 2, kRate, quality) != 0) throw RecipeError("vorbis encoder refused the settings");
+  if (vorbis_encode_init_vbr(&vi, enc.channels, enc.rate, static_cast<float>(enc.quality)) != 0)
+    throw RecipeError("vorbis encoder refused the settings");
   vorbis_comment vc;
   vorbis_comment_init(&vc);
   vorbis_comment_add_tag(&vc, "TITLE", title.c_str());
@@ -63,8 +74,13 @@ void writeOgg(const std::string& path, const std::vector<float>& st, const std::
       size_t n = std::min(chunk, frames - pos);
       float** buf = vorbis_analysis_buffer(&vd, static_cast<int>(n));
       for (size_t i = 0; i < n; ++i) {
-        buf[0][i] = st[2 * (pos + i)];
-        buf[1][i] = st[2 * (pos + i) + 1];
+        const float l = st[2 * (pos + i)], r = st[2 * (pos + i) + 1];
+        if (enc.channels == 1) {
+          buf[0][i] = 0.5f * (l + r);
+        } else {
+          buf[0][i] = l;
+          buf[1][i] = r;
+        }
       }
       vorbis_analysis_wrote(&vd, static_cast<int>(n));
       pos += n;
@@ -114,12 +130,15 @@ void writeWav(const std::string& path, const std::vector<float>& st) {
   }
 }
 
-std::vector<float> readOgg(const std::string& path) {
+Decoded readOgg(const std::string& path) {
   OggVorbis_File vf;
   if (ov_fopen(path.c_str(), &vf) != 0) throw RecipeError("cannot decode " + path);
   vorbis_info* vi = ov_info(&vf, -1);
   int ch = vi->channels;
-  std::vector<float> out;
+  Decoded d;
+  d.rate = static_cast<int>(vi->rate);
+  d.channels = ch;
+  std::vector<float>& out = d.stereo;
   for (;;) {
     float** pcm;
     int bs;
@@ -131,7 +150,7 @@ std::vector<float> readOgg(const std::string& path) {
     }
   }
   ov_clear(&vf);
-  return out;
+  return d;
 }
 
 }  // namespace snd

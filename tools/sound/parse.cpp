@@ -370,6 +370,9 @@ struct Parser {
         score.level = num(arg(1));
       } else if (cmd == "quality") {
         score.quality = num(arg(1));
+      } else if (cmd == "rate") {
+        score.rate = static_cast<int>(num(arg(1)));
+        if (score.rate < 8000 || score.rate > kRate) fail("rate runs from 8000 to 44100");
       } else if (cmd == "ceiling") {
         score.ceiling = num(arg(1));
       } else if (cmd == "reverb" || cmd == "echo") {

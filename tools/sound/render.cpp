@@ -296,8 +296,8 @@ void applyEffects(const Score& sc, const Bus& rev, const Bus& echo, Bus& dry) {
 
 }  // namespace
 
-double loudnessDb(const std::vector<float>& st) {
-  const size_t win = kRate / 10;
+double loudnessDb(const std::vector<float>& st, int rate) {
+  const size_t win = static_cast<size_t>(rate / 10);
   size_t frames = st.size() / 2;
   std::vector<double> powers;
   for (size_t s = 0; s < frames; s += win) {

@@ -65,7 +65,8 @@ struct Score {
   uint32_t seed = 1;
   double level = -18.0; // target loudness, dBFS
   double ceiling = -3.0;// peak ceiling, dBFS
-  double quality = 0.4; // Vorbis quality, 0..1
+  double quality = 0.4; // Vorbis quality, -0.1..1
+  int rate = kRate;     // coded sample rate
   double revRoom = 0.8, revDamp = 0.4, revWet = 1.0;
   double echoBeats = 0.75, echoFeedback = 0.35, echoWet = 1.0;
   std::vector<Instrument> insts;
@@ -87,10 +88,30 @@ std::vector<float> render(const Score& score);
 
 // Loudness as the game's test measures it: mean power of the 100 ms windows
 // within 20 dB of the loudest one, in dBFS.
-double loudnessDb(const std::vector<float>& stereo);
+double loudnessDb(const std::vector<float>& stereo, int rate = kRate);
 
-void writeOgg(const std::string& path, const std::vector<float>& stereo, const std::string& title, float quality);
+// How a sound is stored: the Vorbis quality, the sample rate and one or two channels.
+struct Encoding {
+  double quality = 0.4;
+  int rate = kRate;
+  int channels = 2;
+};
+
+// The score's encoding: its quality and rate, and one channel when both sides are the same.
+Encoding encodingOf(const Score& score, const std::vector<float>& stereo);
+
+struct Decoded {
+  int rate = kRate;
+  int channels = 2;
+  std::vector<float> stereo;  // interleaved, a mono file on both sides
+};
+
+// Band-limited conversion from the synthesiser's rate; a loop is read round its end.
+std::vector<float> resample(const std::vector<float>& stereo, int toRate, bool loop);
+
+// Writes samples already at enc.rate; a mono file takes the mean of the two sides.
+void writeOgg(const std::string& path, const std::vector<float>& stereo, const std::string& title, const Encoding& enc);
 void writeWav(const std::string& path, const std::vector<float>& stereo);
-std::vector<float> readOgg(const std::string& path);
+Decoded readOgg(const std::string& path);
 
 }  // namespace snd

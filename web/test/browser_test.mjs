@@ -24,20 +24,41 @@ const viewport = { width: 400, height: 648 };
 // ---- a static server -----------------------------------------------------------------------------
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.data': 'application/octet-stream' };
+// Every request is logged (server.requests: path and file); the music folder's answers can be
+// held back (server.musicDelayMs) or refused (server.refuseMusic).
 function serve(folder) {
   const root = path.resolve(folder);
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(root, name === '/' ? 'index.html' : name);
+    server.requests.push({ path: name, file });
     if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       res.writeHead(404).end();
       return;
     }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                         'Cache-Control': 'no-store' });
-    fs.createReadStream(file).pipe(res);
+    const music = name.startsWith('/music/');
+    if (music && server.refuseMusic) {
+      res.writeHead(503).end();
+      return;
+    }
+    const answer = () => {
+      res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                           'Cache-Control': 'no-store' });
+      fs.createReadStream(file).pipe(res);
+    };
+    if (music && server.musicDelayMs) setTimeout(answer, server.musicDelayMs);
+    else answer();
   });
+  server.requests = [];
+  server.musicDelayMs = 0;
+  server.refuseMusic = false;
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+const gzipSizes = new Map();
+function gzipSize(file) {
+  if (!gzipSizes.has(file)) gzipSizes.set(file, zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length);
+  return gzipSizes.get(file);
 }
 
 // ---- PNG pixels (8-bit RGB or RGBA, not interlaced: what Chromium's screenshots are) ----------
@@ -174,6 +195,97 @@ async function twoPagesOnOneSave(browser, base) {
           JSON.stringify(stars));
   } finally {
     await context.close();
+  }
+}
+
+// The first frame needs the page, its script, its WebAssembly and its preloaded data, not the
+// music: each track is fetched when a level first plays it, the level plays on until it comes
+// (the server holds it back), and a second visit reads it from the browser's storage. A refused
+// fetch is told once and play goes on. Each visit runs in a fresh browser context (its own storage).
+async function checkLazyMusic(browser, base, server) {
+  const track = 'musica_mundo_1_2_3';
+  const musicLog = (page) => page.evaluate(() => Module.brakmoorMusicLog || []);
+  const frames = (page) => page.evaluate(() => Module.ccall('brakmoor_frames', 'number', [], []));
+  const channel2 = (d) => d.sonido && d.sonido.channels && d.sonido.channels[2];
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.setViewport({ ...viewport, deviceScaleFactor: 1 });
+    server.requests.length = 0;
+    server.musicDelayMs = 2000;
+    await open(page, base, 'level=101&seed=7&autoplay');
+    const firstFrame = await page.evaluate(() => Module.brakmoorFirstFrame);
+    const early = await musicLog(page);
+    const fetched = [...new Set(server.requests.filter((r) => !r.path.startsWith('/music/')).map((r) => r.file))];
+    const bytes = fetched.filter((f) => fs.existsSync(f)).reduce((sum, f) => sum + gzipSize(f), 0);
+    figures.firstFetchGzip = bytes;
+    figures.firstFetchFiles = fetched.map((f) => path.basename(f));
+    check('the first frame comes after at most 6 MB (gzipped) and before any music',
+          bytes <= 6000000 && !early.some((e) => e.what === 'fetched' || e.what === 'stored'),
+          `${(bytes / 1e6).toFixed(2)} MB: ${figures.firstFetchFiles.join(', ')}`);
+
+    await page.waitForFunction((t) => (Module.brakmoorMusicLog || []).some((e) => e.what === 'started' &&
+                                                                           e.path.includes(t)),
+                               { timeout: 60000, polling: 100 }, track).catch(() => {});
+    const log = (await musicLog(page)).filter((e) => e.path.includes(track));
+    const at = (what) => log.find((e) => e.what === what);
+    const [asked, came, started] = [at('requested'), at('fetched'), at('started')];
+    const waited = asked && came && started && asked.at <= came.at && came.at <= started.at &&
+                   firstFrame < came.at && came.frames > asked.frames;
+    const d = await dump(page);
+    figures.musicWait = asked && came ? { ms: Math.round(came.at - asked.at), frames: came.frames - asked.frames } : null;
+    check("a level's music is fetched when it starts, the level plays on, and the music starts once it has come",
+          !!waited && channel2(d).busy && channel2(d).sound === track,
+          JSON.stringify(log.map((e) => `${e.what}@${Math.round(e.at)}ms/${e.frames}f`)));
+
+    // Once written, the track is in IndexedDB; give the write a moment before leaving.
+    await sleep(500);
+    server.requests.length = 0;
+    await open(page, base, 'level=101&seed=7&autoplay');
+    await page.waitForFunction((t) => (Module.brakmoorMusicLog || []).some((e) => e.what === 'started' &&
+                                                                           e.path.includes(t)),
+                               { timeout: 30000, polling: 100 }, track).catch(() => {});
+    const again = (await musicLog(page)).filter((e) => e.path.includes(track)).map((e) => e.what);
+    const asks = server.requests.filter((r) => r.path.startsWith('/music/')).map((r) => r.path);
+    check('a second visit plays the track from storage without fetching it',
+          asks.length === 0 && again.includes('stored') && again.includes('started'),
+          `music requests: ${JSON.stringify(asks)}; ${again.join(', ')}`);
+    await page.close();
+  } finally {
+    server.musicDelayMs = 0;
+    await context.close();
+  }
+
+  const refused = await browser.createBrowserContext();
+  try {
+    const page = await refused.newPage();
+    await page.setViewport({ ...viewport, deviceScaleFactor: 1 });
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    await page.evaluateOnNewDocument(() => {
+      window.brakmoorMusicNotices = 0;
+      document.addEventListener('DOMContentLoaded', () => {
+        new MutationObserver(() => {
+          if (document.getElementById('musicNotice').style.display === 'block') window.brakmoorMusicNotices++;
+        }).observe(document.getElementById('musicNotice'), { attributes: true });
+      });
+    });
+    server.refuseMusic = true;
+    await open(page, base, 'level=101&seed=7&autoplay');
+    await page.waitForFunction(() => (Module.brakmoorMusicLog || []).some((e) => e.what === 'failed'),
+                               { timeout: 30000, polling: 100 }).catch(() => {});
+    const f0 = await frames(page);
+    await sleep(1500);
+    const f1 = await frames(page);
+    const notices = await page.evaluate(() => window.brakmoorMusicNotices);
+    const failed = (await musicLog(page)).filter((e) => e.what === 'failed').length;
+    const d = await dump(page);
+    check('a refused music fetch is told once and the level plays on',
+          failed >= 1 && notices === 1 && f1 > f0 && errors.length === 0 && d.nivel && channel2(d).busy,
+          `${failed} failed fetch(es), ${notices} notice(s), ${f1 - f0} frames in 1.5 s, ${errors.length} error(s)`);
+  } finally {
+    server.refuseMusic = false;
+    await refused.close();
   }
 }
 
@@ -326,6 +438,7 @@ async function main() {
     await privatePage.close();
 
     await twoPagesOnOneSave(browser, base);
+    await checkLazyMusic(browser, base, server);
 
     check('no errors on the page', errors.length === 0, errors.slice(0, 3).join(' | '));
 
@@ -349,6 +462,11 @@ try {
 } catch (e) {
   console.error(`browser test: ${e && e.stack ? e.stack : e}`);
   failedToRun = true;
+}
+const musicDir = path.join(pageDir, 'music');
+if (fs.existsSync(musicDir)) {
+  const tracks = fs.readdirSync(musicDir).map((f) => fs.statSync(path.join(musicDir, f)).size);
+  figures.music = { tracks: tracks.length, bytes: tracks.reduce((a, b) => a + b, 0) };
 }
 for (const name of ['index.wasm', 'index.data', 'index.js', 'index.html']) {
   const file = path.join(pageDir, name);

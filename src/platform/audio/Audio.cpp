@@ -3,6 +3,7 @@
 #include <SDL_log.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -13,20 +14,36 @@
 namespace plat {
 
 std::unique_ptr<Audio> Audio::open(bool wantDevice) {
+  std::unique_ptr<Audio> audio;
   if (wantDevice) {
     try {
-      return std::make_unique<SdlAudio>();
+      audio = std::make_unique<SdlAudio>();
     } catch (const std::exception& e) {
       SDL_Log("Audio: no sound device (%s); playing silently", e.what());
     }
   }
-  return std::make_unique<HeadlessAudio>();
+  if (!audio) audio = std::make_unique<HeadlessAudio>();
+  audio->setFetch(browserSoundFetch());
+  return audio;
 }
 
 Audio::~Audio() = default;
 
+void Audio::setFetch(std::unique_ptr<SoundFetch> fetch) { fetch_ = std::move(fetch); }
+
+bool Audio::canLoad(const std::string& path, SoundKind kind) const {
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) return true;
+  return kind == SoundKind::Stream && fetch_ && fetch_->offers(path);
+}
+
 SoundRef Audio::load(const std::string& path, SoundKind kind) {
   SoundRef ref = SoundRef(sounds_.size());
+  std::error_code ec;
+  if (kind == SoundKind::Stream && fetch_ && !std::filesystem::exists(path, ec) && fetch_->offers(path)) {
+    sounds_.push_back(Sound{path, kind, 0.0, false});
+    return ref;
+  }
   double length = doLoad(ref, path, kind);
   sounds_.push_back(Sound{path, kind, std::max(0.0, length)});
   return ref;
@@ -71,7 +88,17 @@ std::optional<PlaybackId> Audio::play(SoundRef ref, int channel, int startMs, bo
   p.channel = channel;
   p.startMs = startMs;
   p.loop = loop;
-  if (!doPlay(p)) return std::nullopt;
+  if (!s.present) {
+    // Live and silent until the file has come; a failed fetch is asked for again.
+    Sound& want = sounds_[size_t(ref)];
+    if (!want.fetching) {
+      want.fetching = true;
+      fetch_->fetch(want.path);
+    }
+    p.waiting = true;
+  } else if (!doPlay(p)) {
+    return std::nullopt;
+  }
   channels_[size_t(channel)] = p;
   return p.id;
 }
@@ -88,7 +115,7 @@ Audio::Playing* Audio::find(PlaybackId id) {
 
 void Audio::stop(PlaybackId id) {
   if (Playing* p = find(id)) {
-    doStop(*p);
+    if (!p->waiting) doStop(*p);
     channels_[size_t(p->channel)].reset();
   }
 }
@@ -96,14 +123,14 @@ void Audio::stop(PlaybackId id) {
 void Audio::pause(PlaybackId id) {
   Playing* p = find(id);
   if (!p || p->paused) return;
-  doPause(*p);
+  if (!p->waiting) doPause(*p);
   p->paused = true;
 }
 
 void Audio::resume(PlaybackId id) {
   Playing* p = find(id);
   if (!p || !p->paused) return;
-  doResume(*p);
+  if (!p->waiting) doResume(*p);
   p->paused = false;
 }
 
@@ -112,7 +139,7 @@ void Audio::setVolume(PlaybackId id, double volume) {
   if (!p) return;
   // Callers may ask for more than full volume (0.8 + 0.4); the output cannot go louder.
   p->volume = volume > 0 ? std::min(volume, 1.0) : 0.0;
-  doSetVolume(*p);
+  if (!p->waiting) doSetVolume(*p);
 }
 
 bool Audio::isPlaying(PlaybackId id) const { return find(id) != nullptr; }
@@ -129,7 +156,8 @@ double Audio::volume(PlaybackId id) const {
 
 int Audio::positionMs(PlaybackId id) const {
   const Playing* p = find(id);
-  return p ? int(doPositionMs(*p)) : 0;
+  if (!p) return 0;
+  return p->waiting ? p->startMs : int(doPositionMs(*p));
 }
 
 std::optional<PlaybackId> Audio::playbackOn(int channel) const {
@@ -143,6 +171,39 @@ const Audio::Playing* Audio::playingOn(int channel) const {
 }
 
 void Audio::setEventHandler(EventHandler handler) { handler_ = std::move(handler); }
+
+// Loads each fetched file that has come and starts the playbacks waiting for it.
+void Audio::takeFetched() {
+  if (!fetch_) return;
+  for (size_t ref = 0; ref < sounds_.size(); ++ref) {
+    Sound& s = sounds_[ref];
+    if (s.present || !s.fetching) continue;
+    const SoundFetch::State state = fetch_->state(s.path);
+    if (state == SoundFetch::State::Fetching) continue;
+    s.fetching = false;
+    if (state == SoundFetch::State::Failed) continue;  // the page has told the player
+    try {
+      s.lengthMs = std::max(0.0, doLoad(SoundRef(ref), s.path, s.kind));
+    } catch (const std::exception& e) {
+      SDL_Log("Audio: %s; playing on without it", e.what());
+      continue;
+    }
+    s.present = true;
+    for (auto& c : channels_)
+      if (c && c->sound == SoundRef(ref) && c->waiting) startWaiting(*c);
+  }
+}
+
+void Audio::startWaiting(Playing& p) {
+  p.waiting = false;
+  if (!doPlay(p)) {
+    ended(p.id);  // no output for it: it ends as a playback the output refused
+    return;
+  }
+  doSetVolume(p);
+  if (p.paused) doPause(p);
+  fetch_->started(sound(p.sound).path);
+}
 
 void Audio::ended(PlaybackId id) {
   if (const Playing* p = find(id)) pending_.push_back({PlaybackEvent::Kind::Ended, id, p->channel});
@@ -160,6 +221,7 @@ void Audio::advance(double seconds) {
     explicit Guard(bool& f) : flag(f) { flag = true; }
     ~Guard() { flag = false; }
   } guard(advancing_);
+  takeFetched();
   doAdvance(seconds);
   std::vector<PlaybackEvent> events;
   events.swap(pending_);

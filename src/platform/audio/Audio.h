@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/SoundFetch.h"
+
 namespace plat {
 
 // Effects are decoded into memory. Streams (music) are decoded while they play, through a single
@@ -43,7 +45,15 @@ class Audio {
 
   virtual bool hasDevice() const = 0;
 
+  // Where missing stream files come from (the page's music); none by default.
+  void setFetch(std::unique_ptr<SoundFetch> fetch);
+  // The file is there, or is a stream the fetch can bring.
+  bool canLoad(const std::string& path, SoundKind kind) const;
+
   // Loads a sound file (Ogg Vorbis or WAV) once; throws std::runtime_error naming the file.
+  // A missing stream file the fetch offers is loaded when it has come: until then its playbacks
+  // are live and silent, and start from their start position once it is there. A failed fetch
+  // leaves them silent; the next playback of the sound tries again.
   SoundRef load(const std::string& path, SoundKind kind);
   double lengthMs(SoundRef sound) const;
   SoundKind kind(SoundRef sound) const;
@@ -78,6 +88,8 @@ class Audio {
     std::string path;
     SoundKind kind;
     double lengthMs;
+    bool present = true;   // false until a fetched file has come
+    bool fetching = false;  // asked for and not yet come or failed
   };
   struct Playing {
     PlaybackId id = 0;
@@ -88,12 +100,14 @@ class Audio {
     bool loop = false;
     bool paused = false;
     double volume = 1;
+    bool waiting = false;  // its sound has not come yet: the backend knows nothing of it
   };
 
   const Sound& sound(SoundRef ref) const;
   const Playing* playingOn(int channel) const;  // null for an idle channel
 
   // The backend's side. doLoad returns the length in ms or throws; doPlay false means no playback.
+  // A fetched sound's doLoad comes later than the loads after it.
   virtual double doLoad(SoundRef ref, const std::string& path, SoundKind kind) = 0;
   virtual bool doPlay(const Playing& p) = 0;
   virtual void doStop(const Playing& p) = 0;
@@ -111,7 +125,10 @@ class Audio {
   const Playing* find(PlaybackId id) const;
   Playing* find(PlaybackId id);
   void checkSound(SoundRef ref) const;
+  void takeFetched();
+  void startWaiting(Playing& p);
 
+  std::unique_ptr<SoundFetch> fetch_;
   std::vector<Sound> sounds_;
   std::array<std::optional<Playing>, CHANNELS> channels_;
   PlaybackId nextId_ = 1;

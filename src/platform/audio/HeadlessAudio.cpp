@@ -27,7 +27,7 @@ void HeadlessAudio::doAdvance(double seconds) {
   if (!(seconds > 0)) return;
   for (int ch = 0; ch < CHANNELS; ++ch) {
     const Playing* found = playingOn(ch);
-    if (!found || found->paused) continue;
+    if (!found || found->paused || found->waiting) continue;
     const Playing& p = *found;
     const double length = sound(p.sound).lengthMs;
     double& pos = positionMs_[size_t(ch)];

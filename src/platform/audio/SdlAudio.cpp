@@ -101,7 +101,9 @@ void SdlAudio::haltMusic() {
 }
 
 double SdlAudio::doLoad(SoundRef ref, const std::string& path, SoundKind kind) {
-  if (size_t(ref) != loaded_.size()) throw std::logic_error("Audio: sounds load in order");
+  // A fetched sound loads after the ones that followed it.
+  if (size_t(ref) >= loaded_.size()) loaded_.resize(size_t(ref) + 1);
+  if (loaded_[size_t(ref)].chunk || loaded_[size_t(ref)].music) throw std::logic_error("Audio: a sound loads once");
   Loaded l;
   double length = 0;
   if (kind == SoundKind::Effect) {
@@ -123,7 +125,7 @@ double SdlAudio::doLoad(SoundRef ref, const std::string& path, SoundKind kind) {
       }
     }
   }
-  loaded_.push_back(l);
+  loaded_[size_t(ref)] = l;
   return length;
 }
 

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -282,6 +284,121 @@ TEST_F(HeadlessAudioTest, EventsOfOneStepArriveInChannelOrder) {
   EXPECT_EQ(events[1].channel, 5);
   EXPECT_EQ(events[1].kind, PlaybackEvent::Kind::Restarted);
   EXPECT_EQ(events[2].channel, 9);
+}
+
+// A fetch the test answers by hand: it writes the file when told the fetch has come.
+class HandFetch : public plat::SoundFetch {
+ public:
+  explicit HandFetch(std::filesystem::path offered) : offered_(std::move(offered)) {}
+  bool offers(const std::string& path) const override { return path == offered_.string(); }
+  void fetch(const std::string& path) override {
+    ++asked;
+    asking = path;
+    state_ = State::Fetching;
+  }
+  State state(const std::string&) const override { return state_; }
+  void started(const std::string&) override { ++starts; }
+  void arrive(int ms) {
+    prueba::writeWav(offered_, {ms});
+    state_ = State::Arrived;
+  }
+  void fail() { state_ = State::Failed; }
+
+  int asked = 0, starts = 0;
+  std::string asking;
+
+ private:
+  std::filesystem::path offered_;
+  State state_ = State::Fetching;
+};
+
+class FetchedMusicTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto owned = std::make_unique<HandFetch>(path);
+    fetch = owned.get();
+    audio.setFetch(std::move(owned));
+    audio.setEventHandler([this](const PlaybackEvent& e) { events.push_back(e); });
+    ASSERT_TRUE(audio.canLoad(path.string(), SoundKind::Stream));
+    music = audio.load(path.string(), SoundKind::Stream);
+  }
+
+  prueba::TempDir dir;
+  std::filesystem::path path = dir.path() / "music.wav";
+  HeadlessAudio audio;
+  HandFetch* fetch = nullptr;
+  SoundRef music = -1;
+  std::vector<PlaybackEvent> events;
+};
+
+TEST_F(FetchedMusicTest, OnlyStreamsTheFetchOffersMayBeMissing) {
+  EXPECT_FALSE(audio.canLoad(path.string(), SoundKind::Effect));
+  EXPECT_FALSE(audio.canLoad((dir.path() / "other.wav").string(), SoundKind::Stream));
+  EXPECT_THROW(audio.load((dir.path() / "other.wav").string(), SoundKind::Stream), std::runtime_error);
+  EXPECT_EQ(fetch->asked, 0) << "nothing is fetched before it is played";
+}
+
+TEST_F(FetchedMusicTest, APlaybackIsLiveAndSilentUntilItsFileComesThenStartsFromItsStart) {
+  auto pb = audio.play(music, 2, 0, true);
+  ASSERT_TRUE(pb);
+  EXPECT_EQ(fetch->asked, 1);
+  EXPECT_EQ(fetch->asking, path.string());
+  audio.setVolume(*pb, 0.4);
+  for (int i = 0; i < 30; ++i) audio.advance(0.1);  // three seconds: longer than the track
+  EXPECT_TRUE(audio.isPlaying(*pb));
+  EXPECT_EQ(audio.positionMs(*pb), 0);
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(fetch->starts, 0);
+  // a second playback while the first fetch runs asks for nothing more
+  audio.stop(*pb);
+  pb = audio.play(music, 2, 0, true);
+  EXPECT_EQ(fetch->asked, 1);
+  audio.setVolume(*pb, 0.4);
+
+  fetch->arrive(1000);
+  audio.advance(0.25);
+  EXPECT_EQ(fetch->starts, 1);
+  EXPECT_NEAR(audio.lengthMs(music), 1000, 0.01);
+  EXPECT_EQ(audio.positionMs(*pb), 250);
+  EXPECT_DOUBLE_EQ(audio.volume(*pb), 0.4);
+  for (int i = 0; i < 4; ++i) audio.advance(0.25);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].kind, PlaybackEvent::Kind::Restarted);
+  // once come, later playbacks start at once
+  audio.stop(*pb);
+  pb = audio.play(music, 2);
+  audio.advance(0.1);
+  EXPECT_EQ(audio.positionMs(*pb), 100);
+  EXPECT_EQ(fetch->asked, 1);
+}
+
+TEST_F(FetchedMusicTest, APausedPlaybackStaysPausedWhenItsFileComes) {
+  auto pb = audio.play(music, 2);
+  audio.pause(*pb);
+  fetch->arrive(1000);
+  audio.advance(0.5);
+  EXPECT_TRUE(audio.isPaused(*pb));
+  EXPECT_EQ(audio.positionMs(*pb), 0);
+  audio.resume(*pb);
+  audio.advance(0.5);
+  EXPECT_EQ(audio.positionMs(*pb), 500);
+}
+
+TEST_F(FetchedMusicTest, AFailedFetchLeavesThePlaybackSilentAndTheNextPlaybackAsksAgain) {
+  auto pb = audio.play(music, 2, 0, true);
+  fetch->fail();
+  for (int i = 0; i < 5; ++i) audio.advance(0.5);
+  EXPECT_TRUE(audio.isPlaying(*pb));
+  EXPECT_EQ(fetch->starts, 0);
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(fetch->asked, 1) << "a live playback does not ask again by itself";
+  audio.stop(*pb);
+  pb = audio.play(music, 2, 0, true);
+  EXPECT_EQ(fetch->asked, 2);
+  fetch->arrive(1000);
+  audio.advance(0.1);
+  EXPECT_EQ(fetch->starts, 1);
+  EXPECT_EQ(audio.positionMs(*pb), 100);
 }
 
 TEST(AudioOpen, WithoutADeviceWantedItIsSilent) {

@@ -1,8 +1,11 @@
-// The built sounds, decoded the way the game plays them: SDL_mixer chunks.
+// The built sounds, decoded the way the game plays them: SDL_mixer chunks, converted to the
+// device's rate; for the seam of a loop, the file at its own rate, as the music stream reads it
+// (the stream is converted as one, across the join).
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +84,7 @@ const auto* const kMixer = ::testing::AddGlobalTestEnvironment(new Mixer);
 
 struct Decoded {
   std::vector<int16_t> pcm;  // interleaved stereo
+  int rate = kRate;
   size_t frames() const { return pcm.size() / 2; }
   double at(size_t frame, int ch) const { return pcm[2 * frame + ch] / 32768.0; }
 };
@@ -99,6 +103,31 @@ Decoded load(const std::string& id) {
   return d;
 }
 
+// The file as its decoder gives it: its own rate, a mono file on both sides.
+Decoded loadAsCoded(const std::string& id) {
+  Decoded d;
+  auto path = kSoundDir / (id + ".ogg");
+  OggVorbis_File vf;
+  if (ov_fopen(path.c_str(), &vf) != 0) {
+    ADD_FAILURE() << path << ": not Ogg Vorbis";
+    return d;
+  }
+  const vorbis_info* vi = ov_info(&vf, -1);
+  d.rate = static_cast<int>(vi->rate);
+  const int channels = vi->channels;
+  for (;;) {
+    float** pcm = nullptr;
+    int section = 0;
+    const long n = ov_read_float(&vf, &pcm, 4096, &section);
+    if (n <= 0) break;
+    for (long i = 0; i < n; ++i)
+      for (int c = 0; c < 2; ++c)
+        d.pcm.push_back(static_cast<int16_t>(std::lround(std::clamp(pcm[channels > 1 ? c : 0][i] * 32768.0f, -32768.0f, 32767.0f))));
+  }
+  ov_clear(&vf);
+  return d;
+}
+
 double powerDb(const Decoded& d, size_t from, size_t to) {
   double sum = 0;
   for (size_t i = from; i < to; ++i) sum += 0.5 * (d.at(i, 0) * d.at(i, 0) + d.at(i, 1) * d.at(i, 1));
@@ -107,7 +136,7 @@ double powerDb(const Decoded& d, size_t from, size_t to) {
 
 // Mean power of the 100 ms windows within 20 dB of the loudest one.
 double loudnessDb(const Decoded& d) {
-  const size_t win = kRate / 10;
+  const size_t win = static_cast<size_t>(d.rate / 10);
   std::vector<double> p;
   for (size_t s = 0; s < d.frames(); s += win) p.push_back(std::pow(10.0, powerDb(d, s, std::min(d.frames(), s + win)) / 10));
   double mx = *std::max_element(p.begin(), p.end());
@@ -127,7 +156,7 @@ Decoded highPass(const Decoded& d, double corner) {
   for (int ch = 0; ch < 2; ++ch) {
     std::vector<double> x(d.frames());
     for (size_t i = 0; i < x.size(); ++i) x[i] = d.at(i, ch);
-    snd::highPass(x, corner, kRate);
+    snd::highPass(x, corner, d.rate);
     for (size_t i = 0; i < x.size(); ++i)
       out.pcm[2 * i + ch] = static_cast<int16_t>(std::clamp(x[i] * 32768.0, -32768.0, 32767.0));
   }
@@ -174,10 +203,10 @@ TEST_P(SoundFile, IsAudibleUnclippedAndAtTheCommonLevel) {
 }
 
 TEST_P(LoopedSound, RunsFromItsEndIntoItsStartWithoutAClickOrGap) {
-  Decoded d = load(GetParam().id);
-  ASSERT_GT(d.frames(), static_cast<size_t>(kRate));
+  Decoded d = loadAsCoded(GetParam().id);
+  ASSERT_GT(d.frames(), static_cast<size_t>(d.rate));
   const size_t n = d.frames();
-  const size_t near = kRate / 100;  // 10 ms either side of the join
+  const size_t near = static_cast<size_t>(d.rate / 100);  // 10 ms either side of the join
   for (int ch = 0; ch < 2; ++ch) {
     double step = 0;
     for (size_t k = 1; k < near; ++k) {
@@ -190,7 +219,7 @@ TEST_P(LoopedSound, RunsFromItsEndIntoItsStartWithoutAClickOrGap) {
   }
   // no silence on either side of the join: the beat runs on
   double loud = loudnessDb(d);
-  const size_t edge = kRate / 20;
+  const size_t edge = static_cast<size_t>(d.rate / 20);
   EXPECT_GT(powerDb(d, 0, edge), loud - 30);
   EXPECT_GT(powerDb(d, n - edge, n), loud - 30);
 }
@@ -248,7 +277,8 @@ TEST(SoundFolder, HoldsExactlyTheGamesSoundsAndStaysSmall) {
     bytes += e.file_size();
   }
   EXPECT_EQ(found, expected);
-  EXPECT_LT(bytes, 30u * 1024 * 1024);
+  // every sound is in the browser's download: at most 12 MB in all
+  EXPECT_LE(bytes, 12'000'000u);
 }
 
 TEST(SoundFolder, SameRecipeGivesTheSameFile) {
