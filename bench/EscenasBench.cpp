@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <tuple>
 #include <functional>
 #include <string>
 #include <vector>
@@ -102,6 +103,17 @@ struct Medidas {
   size_t indicePeor() const { return size_t(std::max_element(us.begin(), us.end()) - us.begin()); }
 };
 
+// The stage's size in device pixels: 640 x 1136, or BRAKMOOR_BENCH_PANTALLA=WxH (a window at
+// another scale: 736x1104 is 1.15 of the 960-high layout).
+std::pair<int, int> pantalla() {
+  int w = 640, h = 1136;
+  if (const char* v = std::getenv("BRAKMOOR_BENCH_PANTALLA")) {
+    int a = 0, b = 0;
+    if (std::sscanf(v, "%dx%d", &a, &b) == 2 && a > 0 && b > 0) w = a, h = b;
+  }
+  return {w, h};
+}
+
 // Called at the start of every frame (before the stage's frame) with the frame's number and the
 // stage; the time it takes itself is not counted in any frame.
 using Observador = std::function<void(uint64_t frame, plat::Stage& stage)>;
@@ -115,8 +127,7 @@ Medidas jugarUnaVez(int nivel, int frames, uint64_t desde, const Observador& obs
   o.seed = 1;
   o.level = nivel;
   o.autoplay = true;
-  o.stageWidth = 640;
-  o.stageHeight = 1136;
+  std::tie(o.stageWidth, o.stageHeight) = pantalla();
   // A fresh save each time: what one run wins must not change the next.
   o.saveDir = "/tmp/brakmoor_bench_escenas_" + std::to_string(::getpid());
   std::filesystem::remove_all(o.saveDir);
@@ -182,8 +193,8 @@ bool terminado() {
   return g.nivel && g.nivel->estado() == brakmoor::Nivel::EstadoJuego::Terminado;
 }
 
-// Draws the stage as the headless screenshots do, with a software renderer on a 640 x 1136
-// canvas: level 5-12 at frame 120, level 6-15 at frame 600, and level 1-1 one second after its
+// Draws the stage as the headless screenshots do, with a software renderer on a canvas of the
+// stage's size (640 x 1136 unless BRAKMOOR_BENCH_PANTALLA says otherwise): level 5-12 at frame 120, level 6-15 at frame 600, and level 1-1 one second after its
 // end (the end panel shown).
 void BM_RenderEscena(benchmark::State& state) {
   const int nivel = int(state.range(0));
@@ -194,7 +205,8 @@ void BM_RenderEscena(benchmark::State& state) {
     jugar(nivel, en ? int(en) + 1 : 60 * 60 * 4, UINT64_MAX, [&](uint64_t frame, plat::Stage& stage) {
       if (!en && finEn < 0 && terminado()) finEn = int64_t(frame);
       if (en ? frame != en : finEn < 0 || frame != uint64_t(finEn) + 60) return;
-      SDL_Surface* lienzo = SDL_CreateRGBSurfaceWithFormat(0, 640, 1136, 32, SDL_PIXELFORMAT_RGBA32);
+      const auto [ancho, alto] = pantalla();
+      SDL_Surface* lienzo = SDL_CreateRGBSurfaceWithFormat(0, ancho, alto, 32, SDL_PIXELFORMAT_RGBA32);
       SDL_Renderer* r = SDL_CreateSoftwareRenderer(lienzo);
       SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
       for (int i = 0; i < 61; ++i) {

@@ -27,11 +27,13 @@ Decomposed decompose(const Matrix& m) {
   return {sx, sy, angle * 180.0 / M_PI};
 }
 
-// Pixel art is drawn even: first at the largest scale of thirds not above the drawn one (an art
-// pixel, three picture pixels, is then a whole number of screen pixels), by nearest neighbour,
-// then filtered to the drawn size. None where the drawn scale already is such a scale.
-ScaledCells::Inner evenInner(const RectI& src, double sx, double sy) {
-  auto thirds = [](double s) { return std::floor(3 * s + 1e-6) / 3; };
+// Pixel art is drawn even: first at a scale of thirds by nearest neighbour (an art pixel, three
+// picture pixels, is then a whole number of screen pixels), then filtered to the drawn size. In
+// software that is the scale of thirds below the drawn one, resampled up by area; a GPU's linear
+// filter softens one pixel at an edge only when it shrinks, so there it is the scale above.
+// None where the drawn scale already is a scale of thirds.
+ScaledCells::Inner evenInner(const RectI& src, double sx, double sy, bool above) {
+  auto thirds = [above](double s) { return (above ? std::ceil(3 * s - 1e-6) : std::floor(3 * s + 1e-6)) / 3; };
   const double qx = thirds(sx), qy = thirds(sy);
   if (qx <= 0 || qy <= 0 || (std::fabs(sx - qx) < 1e-6 && std::fabs(sy - qy) < 1e-6)) return {};
   return {std::max(1, int(std::lround(src.w * qx))), std::max(1, int(std::lround(src.h * qy)))};
@@ -72,7 +74,7 @@ void SdlRenderTarget::drawImage(const Image& img, const RectI& src, const Matrix
   // at the size SDL would stretch it to (it truncates the destination's size).
   const int sw = int(dst.w), sh = int(dst.h);
   const bool stretched = software_ && plain && (sw != src.w || sh != src.h);
-  const ScaledCells::Inner inner = plain ? evenInner(src, d.sx, d.sy) : ScaledCells::Inner{};
+  const ScaledCells::Inner inner = plain ? evenInner(src, d.sx, d.sy, !software_) : ScaledCells::Inner{};
   auto copy = [&](SDL_Texture* t, bool silhouette) {
     SDL_Texture *cell = nullptr, *once = nullptr;
     if (inner.w > 0) {
