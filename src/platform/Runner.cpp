@@ -230,6 +230,7 @@ int runInPage(const RunOptions& o, std::vector<ScriptCommand> script, std::uniqu
     std::shared_ptr<Stage> stage;
     InputLog inputs;
     std::optional<Frames> run;
+    bool shown = false;  // the first frame has been presented
   };
   auto* page = new Page{o, std::move(script), std::move(backend), std::move(stage), {}, {}};
   page->backend->recordInputInto(&page->inputs);
@@ -248,8 +249,11 @@ int runInPage(const RunOptions& o, std::vector<ScriptCommand> script, std::uniqu
     return false;
   };
   runInBrowser(page->stage->frameRate(), frame, [page] {
+    // Once the first picture is up, the pictures not drawn yet are decoded, one a frame, before
+    // play needs them.
+    if (page->shown) Image::decodeNextWaiting();
     page->backend->present(*page->stage);
-    Image::decodeNextWaiting();  // pictures not drawn yet, one a frame, before play needs them
+    page->shown = true;
   });
   return 0;
 }
