@@ -230,7 +230,6 @@ int runInPage(const RunOptions& o, std::vector<ScriptCommand> script, std::uniqu
     std::shared_ptr<Stage> stage;
     InputLog inputs;
     std::optional<Frames> run;
-    bool shown = false;  // the first frame has been presented
   };
   auto* page = new Page{o, std::move(script), std::move(backend), std::move(stage), {}, {}};
   page->backend->recordInputInto(&page->inputs);
@@ -248,13 +247,11 @@ int runInPage(const RunOptions& o, std::vector<ScriptCommand> script, std::uniqu
     }
     return false;
   };
-  runInBrowser(page->stage->frameRate(), frame, [page] {
-    // Once the first picture is up, the pictures not drawn yet are decoded, one a frame, before
-    // play needs them.
-    if (page->shown) Image::decodeNextWaiting();
-    page->backend->present(*page->stage);
-    page->shown = true;
-  });
+  // The page decodes every sheet before its first frame: decoding them as they are first drawn
+  // made that frame later there.
+  while (Image::decodeNextWaiting()) {
+  }
+  runInBrowser(page->stage->frameRate(), frame, [page] { page->backend->present(*page->stage); });
   return 0;
 }
 #endif
