@@ -1,5 +1,5 @@
-// Timed input scripts: any text parses or names its bad line, every command stays in range, and
-// every command written back as a script line reads back as itself.
+// Timed input scripts: any text parses or names its bad line (quoted printably), every command
+// stays in range, and every command written back as a script line reads back as itself.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -13,6 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     commands = plat::parseScript(text);
   } catch (const plat::ScriptError& e) {
     if (e.line < 1) __builtin_trap();
+    // The message, quoting the line, prints as one line of plain text.
+    for (unsigned char ch : std::string(e.what()))
+      if (ch < 0x20 || ch == 0x7f) __builtin_trap();
     return 0;
   }
   for (const auto& c : commands) {

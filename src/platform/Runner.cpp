@@ -255,10 +255,11 @@ int runInPage(const RunOptions& o, std::vector<ScriptCommand> script, std::uniqu
     }
     return false;
   };
-  runInBrowser(*page->stage, frame, [page] {
-    page->backend->present(*page->stage);
-    Image::decodeNextWaiting();  // pictures not drawn yet, one a frame, before play needs them
-  });
+  // The page decodes every sheet before its first frame: decoding them as they are first drawn
+  // made that frame later there.
+  while (Image::decodeNextWaiting()) {
+  }
+  runInBrowser(*page->stage, frame, [page] { page->backend->present(*page->stage); });
   return 0;
 }
 #endif

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -89,25 +90,39 @@ std::shared_ptr<Image> Image::blank(int w, int h) {
 
 SDL_Surface* Image::surface() const {
   if (surface_) return surface_;
-  SDL_RWops* rw = SDL_RWFromConstMem(png_.data(), int(png_.size()));
-  SDL_Surface* raw = rw ? IMG_LoadPNG_RW(rw) : nullptr;
-  if (rw) SDL_RWclose(rw);
-  if (!raw) throw std::runtime_error("Cannot decode picture '" + path_ + "': " + IMG_GetError());
-  SDL_Surface* rgba = raw;
-  // A picture decoded as RGBA already is kept as it came; anything else is converted.
-  if (raw->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(raw)) {
-    rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    if (!rgba) throw std::runtime_error("Cannot convert picture '" + path_ + "'");
-  }
-  if (rgba->w != width_ || rgba->h != height_) {
-    SDL_FreeSurface(rgba);
-    throw std::runtime_error("Picture '" + path_ + "' decodes to another size than its header's");
+  SDL_Surface* rgba = decode();
+  if (!rgba) {
+    // Drawing cannot stop for it: the picture stays blank, and stderr says so once.
+    std::cerr << "brakmoor: Cannot decode picture '" << path_ << "' (" << IMG_GetError()
+              << "); it is drawn blank\n";
+    rgba = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!rgba) throw std::runtime_error("Cannot create a picture");
+    SDL_FillRect(rgba, nullptr, 0);
   }
   surface_ = rgba;
   std::string().swap(png_);
   stopWaiting(this);
   return surface_;
+}
+
+SDL_Surface* Image::decode() const {
+  SDL_RWops* rw = SDL_RWFromConstMem(png_.data(), int(png_.size()));
+  SDL_Surface* raw = rw ? IMG_LoadPNG_RW(rw) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (!raw) return nullptr;
+  SDL_Surface* rgba = raw;
+  // A picture decoded as RGBA already is kept as it came; anything else is converted.
+  if (raw->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(raw)) {
+    rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!rgba) return nullptr;
+  }
+  if (rgba->w != width_ || rgba->h != height_) {
+    SDL_SetError("it decodes to %dx%d, its header says %dx%d", rgba->w, rgba->h, width_, height_);
+    SDL_FreeSurface(rgba);
+    return nullptr;
+  }
+  return rgba;
 }
 
 bool Image::decodeNextWaiting() {

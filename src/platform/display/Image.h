@@ -33,7 +33,8 @@ class Image {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  // The RGBA pixels, decoded on the first call; throws naming the file if they cannot be.
+  // The RGBA pixels, decoded on the first call. Pixels that cannot be decoded (a file whose
+  // structure was whole) leave the picture blank, said once on stderr.
   SDL_Surface* surface() const;
   bool decoded() const { return surface_ != nullptr; }
   // Decodes the oldest picture still waiting (a window's spare time between frames); false when
@@ -49,6 +50,8 @@ class Image {
   static void releaseRenderer(SDL_Renderer* r);
 
  private:
+  SDL_Surface* decode() const;  // null with SDL's error set when the pixels cannot be decoded
+
   mutable SDL_Surface* surface_ = nullptr;
   int width_ = 0, height_ = 0;
   std::string path_;

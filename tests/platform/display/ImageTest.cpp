@@ -118,4 +118,29 @@ TEST_F(ImageFiles, ADamagedOrForeignFileIsRefusedWhenReadNamingIt) {
   EXPECT_THROW(Image::load((dir / "absent.png").string()), std::runtime_error);
 }
 
+TEST_F(ImageFiles, PixelsThatCannotBeDecodedLeaveThePictureBlankAndSaySo) {
+  // Whole in structure (every checksum right) but its compressed data is noise.
+  std::string bytes = read(writePicture("noise.png"));
+  const size_t data = bytes.find("IDAT");
+  const uint32_t length = uint32_t(uint8_t(bytes[data - 4])) << 24 | uint32_t(uint8_t(bytes[data - 3])) << 16 |
+                          uint32_t(uint8_t(bytes[data - 2])) << 8 | uint8_t(bytes[data - 1]);
+  for (uint32_t i = 0; i < length; ++i) bytes[data + 4 + i] = char(0xff - i);
+  const uint32_t crc = SDL_crc32(0, bytes.data() + data, length + 4);
+  for (int k = 0; k < 4; ++k) bytes[data + 4 + length + k] = char(crc >> (24 - 8 * k));
+  const std::string path = (dir / "noise.png").string();
+  write(path, bytes);
+  auto img = Image::load(path);
+  ::testing::internal::CaptureStderr();
+  SDL_Surface* s = img->surface();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->w, 5);
+  EXPECT_EQ(s->h, 3);
+  for (int i = 0; i < 5 * 3 * 4; ++i) EXPECT_EQ(static_cast<Uint8*>(s->pixels)[(i / 20) * s->pitch + i % 20], 0);
+  EXPECT_NE(said.find("Cannot decode picture '" + path + "'"), std::string::npos) << said;
+  ::testing::internal::CaptureStderr();
+  img->surface();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
 }  // namespace
