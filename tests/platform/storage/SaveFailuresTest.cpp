@@ -17,41 +17,19 @@
 
 #include "platform/storage/DurableWriter.h"
 #include "platform/storage/SharedObject.h"
+#include "platform/storage/StoreFolder.h"
 
 namespace fs = std::filesystem;
 using plat::DurableWriter;
 using plat::SharedObject;
+using namespace plat::prueba;
 
 namespace {
 
-std::string readAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void writeAll(const fs::path& p, const std::string& text) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << text;
-}
-
-std::vector<std::string> filesIn(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-class SaveFailuresTest : public ::testing::Test {
+class SaveFailuresTest : public StoreFolderTest {
  protected:
   void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "brakmoor-failures-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    root_ = tmpl;
-    dir_ = root_ / "save";
-    fs::create_directories(dir_);
-    SharedObject::setFolder(dir_);
+    makeFolder("brakmoor-failures", true);
     DurableWriter::instance().takeOutcome();
   }
   void TearDown() override {
@@ -59,14 +37,8 @@ class SaveFailuresTest : public ::testing::Test {
     // A good save ends any failing stretch a test left, so the next test starts told of nothing.
     DurableWriter::instance().write([] { return std::string(); });
     DurableWriter::instance().takeOutcome();
-    SharedObject::setFolder({});
-    fs::remove_all(root_);
+    StoreFolderTest::TearDown();
   }
-  static std::shared_ptr<SharedObject> reopen(const std::string& name) {
-    SharedObject::closeAll();
-    return SharedObject::getLocal(name);
-  }
-  fs::path root_, dir_;
 };
 
 }  // namespace
@@ -136,7 +108,7 @@ TEST_F(SaveFailuresTest, AFileSizeLimitIsAFailedSaveNotAKill) {
   EXPECT_NE(readAll(err).find(std::strerror(EFBIG)), std::string::npos) << readAll(err);
   EXPECT_EQ(readAll(so->path()), before);
   const std::string name = so->path().filename().string();
-  EXPECT_EQ(filesIn(dir_), (std::vector<std::string>{name, name + ".lock"}));
+  EXPECT_EQ(filesIn(dir_, true), (std::vector<std::string>{name, name + ".lock"}));
 }
 
 // A second copy of the game on the same folder (here this process holds the lock as another
@@ -199,7 +171,7 @@ TEST_F(SaveFailuresTest, AFileWithValuesOfTheWrongKindIsCopiedAsideOnce) {
   const std::string name = SharedObject::fileNameFor("o");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (auto& f : filesIn(dir_)) fs::remove(dir_ / f);
+    for (auto& f : filesIn(dir_, true)) fs::remove(dir_ / f);
     for (int start = 0; start < 2; ++start) {
       writeAll(dir_ / name, c.content);
       auto so = reopen("o");
@@ -239,8 +211,8 @@ TEST_F(SaveFailuresTest, TheNextStartRemovesATemporaryBesideALinksTarget) {
   writeAll(real.string() + ".tmp-kept", "not ours: another name");
   auto so = reopen("o");
   EXPECT_EQ(so->getInt("n"), 1);
-  EXPECT_EQ(filesIn(real.parent_path()), (std::vector<std::string>{"real.json", "real.json.lock", "real.json.tmp-kept"}));
-  EXPECT_EQ(filesIn(dir_), std::vector<std::string>{name});
+  EXPECT_EQ(filesIn(real.parent_path(), true), (std::vector<std::string>{"real.json", "real.json.lock", "real.json.tmp-kept"}));
+  EXPECT_EQ(filesIn(dir_, true), std::vector<std::string>{name});
 }
 
 // Changes made in the frame while the writer's thread writes the save before: each change either

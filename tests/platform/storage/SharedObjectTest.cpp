@@ -14,23 +14,13 @@
 
 #include "platform/storage/DurableWriter.h"
 #include "platform/storage/SharedObject.h"
+#include "platform/storage/StoreFolder.h"
 
 namespace fs = std::filesystem;
 using plat::SharedObject;
+using namespace plat::prueba;
 
 namespace {
-
-std::string readAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void writeAll(const fs::path& p, const std::string& text) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << text;
-}
 
 // Saves made on the writer's thread for as long as it lives, as during a run.
 struct InBackground {
@@ -38,34 +28,9 @@ struct InBackground {
   ~InBackground() { plat::DurableWriter::instance().setInBackground(false); }
 };
 
-// Every file but the lock files, which stay beside their saves for the whole run.
-std::vector<std::string> filesIn(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (auto& e : fs::directory_iterator(dir))
-    if (e.path().extension() != ".lock") names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-class SharedObjectTest : public ::testing::Test {
+class SharedObjectTest : public StoreFolderTest {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "brakmoor-store-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    root_ = tmpl;
-    dir_ = root_ / "save";
-    SharedObject::setFolder(dir_);
-  }
-  void TearDown() override {
-    SharedObject::setFolder({});
-    fs::remove_all(root_);
-  }
-  // A fresh run: what is on disk is all that is left.
-  static std::shared_ptr<SharedObject> reopen(const std::string& name) {
-    SharedObject::closeAll();
-    return SharedObject::getLocal(name);
-  }
-  fs::path root_, dir_;
+  void SetUp() override { makeFolder("brakmoor-store", false); }
 };
 
 }  // namespace
