@@ -44,7 +44,7 @@ void BalaCanon::accionesFrame() {
 void BalaCanon::impacto(const std::shared_ptr<plat::DisplayObject>& objeto) {
   auto keep = weak_from_this().lock();
   if (auto* tabla = dynamic_cast<Tabla*>(objeto.get())) {
-    if (auto* n = PuertoNivel::actual()) n->objetivos().info_balasRecogidas += 1;
+    if (auto* n = puerto()) n->objetivos().info_balasRecogidas += 1;
     auto* padre = tabla->parent();
     const int indice = padre ? padre->getChildIndex(tabla) - 1 : -1;
     Animaciones::crearExplosionGrande(x + 7.5, y + 7.5, indice);

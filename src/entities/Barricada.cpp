@@ -38,7 +38,7 @@ void Barricada::eliminarObjeto(int impacto) {
   auto keep = propio();
   Animaciones::crearEscombros(centro().x, centro().y, kFilaEscombros);
   Objeto::eliminarObjeto(impacto);
-  std::erase_if(Escenario::de(game).barricadas_array, [this](const auto& b) { return b.get() == this; });
+  std::erase_if(escenario().barricadas_array, [this](const auto& b) { return b.get() == this; });
 }
 
 }  // namespace brakmoor

@@ -51,7 +51,7 @@ void BloqueHielo::parado() {
 
 void BloqueHielo::eliminarObjeto(int impacto) {
   auto keep = propio();
-  std::erase_if(Escenario::de(game).bloquesHielo_array, [this](const auto& b) { return b.get() == this; });
+  std::erase_if(escenario().bloquesHielo_array, [this](const auto& b) { return b.get() == this; });
   Animaciones::crearEscombros(centro().x, centro().y, kFilaEscombros);
   Objeto::eliminarObjeto(impacto);
 }

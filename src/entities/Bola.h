@@ -12,6 +12,7 @@
 #include "core/SpriteTile.h"
 #include "platform/display/Event.h"
 #include "platform/display/Shape.h"
+#include "entities/EntornoNivel.h"
 
 namespace brakmoor {
 
@@ -19,7 +20,7 @@ class LanzadorBola;
 class Objeto;
 class EstructuraImpactado;
 
-class Bola : public SpriteTile {
+class Bola : public SpriteTile, public EnNivel {
  public:
   // Face codes of a hit.
   static constexpr unsigned NINGUNA = 0;

@@ -83,7 +83,7 @@ uint32_t Boss::framesDe(double segundos) {
 }
 
 std::shared_ptr<Mago> Boss::magoAleatorio() {
-  auto& magos = Escenario::actual().magos_array;
+  auto& magos = escenario().magos_array;
   if (magos.empty()) return nullptr;
   return magos[static_cast<size_t>(Utils::aleatorio(0, static_cast<int32_t>(magos.size()) - 1))];
 }
@@ -98,7 +98,7 @@ TilePtr Boss::tileBoss() const {
 
 std::shared_ptr<BossCasilla> Boss::casillaBoss4() const {
   if (auto c = casilla_Boss4.lock()) return c;
-  for (auto& c : Escenario::de(game).bossCasilla_array)
+  for (auto& c : escenario().bossCasilla_array)
     if (c && c->tipoAtaque == 6) return c;
   return nullptr;
 }
@@ -134,11 +134,11 @@ void Boss::animarTrasRetraso(double retraso, const std::vector<int>& frames, dou
 }
 
 void Boss::lanzarProyectil(const std::shared_ptr<Proyectil>& p, bool encima) {
-  auto* n = PuertoNivel::actual();
+  auto* n = puerto();
   auto tabla = n ? n->tablaNivel() : nullptr;
   if (!encima && game.MAIN && tabla && tabla->parent() == game.MAIN.get()) {
     game.MAIN->addChildAt(p, game.MAIN->getChildIndex(tabla.get()));
-    Escenario::de(game).proyectiles_array.push_back(p);
+    escenario().proyectiles_array.push_back(p);
   } else {
     Proyectil::lanzar(p);
   }
@@ -213,7 +213,7 @@ void Boss::quitarFlashRojo() {
 }
 
 void Boss::actualizarContadorVida() {
-  auto* n = PuertoNivel::actual();
+  auto* n = puerto();
   if (n) n->actualizarVidaBoss(vidaBoss(), vidaBossInicial());
 }
 
@@ -235,7 +235,7 @@ void Boss::pausar() {
 
 void Boss::reanudar() {
   if (tile) tile->reanudar();
-  auto* n = PuertoNivel::actual();
+  auto* n = puerto();
   if (n && n->bolaLanzadaNivel()) {
     multiTimer.resumeAll();
     if (idBossActual() == 1 && !multiTimer.exists("ataque")) iniciarVigilancia_Boss1();
@@ -268,8 +268,8 @@ void Boss::animMuerteBoss() {
     e->x = px - e->width() / 2;
     e->y = py - e->height() / 2;
     game.MAIN->addChild(e);
-    Escenario::actual().efectos_array->push_back(e);
-    auto p = ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, 0.02);
+    escenario().efectos_array->push_back(e);
+    auto p = ParametrosAnimacion::comoEfecto(escenario().efectos_array, 0.02);
     p.delay = i * 0.15;
     e->animar({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, p);
   }

@@ -21,7 +21,7 @@ void Boss::prepararAtaque_Boss1() {
 void Boss::lanzarAtaque_Boss1() {
   animar({11, 11, 11, 12, 0}, 0.1);
   std::vector<std::shared_ptr<Mago>> centro;
-  for (auto& m : Escenario::de(game).magos_array)
+  for (auto& m : escenario().magos_array)
     if (m && m->posicion >= 3 && m->posicion <= 5) centro.push_back(m);
   auto objetivo = centro.empty()
                       ? magoAleatorio()
@@ -70,7 +70,7 @@ void Boss::detenerVigilancia_Boss1() { vigilancia_.reset(); }
 
 void Boss::vigilarBola_Boss1() {
   if (!tile || tile->animando()) return;
-  auto* n = PuertoNivel::actual();
+  auto* n = puerto();
   if (!n) return;
   const double fondo = y + height();
   for (auto& b : n->listaBolas()) {

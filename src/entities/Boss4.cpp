@@ -49,7 +49,7 @@ void Boss::lanzarAtaque_Boss4() {
   }
   rayoMuerte_Boss4 = false;
   animar({16, 16, 17, 18, 19, 20}, 0.1, false, [this] { animParado(); });
-  auto& magos = Escenario::de(game).magos_array;
+  auto& magos = escenario().magos_array;
   if (magos.empty()) return;
   std::vector<std::shared_ptr<Mago>> objetivos{magos.front()};
   if (magos.size() > 1) objetivos.push_back(magos.back());
@@ -93,8 +93,8 @@ void Boss::efectoHumo() {
   humo->x = c->x + c->tile->x;
   humo->y = c->y + c->tile->y;
   game.MAIN->addChild(humo);
-  Escenario::actual().efectos_array->push_back(humo);
-  humo->animar({26, 27, 28, 29, 30, 31, 31, 32, 32, 33, 33}, ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, 0.05));
+  escenario().efectos_array->push_back(humo);
+  humo->animar({26, 27, 28, 29, 30, 31, 31, 32, 32, 33, 33}, ParametrosAnimacion::comoEfecto(escenario().efectos_array, 0.05));
 }
 
 bool Boss::teleportar() {
@@ -149,7 +149,7 @@ void Boss::aparecerBoss() {
 }
 
 bool Boss::convocarFantasmas() {
-  auto* n = PuertoNivel::actual();
+  auto* n = puerto();
   if (!n || n->hechizoActivo() || !game.MAIN) return false;
   animar({21, 22, 23, 23, 23, 24, 25}, 0.1, false, [this] { animParado(); });
   std::vector<int> vacias;
@@ -163,7 +163,7 @@ bool Boss::convocarFantasmas() {
     f->x = Escenario::esquina(i).x;
     f->y = Escenario::esquina(i).y;
     Escenario::ponerEnCelda(static_cast<uint32_t>(i), f);
-    Escenario::de(game).fantasmas_array.push_back(f);
+    escenario().fantasmas_array.push_back(f);
     Escenario::setVecinosDesde(i);
     f->actualizarDepth();
     if (f->tile) {
@@ -177,8 +177,8 @@ bool Boss::convocarFantasmas() {
     brillo->x = f->x;
     brillo->y = f->y;
     game.MAIN->addChild(brillo);
-    Escenario::actual().efectos_array->push_back(brillo);
-    brillo->animar({13, 14, 15, 16, 17, 18}, ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, 0.05));
+    escenario().efectos_array->push_back(brillo);
+    brillo->animar({13, 14, 15, 16, 17, 18}, ParametrosAnimacion::comoEfecto(escenario().efectos_array, 0.05));
   }
   return true;
 }

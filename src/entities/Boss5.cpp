@@ -65,7 +65,7 @@ void Boss::crearBloquesHielo() {
     b->x = Escenario::esquina(i).x;
     b->y = Escenario::esquina(i).y;
     Escenario::ponerEnCelda(static_cast<uint32_t>(i), b);
-    Escenario::de(game).bloquesHielo_array.push_back(b);
+    escenario().bloquesHielo_array.push_back(b);
     Escenario::setVecinosDesde(i);
   }
   armarDelay(habilidadDelay());

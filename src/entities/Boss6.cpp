@@ -16,7 +16,7 @@ bool Boss::bossImpactado_Boss6(int impacto, uint32_t cara, Bola*) {
       seDebeLlamarANuevasTropas_Boss6 = true;
       // Bring the director's pending cycle to within one second of its start.
       const uint32_t unSegundo = framesDe(1);
-      if (auto* n = PuertoNivel::actual())
+      if (auto* n = puerto())
         if (auto t = n->temporizadores().getTimer("gestionarNivel");
             t && !t->finished && t->getFramesLeft() > unSegundo)
           t->setFramesLeft(unSegundo);

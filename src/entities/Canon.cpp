@@ -48,7 +48,7 @@ void Canon::lanzarHabilidad() {
 
 double Canon::velocidadBala() const {
   double v = VELOCIDAD_BALA;
-  auto* n = PuertoNivel::actual();
+  auto* n = puerto();
   if (n && n->objetivos().challenge_activado != 0) v -= 2;
   if (game.system == "MOBILE") v -= 2;
   return v;

@@ -53,7 +53,7 @@ int32_t Lanza::ajusteMovil() { return Game::instance().system == "MOBILE" ? -2 :
 void Lanza::impacto(const std::shared_ptr<plat::DisplayObject>& objeto) {
   auto keep = weak_from_this().lock();
   if (auto* tabla = dynamic_cast<Tabla*>(objeto.get())) {
-    if (auto* n = PuertoNivel::actual()) n->objetivos().info_lanzasRecogidas += 1;
+    if (auto* n = puerto()) n->objetivos().info_lanzasRecogidas += 1;
     clavarEscudo(*tabla);
   } else if (auto* mago = dynamic_cast<Mago*>(objeto.get())) {
     mago->matarMago();

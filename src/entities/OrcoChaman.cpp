@@ -68,7 +68,7 @@ void OrcoChaman::enviarEnergia() {
   escudo->x = (anchoAlto - escudo->width()) / 2;
   escudo->y = anchoAlto + 12 - escudo->height();
   addChildAt(escudo, getChildIndex(tile.get()) + 1);
-  Escenario::actual().efectos_array->push_back(escudo);
+  escenario().efectos_array->push_back(escudo);
   ParametrosAnimacion p;
   p.intervalo = 0.1;
   escudo->animar({0, 1, 2, 3, 4, 5}, p);
@@ -92,7 +92,7 @@ void OrcoChaman::crearParticula() {
   auto t = Tile::crear(game.spritesBolaExplosion, kFilaParticula);
   t->cambiarTile(Utils::aleatorio(0, 2));
   game.MAIN->addChild(t);
-  Escenario::actual().efectos_array->push_back(t);
+  escenario().efectos_array->push_back(t);
   t->x = x - 10 + Utils::aleatorio(0, 20);
   t->y = y - 10 + Utils::aleatorio(0, 20);
   t->alpha = 2;
@@ -110,7 +110,7 @@ void OrcoChaman::crearParticula() {
                        // thousands.
                        auto p = weak.lock();
                        if (!p) return;
-                       std::erase_if(*Escenario::actual().efectos_array,
+                       std::erase_if(*escenario().efectos_array,
                                      [&](const auto& e) { return e.get() == p.get(); });
                        p->kill();
                      });
@@ -134,11 +134,11 @@ void OrcoChaman::kill() {
 void OrcoChaman::eliminarObjeto(int impacto) {
   auto keep = propio();
   Enemigo::eliminarObjeto(impacto);
-  std::erase_if(Escenario::de(game).chamanes_array, [this](const auto& o) { return o.get() == this; });
+  std::erase_if(escenario().chamanes_array, [this](const auto& o) { return o.get() == this; });
   if (!enviandoEnergia_Boss2) return;
   if (escudo) {
     escudo->eliminarAnimacion();
-    auto& efectos = *Escenario::actual().efectos_array;
+    auto& efectos = *escenario().efectos_array;
     std::erase_if(efectos, [this](const auto& e) { return e.get() == escudo.get(); });
     escudo->kill();
     escudo.reset();

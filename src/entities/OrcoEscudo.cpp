@@ -70,7 +70,7 @@ void OrcoEscudo::congelar() {
 void OrcoEscudo::eliminarObjeto(int impacto) {
   auto keep = propio();
   Enemigo::eliminarObjeto(impacto);
-  std::erase_if(Escenario::de(game).orcosEscudo_array, [this](const auto& o) { return o.get() == this; });
+  std::erase_if(escenario().orcosEscudo_array, [this](const auto& o) { return o.get() == this; });
 }
 
 }  // namespace brakmoor

@@ -82,9 +82,9 @@ void ProyectilMagico::impacto(const std::shared_ptr<plat::DisplayObject>& objeto
 void ProyectilMagico::kill() {
   if (muerto()) return;
   ProyectilDirigido::kill();
-  for (auto& p : Escenario::de(game).proyectiles_array)
+  for (auto& p : escenario().proyectiles_array)
     if (dynamic_cast<ProyectilMagico*>(p.get())) return;
-  if (auto* n = PuertoNivel::actual()) n->temporizadores().finish("finDeTiempoSinHechizos");
+  if (auto* n = puerto()) n->temporizadores().finish("finDeTiempoSinHechizos");
 }
 
 nlohmann::json ProyectilMagico::estadoDump() const {
