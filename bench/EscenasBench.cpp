@@ -12,7 +12,9 @@
 //                         the worst frame of all and the level it is in; apart, the worst frame
 //                         that builds a level (behind the black screen), the worst in play and
 //                         the worst from a level's end on, and the 99.9th percentile
-//   BM_MinutosDeJuego     6 minutes of level 5-13, all in play: game minutes per machine second
+//   BM_MinutosDeJuego     6 minutes of level 6-15 (boss 6's fight, which the bot neither wins nor
+//                         loses in that time, so every frame is one of play): game minutes per
+//                         machine second
 // To see one frame's instructions: BRAKMOOR_BENCH_PERFIL=LEVEL:FRAME[:UNTIL] collects from the
 // start of that frame of that level to the start of UNTIL (the next by default) under
 // valgrind --tool=callgrind --collect-atstart=no, and makes BM_Campania play that level only.
@@ -298,7 +300,7 @@ BENCHMARK(BM_Campania)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillise
 void BM_MinutosDeJuego(benchmark::State& state) {
   constexpr int kFrames = 6 * 60 * 60;
   for (auto _ : state) {
-    Medidas m = jugar(513, kFrames, 0);
+    Medidas m = jugar(615, kFrames, 0);
     double total = 0;
     for (double us : m.us) total += us;
     state.counters["minutos_de_juego_por_segundo"] = (double(m.us.size()) / 3600.0) / (total / 1e6);

@@ -1,6 +1,7 @@
 // The entry: reads the command line, then runs the game in a window or headless.
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <iostream>
 #include <limits>
 
@@ -44,7 +45,19 @@ int main(int argc, char** argv) {
   app.add_flag("--headless", o.headless, "Run without a window or an audio device");
   app.add_option("--frames", o.frames, "Headless: number of frames to run")->check(CLI::NonNegativeNumber);
   uint64_t seed = 0;
-  auto* seedOpt = app.add_option("--seed", seed, "Random seed");
+  auto* seedOpt = app.add_option("--seed", seed, "Random seed (0 to 18446744073709551615)")
+                      ->check(CLI::Validator(
+                          [](std::string& text) -> std::string {
+                            // Digits only: the reader would take "-1" as the largest seed and wrap
+                            // what is beyond 64 bits.
+                            uint64_t v = 0;
+                            const char* end = text.data() + text.size();
+                            auto [at, ec] = std::from_chars(text.data(), end, v);
+                            if (text.empty() || ec != std::errc() || at != end)
+                              return "expected a seed from 0 to 18446744073709551615, got '" + text + "'";
+                            return "";
+                          },
+                          "0 to 2^64-1"));
   app.add_option("--system", o.system, "Target system")
       ->check(CLI::IsMember({"MOBILE", "BROWSER", "PC_DEBUG", "PC_RELEASE"}));
   std::string os, lang;

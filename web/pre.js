@@ -1,5 +1,7 @@
 // Runs before the game starts: keeps the saved-game folder in IndexedDB (read in before main
-// reads the save, written out after each flush), wakes the sound on the first gesture (browsers
+// reads the save, written out after each flush), lets one page of the site at a time write it
+// (a Web Lock held for the page's life; the game tells a second page it does not save), wakes
+// the sound on the first gesture (browsers
 // keep it silent until one) and writes the files a test page hands over.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
@@ -30,7 +32,8 @@ Module.preRun.push(function () {
   // One write at a time; a flush during a write is written once that one ends.
   var writing = false, again = false;
   Module.brakmoorSyncOut = function () {
-    if (!stored) return;
+    // A page without the lock never writes its copy, older than the holder's, over the save.
+    if (!stored || Module.brakmoorSaveLock === false) return;
     if (writing) { again = true; return; }
     writing = true;
     FS.syncfs(false, function (err) {
@@ -43,6 +46,20 @@ Module.preRun.push(function () {
   window.addEventListener('pagehide', function () { Module.brakmoorSyncOut(); });
 
   if (!stored) return;
+  // Asked before the save is read in; without Web Locks, Module.brakmoorSaveLock stays undefined
+  // and the game saves unguarded.
+  if (navigator.locks && navigator.locks.request) {
+    addRunDependency('brakmoor-lock');
+    try {
+      navigator.locks.request('brakmoor-save', { ifAvailable: true }, function (lock) {
+        Module.brakmoorSaveLock = !!lock;
+        removeRunDependency('brakmoor-lock');
+        if (lock) return new Promise(function () {});  // held until the page goes
+      }).catch(function () { removeRunDependency('brakmoor-lock'); });
+    } catch (e) {
+      removeRunDependency('brakmoor-lock');
+    }
+  }
   addRunDependency('brakmoor-save');
   var done = false;
   function finish(err) {

@@ -59,6 +59,11 @@ void arrancarJuego(const std::shared_ptr<plat::Stage>& stage, const plat::RunOpt
   } catch (const std::exception& e) {
     throw plat::RunError(e.what());
   }
+  // A save that failed on the writer's thread, or the start-up's word on the save, reaches the
+  // screen on the next frame.
+  plat::addFrameHook([](double) {
+    if (Game::hasInstance()) Game::instance().atenderGuardados();
+  });
   MAIN->game = game;
   game->STAGE = stage;
   game->MAIN = MAIN;

@@ -20,13 +20,6 @@ namespace brakmoor {
 
 namespace {
 
-// Never destroyed at exit: the hub lives to the end of the process, and tearing it down after
-// the platform's own statics are gone would touch freed memory. Tests rebuild it explicitly.
-Game*& instancia() {
-  static Game* g = nullptr;
-  return g;
-}
-
 AjustesJuego& ajustesPendientes() {
   static AjustesJuego a;
   return a;
@@ -64,13 +57,10 @@ CampoHoja campoDe(std::string_view nombre) {
 
 // ---- The single instance ---------------------------------------------------------------------
 
-Game& Game::instance() {
-  auto& g = instancia();
-  if (!g) g = new Game(ajustesPendientes());
-  return *g;
+Game& Game::crearInstancia() {
+  instancia_ = new Game(ajustesPendientes());
+  return *instancia_;
 }
-
-bool Game::hasInstance() { return instancia() != nullptr; }
 
 void Game::prepararInstancia(AjustesJuego ajustes) { ajustesPendientes() = std::move(ajustes); }
 
@@ -80,7 +70,7 @@ PuertoNivel* Game::puertoNivel() const {
 }
 
 void Game::resetInstance() {
-  delete std::exchange(instancia(), nullptr);
+  delete std::exchange(instancia_, nullptr);
   // The wrappers' callbacks may point into the hub's objects.
   ANEAdsControl::reiniciarEstaticos();
   ANECoreServices::reiniciarEstaticos();
@@ -100,6 +90,8 @@ Game::Game(const AjustesJuego& ajustes) : Configuracion(ajustes.configuracion) {
   isIOS = ajustes.fabricante.find("iOS") != std::string::npos;
   isAndroid = ajustes.fabricante.find("Android") != std::string::npos;
   forzarVista640x960 = system == "PC_RELEASE";
+  opciones = opcionesGuardadas();
+  for (const auto& o : opciones) o.poner(*this, o.inicial(*this));
 }
 
 Game::~Game() {
@@ -366,6 +358,7 @@ nlohmann::json Game::estadoDump() const {
       {"nivel_actual", nivel_actual},
       {"extension_ads", estadoAnuncios()},
       {"network_working", ANECoreServices::network_working},
+      {"aviso", textoAviso()},
   };
 }
 

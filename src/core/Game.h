@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,14 @@
 #include "core/MainClip.h"
 #include "core/PuertoMenus.h"
 #include "core/MultiTimer.h"
+#include "core/OpcionGuardada.h"
 #include "platform/Stage.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Shape.h"
+
+namespace plat {
+class SharedObject;
+}
 
 namespace brakmoor {
 
@@ -50,9 +56,10 @@ struct AjustesJuego {
 
 class Game : public Configuracion {
  public:
-  // The hub; the first access creates it with the prepared settings.
-  static Game& instance();
-  static bool hasInstance();
+  // The hub; the first access creates it with the prepared settings. Asked for many times a
+  // frame, so the look-up is inline.
+  static Game& instance() { return instancia_ ? *instancia_ : crearInstancia(); }
+  static bool hasInstance() { return instancia_ != nullptr; }
   // Settings used by the next creation of the hub.
   static void prepararInstancia(AjustesJuego ajustes);
   // Tears the hub down (tests): listeners, timers, the trace and the grid (its objects and the
@@ -183,25 +190,30 @@ class Game : public Configuracion {
   std::map<int, int> nivel_tut_terminado_dictionary;
   static constexpr double MODIFICADORVOLUMENMUSICA_INICIAL = 0.4;
   static constexpr double MODIFICADORVOLUMENEFECTOS_INICIAL = 0.6;
-  bool opciones_musica_activada = true;
-  bool opciones_efectos_activados = true;
-  double opciones_volumen_musica = MODIFICADORVOLUMENMUSICA_INICIAL;
-  double opciones_volumen_efectos = MODIFICADORVOLUMENEFECTOS_INICIAL;
-  bool opciones_magicbright_activado = true;
-  bool opciones_expandedmode_activado = true;
-  bool opciones_showbosslife_activado = true;
-  bool opciones_bouncesounds_activado = true;
-  bool opciones_smartmagicb_activado = false;
-  bool opciones_showtutinfo_activado = true;
-  bool opciones_tutnorepeat_activado = false;
-  bool opciones_smartpointer_activado = true;
-  bool opciones_line9danger_activado = false;
-  bool opciones_detailedaims_activado = false;
+  // The player's options: their keys, first-run values and buttons are the rows of `opciones`,
+  // which set them when the hub is made and on every load.
+  bool opciones_musica_activada{};
+  bool opciones_efectos_activados{};
+  double opciones_volumen_musica{};
+  double opciones_volumen_efectos{};
+  bool opciones_magicbright_activado{};
+  bool opciones_expandedmode_activado{};
+  bool opciones_showbosslife_activado{};
+  bool opciones_bouncesounds_activado{};
+  bool opciones_smartmagicb_activado{};
+  bool opciones_showtutinfo_activado{};
+  bool opciones_tutnorepeat_activado{};
+  bool opciones_smartpointer_activado{};
+  bool opciones_line9danger_activado{};
+  bool opciones_detailedaims_activado{};
+  // The saved options (core/OpcionGuardada.h): the game's table; a test may lend a longer one.
+  std::span<const OpcionGuardada> opciones;
 
   // ---- Saved game and progress queries (GameGuardado.cpp) -------------------------------------
   static constexpr const char* NOMBRE_PARTIDA_GUARDADA = "/brakmoor_savefile.sav";
-  // Raises the finished-level marks for nivel_actual, writes every key and flushes. The result
-  // says whether the flush reached the disk; the fields keep their values either way.
+  // Raises the finished-level marks for nivel_actual, writes every key and flushes. False when
+  // the save was not written or failed at once; during play it is written on the writer's thread
+  // and its failure is told on the next frame. The fields keep their values either way.
   bool saveGame();
   void loadGame();
   void resetSaveGame();
@@ -212,12 +224,27 @@ class Game : public Configuracion {
   // later ones stay quiet until a flush works again.
   bool volcarGuardado();
   bool guardadoFallido = false;
+  // Takes what the saves that ended came to and shows the notice a failure, or the start-up,
+  // calls for once the language and the first screen exist: after each flush and every frame.
+  void atenderGuardados();
+  // The key of the notice's text waiting for a screen; empty when none.
+  std::string avisoGuardadoPendiente;
+  // The text of the notice on screen, or null, for the dump.
+  nlohmann::json textoAviso() const;
   int check_world_level(int zona) const;
   int num_total_stars() const;
   int max_id_hechizo_conseguido() const;
   bool checkPlayerHasFinishedTheGame() const;
   // Progress, options and language, for the headless dump.
   nlohmann::json estadoGuardado() const;
+
+ private:
+  // Once a run: a save that is not written (another copy holds it, the file may not be read, the
+  // folder takes no file) is told on screen as soon as there is one.
+  void avisarArranqueGuardado(const plat::SharedObject& so);
+  bool avisoArranqueDado = false;
+
+ public:
 
   // ---- Sprite sheets (decoded once, at creation) ----------------------------------------------
   EstructuraSpritesPtr spritesBoss;
@@ -288,6 +315,11 @@ class Game : public Configuracion {
   // Whose port puertoNivel_ is: compared by owner with `nivel`, so a level set directly (or
   // gone) never hands out a stale port.
   std::weak_ptr<void> duenoPuerto_;
+
+  static Game& crearInstancia();
+  // Never destroyed at exit: the hub lives to the end of the process, and tearing it down after
+  // the platform's own statics are gone would touch freed memory. Tests rebuild it explicitly.
+  static inline Game* instancia_ = nullptr;
 };
 
 }  // namespace brakmoor

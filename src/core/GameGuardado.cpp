@@ -13,9 +13,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/FusionProgreso.h"
 #include "core/Game.h"
 #include "core/Idioma.h"
 #include "platform/headless/StateDump.h"
+#include "platform/storage/DurableWriter.h"
 #include "platform/storage/SharedObject.h"
 
 namespace brakmoor {
@@ -40,17 +42,8 @@ bool esNivelCampana(int64_t id) {
 int64_t enteroEn(const SharedObject& so, const std::string& clave, int64_t minimo, int64_t maximo,
                  int64_t porDefecto) {
   auto v = so.getInt(clave);
+  if (v && (*v < minimo || *v > maximo)) so.noteDropped();
   return v && *v >= minimo && *v <= maximo ? *v : porDefecto;
-}
-
-bool booleanoEn(const SharedObject& so, const std::string& clave, bool porDefecto) {
-  return so.getBool(clave).value_or(porDefecto);
-}
-
-// A playback volume lies between 0 and 1.
-double volumenEn(const SharedObject& so, const std::string& clave, double porDefecto) {
-  auto v = so.getReal(clave);
-  return v && *v >= 0 && *v <= 1 ? *v : porDefecto;
 }
 
 // The entries whose key passes `claveValida` and whose value lies in [minimo, maximo].
@@ -58,9 +51,12 @@ template <class Valida>
 std::map<int, int> mapaEn(const SharedObject& so, const std::string& clave, Valida claveValida,
                           int64_t minimo, int64_t maximo) {
   std::map<int, int> m;
-  if (auto guardado = so.getMap(clave))
-    for (auto [k, v] : *guardado)
+  if (auto guardado = so.getMap(clave)) {
+    for (auto [k, v] : *guardado) {
       if (claveValida(k) && v >= minimo && v <= maximo) m[int(k)] = int(v);
+      else so.noteDropped();
+    }
+  }
   return m;
 }
 
@@ -77,15 +73,6 @@ constexpr std::array<const char*, 7> kMarcas{
 constexpr std::array<const char*, 3> kMapas{"nivel_num_estrellas_dictionary",
                                             "nivel_id_hechizos_conseguidos_dictionary",
                                             "nivel_tut_terminado_dictionary"};
-constexpr std::array<const char*, 14> kOpciones{
-    "opciones_musica_activada",       "opciones_efectos_activados",
-    "opciones_volumen_musica",        "opciones_volumen_efectos",
-    "opciones_magicbright_activado",  "opciones_expandedmode_activado",
-    "opciones_showbosslife_activado", "opciones_bouncesounds_activado",
-    "opciones_smartmagicb_activado",  "opciones_showtutinfo_activado",
-    "opciones_tutnorepeat_activado",  "opciones_smartpointer_activado",
-    "opciones_line9danger_activado",  "opciones_detailedaims_activado"};
-
 std::shared_ptr<SharedObject> abrir() {
   return SharedObject::getLocal(Game::NOMBRE_PARTIDA_GUARDADA);
 }
@@ -120,37 +107,47 @@ bool Game::saveGame() {
   so->set(kMapas[1], aIntMap(nivel_id_hechizos_conseguidos_dictionary));
   so->set(kMapas[2], aIntMap(nivel_tut_terminado_dictionary));
 
-  const std::array<SharedObject::Value, 14> opciones{
-      opciones_musica_activada,       opciones_efectos_activados,
-      opciones_volumen_musica,        opciones_volumen_efectos,
-      opciones_magicbright_activado,  opciones_expandedmode_activado,
-      opciones_showbosslife_activado, opciones_bouncesounds_activado,
-      opciones_smartmagicb_activado,  opciones_showtutinfo_activado,
-      opciones_tutnorepeat_activado,  opciones_smartpointer_activado,
-      opciones_line9danger_activado,  opciones_detailedaims_activado};
-  for (size_t i = 0; i < kOpciones.size(); ++i) so->set(kOpciones[i], opciones[i]);
+  for (const auto& o : opciones) o.guardar(*so, *this);
 
   return volcarGuardado();
 }
 
 bool Game::volcarGuardado() {
-  if (abrir()->flush()) {
-    guardadoFallido = false;
-    return true;
-  }
-  if (guardadoFallido) return false;
-  guardadoFallido = true;
-  const std::string carpeta = SharedObject::folder().string();
-  std::cerr << "brakmoor: the game could not be saved in " << carpeta
-            << "; progress is not kept until a save works\n";
-  std::string aviso = Idioma::cogerTraduccion("save_failed");
-  if (auto p = aviso.find("{0}"); p != std::string::npos) aviso.replace(p, 3, carpeta);
+  const bool escrito = abrir()->flush();
+  atenderGuardados();
+  return escrito;
+}
+
+void Game::atenderGuardados() {
+  // The writer has said each failure on stderr as it knew it; the screen says the first of a
+  // failing stretch.
+  const auto resultado = plat::DurableWriter::instance().takeOutcome();
+  if (resultado.failed > 0 && !std::exchange(guardadoFallido, true)) avisoGuardadoPendiente = "save_failed";
+  if (resultado.ended > 0 && !resultado.lastFailed) guardadoFallido = false;
+  // The notice waits for the language and the first screen.
+  if (avisoGuardadoPendiente.empty() || !MAIN || Idioma::diccionarioActual.empty()) return;
+  std::string aviso = Idioma::cogerTraduccion(std::exchange(avisoGuardadoPendiente, std::string()));
+  if (auto p = aviso.find("{0}"); p != std::string::npos) aviso.replace(p, 3, SharedObject::folder().string());
   mostrarAviso(aviso);
-  return false;
+}
+
+void Game::avisarArranqueGuardado(const SharedObject& so) {
+  if (std::exchange(avisoArranqueDado, true)) return;
+  switch (so.refusal()) {
+    case SharedObject::Refusal::None: return;
+    case SharedObject::Refusal::InUse: avisoGuardadoPendiente = "save_in_use"; return;
+    case SharedObject::Refusal::Unreadable:
+    case SharedObject::Refusal::Unwritable: break;
+  }
+  // Already said, as the saves that fail would say it again.
+  guardadoFallido = true;
+  avisoGuardadoPendiente = "save_failed";
 }
 
 void Game::loadGame() {
   registrarDumpGuardado();
+  SharedObject::setMerge(NOMBRE_PARTIDA_GUARDADA, FusionProgreso{{kMarcas.begin(), kMarcas.end()},
+                                                                 {kMapas.begin(), kMapas.end()}});
   // Each migration rewrites the data version and loading starts again from the top; two steps
   // at most lead from the oldest version to the current one.
   std::shared_ptr<SharedObject> so;
@@ -193,26 +190,14 @@ void Game::loadGame() {
   nivel_tut_terminado_dictionary = mapaEn(
       *so, kMapas[2], [](int64_t k) { return k == 0 || esNivelCampana(k); }, minInt, maxInt);
 
-  const bool movil = system == "MOBILE";
-  opciones_musica_activada = booleanoEn(*so, "opciones_musica_activada", true);
-  opciones_efectos_activados = booleanoEn(*so, "opciones_efectos_activados", true);
-  opciones_volumen_musica = volumenEn(*so, "opciones_volumen_musica", MODIFICADORVOLUMENMUSICA_INICIAL);
-  opciones_volumen_efectos = volumenEn(*so, "opciones_volumen_efectos", MODIFICADORVOLUMENEFECTOS_INICIAL);
-  opciones_magicbright_activado = booleanoEn(*so, "opciones_magicbright_activado", true);
-  opciones_expandedmode_activado = booleanoEn(*so, "opciones_expandedmode_activado", true);
-  opciones_showbosslife_activado = booleanoEn(*so, "opciones_showbosslife_activado", true);
-  opciones_bouncesounds_activado = booleanoEn(*so, "opciones_bouncesounds_activado", true);
-  opciones_smartmagicb_activado = booleanoEn(*so, "opciones_smartmagicb_activado", movil);
-  opciones_showtutinfo_activado = booleanoEn(*so, "opciones_showtutinfo_activado", true);
-  opciones_tutnorepeat_activado = booleanoEn(*so, "opciones_tutnorepeat_activado", movil);
-  opciones_smartpointer_activado = booleanoEn(*so, "opciones_smartpointer_activado", true);
-  opciones_line9danger_activado = booleanoEn(*so, "opciones_line9danger_activado", false);
-  opciones_detailedaims_activado = booleanoEn(*so, "opciones_detailedaims_activado", false);
+  for (const auto& o : opciones) o.cargar(*so, *this);
 
   if (FORCE_NO_SOUND == 1) {
     opciones_musica_activada = false;
     opciones_efectos_activados = false;
   }
+  so->keepAsideWhenDropped();
+  avisarArranqueGuardado(*so);
 }
 
 void Game::resetSaveGame() {
@@ -228,7 +213,7 @@ void Game::resetSaveGame() {
   for (const char* clave : kMarcas) so->remove(clave);
   for (const char* clave : kMapas) so->remove(clave);
   if (depuracion)
-    for (const char* clave : kOpciones) so->remove(clave);
+    for (const auto& o : opciones) so->remove(o.clave);
   volcarGuardado();
   loadGame();
 }
@@ -251,7 +236,7 @@ void Game::update_10001_to_10002() {
   auto so = abrir();
   so->set("version", version);
   so->set("program_data_version", program_data_version);
-  so->set("opciones_smartpointer_activado", SharedObject::Value(false));  // not the int overload
+  so->set(opcionDelCampo(opciones, *this, &opciones_smartpointer_activado)->clave, SharedObject::Value(false));
   volcarGuardado();
 }
 
@@ -289,7 +274,7 @@ nlohmann::json Game::estadoGuardado() const {
     for (auto [k, v] : m) j[std::to_string(k)] = v;
     return j;
   };
-  return {
+  nlohmann::json j{
       {"language", Idioma::idioma},
       {"nivel_actual", nivel_actual},
       {"nivel_actual_terminado", nivel_actual_terminado},
@@ -304,23 +289,11 @@ nlohmann::json Game::estadoGuardado() const {
       {"nivel_num_estrellas_dictionary", mapa(nivel_num_estrellas_dictionary)},
       {"nivel_id_hechizos_conseguidos_dictionary", mapa(nivel_id_hechizos_conseguidos_dictionary)},
       {"nivel_tut_terminado_dictionary", mapa(nivel_tut_terminado_dictionary)},
-      {"opciones_musica_activada", opciones_musica_activada},
-      {"opciones_efectos_activados", opciones_efectos_activados},
-      {"opciones_volumen_musica", opciones_volumen_musica},
-      {"opciones_volumen_efectos", opciones_volumen_efectos},
-      {"opciones_magicbright_activado", opciones_magicbright_activado},
-      {"opciones_expandedmode_activado", opciones_expandedmode_activado},
-      {"opciones_showbosslife_activado", opciones_showbosslife_activado},
-      {"opciones_bouncesounds_activado", opciones_bouncesounds_activado},
-      {"opciones_smartmagicb_activado", opciones_smartmagicb_activado},
-      {"opciones_showtutinfo_activado", opciones_showtutinfo_activado},
-      {"opciones_tutnorepeat_activado", opciones_tutnorepeat_activado},
-      {"opciones_smartpointer_activado", opciones_smartpointer_activado},
-      {"opciones_line9danger_activado", opciones_line9danger_activado},
-      {"opciones_detailedaims_activado", opciones_detailedaims_activado},
       {"num_total_stars", num_total_stars()},
       {"max_id_hechizo_conseguido", max_id_hechizo_conseguido()},
   };
+  for (const auto& o : opciones) o.volcar(j, *this);
+  return j;
 }
 
 }  // namespace brakmoor

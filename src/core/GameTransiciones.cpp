@@ -6,11 +6,12 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "core/Game.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
-#include "platform/tween/Tweener.h"
+#include "platform/tween/TargetTweens.h"
 
 namespace brakmoor {
 
@@ -45,7 +46,7 @@ void Game::pantallaNegroIn(Callback listener, double animDelay, double tiempo) {
   auto negro = plat::Shape::rect(0, 0, 640, 1136, 0x000000);
   if (tiempo > 0) {
     negro->alpha = 0;
-    plat::Tweener::add(negro, {.alpha = 1}, tiempo, segundosEnteros(animDelay),
+    plat::TargetTweens::add(negro, {.alpha = 1}, tiempo, segundosEnteros(animDelay),
                        plat::Transition::Linear, alTerminar(negro, [listener] { listener(); }));
   } else {
     negro->alpha = 0.2;
@@ -62,7 +63,7 @@ void Game::pantallaNegroOut(Callback listener, double animDelay, double tiempo) 
     return;
   }
   std::weak_ptr<const bool> vivo = vigencia_.testigo();
-  plat::Tweener::add(contenedor, {.alpha = 0}, tiempo, segundosEnteros(animDelay),
+  plat::TargetTweens::add(contenedor, {.alpha = 0}, tiempo, segundosEnteros(animDelay),
                      plat::Transition::Linear,
                      alTerminar(contenedor, [this, vivo, listener] {
                        if (listener) listener();
@@ -85,7 +86,7 @@ void Game::crearCinta(double alto, Callback listener) {
   cinta->name = "backIn";
   cinta->alpha = 0;
   contenedor->addChild(cinta);
-  plat::Tweener::add(cinta, {.alpha = 1}, kTiempoEfecto, 0, plat::Transition::Linear,
+  plat::TargetTweens::add(cinta, {.alpha = 1}, kTiempoEfecto, 0, plat::Transition::Linear,
                      alTerminar(cinta, [listener] { listener(); }));
 }
 
@@ -107,7 +108,7 @@ void Game::crearTitulo(const std::string& texto, double /*alto*/, double posDesd
   titulo->x = -titulo->width();
   titulo->y = guiSize.h / 2 + posDesdeElCentroY - titulo->height() / 2;
   contenedor->addChild(titulo);
-  plat::Tweener::add(titulo, {.x = WIDTHAPP / 2.0 - titulo->width() / 2}, kTiempoEfecto, 0,
+  plat::TargetTweens::add(titulo, {.x = WIDTHAPP / 2.0 - titulo->width() / 2}, kTiempoEfecto, 0,
                      plat::Transition::Linear, alTerminar(titulo, [listener] { listener(); }));
 }
 
@@ -115,7 +116,7 @@ void Game::ocultarTitulo(double delay, Callback listener) {
   auto titulo = contenedor ? contenedor->getChildByName("tituloIn") : nullptr;
   if (!titulo) return;
   titulo->name = "tituloOut";
-  plat::Tweener::add(titulo, {.x = WIDTHAPP + titulo->width()}, kTiempoEfecto, delay,
+  plat::TargetTweens::add(titulo, {.x = WIDTHAPP + titulo->width()}, kTiempoEfecto, delay,
                      plat::Transition::Linear, alTerminar(titulo, [listener] { listener(); }));
 }
 
@@ -124,7 +125,7 @@ void Game::ocultarCinta(Callback listener) {
   if (!cinta) return;
   cinta->name = "backOut";
   std::weak_ptr<const bool> vivo = vigencia_.testigo();
-  plat::Tweener::add(cinta, {.alpha = 0}, kTiempoEfecto, 0, plat::Transition::Linear,
+  plat::TargetTweens::add(cinta, {.alpha = 0}, kTiempoEfecto, 0, plat::Transition::Linear,
                      alTerminar(cinta, [this, vivo, listener] {
                        if (listener) listener();
                        else if (!vivo.expired()) eliminarContenedor();
@@ -147,12 +148,12 @@ void Game::transicionCinta(const std::string& texto, Callback listener, uint32_t
 
 void Game::pausarTransiciones() {
   if (!contenedor) return;
-  for (const auto& hijo : contenedor->children()) plat::Tweener::pause(hijo);
+  for (const auto& hijo : contenedor->children()) plat::TargetTweens::pause(hijo);
 }
 
 void Game::reanudarTransiciones() {
   if (!contenedor) return;
-  for (const auto& hijo : contenedor->children()) plat::Tweener::resume(hijo);
+  for (const auto& hijo : contenedor->children()) plat::TargetTweens::resume(hijo);
 }
 
 void Game::mostrarAviso(const std::string& texto) {
@@ -180,12 +181,18 @@ void Game::mostrarAviso(const std::string& texto) {
   aviso->alpha = 0;
   MAIN->addChild(aviso);
   // In, a few seconds to read, out; the chain holds the notice, so it ends even when detached.
-  plat::Tweener::add(aviso, {.alpha = 1}, kTiempoEfecto, 0, plat::Transition::Linear,
+  plat::TargetTweens::add(aviso, {.alpha = 1}, kTiempoEfecto, 0, plat::Transition::Linear,
                      alTerminar(aviso, [aviso] {
-                       plat::Tweener::add(aviso, {.alpha = 0}, kTiempoEfecto, kLecturaAviso,
+                       plat::TargetTweens::add(aviso, {.alpha = 0}, kTiempoEfecto, kLecturaAviso,
                                           plat::Transition::Linear,
                                           alTerminar(aviso, [aviso] { aviso->removeFromParent(); }));
                      }));
+}
+
+nlohmann::json Game::textoAviso() const {
+  auto aviso = MAIN ? std::dynamic_pointer_cast<plat::Sprite>(MAIN->getChildByName("aviso")) : nullptr;
+  auto campo = aviso ? std::dynamic_pointer_cast<plat::TextField>(aviso->getChildByName("texto")) : nullptr;
+  return campo ? nlohmann::json(campo->text()) : nlohmann::json();
 }
 
 std::string Game::formatearReloj(double frames) const {

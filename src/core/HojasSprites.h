@@ -221,9 +221,9 @@ inline constexpr std::array<Fila, 19> pausa{{
     f(565, 133, 33, 2),  // compact list strip: left, right
 }};
 
-inline constexpr std::array<Fila, 25> tutorial{{
+inline constexpr std::array<Fila, 26> tutorial{{
     f(0, 201, 268, 1),   // the tutorial window
-    f(268, 38, 34, 1),   // page pictures 1-24
+    f(268, 38, 34, 1),   // page pictures 1-25
     f(302, 88, 97, 1),
     f(399, 28, 28, 1),
     f(427, 104, 93, 1),
@@ -247,6 +247,7 @@ inline constexpr std::array<Fila, 25> tutorial{{
     f(1516, 80, 28, 1),
     f(1544, 55, 55, 1),
     f(1599, 28, 28, 1),
+    f(1627, 110, 56, 1),
 }};
 
 inline constexpr std::array<Fila, 6> fondo{{

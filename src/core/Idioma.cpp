@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include "platform/device/Device.h"
+#include "platform/display/Fonts.h"
 
 namespace brakmoor {
 
@@ -20,14 +22,44 @@ std::array<std::string*, 6> campos() {
           &Idioma::File_words_Korean_ini,  &Idioma::File_words_Japanese_ini};
 }
 
-void guardarLinea(std::map<std::string, std::string>& mapa, std::string_view linea) {
-  if (linea.empty() || linea[0] == ';' || linea[0] == '[') return;
+// The key and the text of a key line; nothing for the other lines.
+std::optional<std::pair<std::string_view, std::string_view>> entrada(std::string_view linea) {
+  if (linea.empty() || linea[0] == ';' || linea[0] == '[') return std::nullopt;
   size_t igual = linea.find('=');
   // A line without "=" carries no text; it is not a key.
-  if (igual == std::string_view::npos) return;
+  if (igual == std::string_view::npos) return std::nullopt;
   std::string_view clave = linea.substr(0, std::min(linea.find('\t'), igual));
   if (!clave.empty() && clave[0] == '~') clave.remove_prefix(1);
-  mapa[std::string(clave)] = std::string(linea.substr(igual + 1));
+  return std::pair{clave, linea.substr(igual + 1)};
+}
+
+// Calls `f` with each line of a file's text, without the byte-order mark and the line ends; stops
+// when `f` returns false.
+template <class F>
+void recorrerLineas(std::string_view texto, F&& f) {
+  if (texto.substr(0, 3) == "\xEF\xBB\xBF") texto.remove_prefix(3);
+  size_t inicio = 0;
+  while (inicio < texto.size()) {
+    size_t fin = texto.find_first_of("\r\n", inicio);
+    if (fin == std::string_view::npos) fin = texto.size();
+    if (!f(texto.substr(inicio, fin - inicio))) return;
+    // CR LF is one line end; a lone CR or LF is one too.
+    if (fin < texto.size() && texto[fin] == '\r' && fin + 1 < texto.size() && texto[fin + 1] == '\n')
+      ++fin;
+    inicio = fin + 1;
+  }
+}
+
+// Why a file's text cannot serve as a language file, or "" when it can: it must be UTF-8 text
+// (no malformed byte, no NUL) with at least one key line.
+std::string defectoDeTexto(std::string_view texto) {
+  if (texto.empty()) return "is empty";
+  bool esTexto = true;
+  plat::forEachCodepoint(texto, [&](uint32_t cp) { esTexto = esTexto && cp != 0 && cp != 0xFFFD; });
+  if (!esTexto) return "is not UTF-8 text";
+  bool conClave = false;
+  recorrerLineas(texto, [&](std::string_view linea) { return !(conClave = entrada(linea).has_value()); });
+  return conClave ? "" : "holds no key line (KEY<TAB>=TEXT)";
 }
 
 }  // namespace
@@ -52,8 +84,10 @@ void Idioma::cargarFicheros(const std::filesystem::path& assetDir) {
     std::ifstream in(ruta, std::ios::binary);
     std::ostringstream texto;
     if (in) texto << in.rdbuf();
-    if (!in || texto.str().empty())
-      throw std::runtime_error("Language file is unreadable or empty: " + ruta.string());
+    if (!in) throw std::runtime_error("Language file is unreadable: " + ruta.string());
+    // A file that holds no texts would start a game showing "N/D" everywhere.
+    if (std::string defecto = defectoDeTexto(texto.str()); !defecto.empty())
+      throw std::runtime_error("Language file " + defecto + ": " + ruta.string());
     *destinos[i] = texto.str();
   }
   ficherosCargados_ = true;
@@ -93,17 +127,10 @@ std::string Idioma::idiomaLocalSoportado(const std::optional<std::string>& codig
 
 std::map<std::string, std::string> Idioma::parsear(std::string_view texto) {
   std::map<std::string, std::string> mapa;
-  if (texto.substr(0, 3) == "\xEF\xBB\xBF") texto.remove_prefix(3);
-  size_t inicio = 0;
-  while (inicio < texto.size()) {
-    size_t fin = texto.find_first_of("\r\n", inicio);
-    if (fin == std::string_view::npos) fin = texto.size();
-    guardarLinea(mapa, texto.substr(inicio, fin - inicio));
-    // CR LF is one line end; a lone CR or LF is one too.
-    if (fin < texto.size() && texto[fin] == '\r' && fin + 1 < texto.size() && texto[fin + 1] == '\n')
-      ++fin;
-    inicio = fin + 1;
-  }
+  recorrerLineas(texto, [&](std::string_view linea) {
+    if (auto e = entrada(linea)) mapa[std::string(e->first)] = std::string(e->second);
+    return true;
+  });
   return mapa;
 }
 

@@ -8,7 +8,7 @@
 
 #include "core/SpriteTile.h"
 #include "platform/SmallBlocks.h"
-#include "platform/tween/Tweener.h"
+#include "platform/tween/TargetTweens.h"
 
 namespace brakmoor {
 
@@ -38,7 +38,7 @@ bool quitarDeEfectos(ListaEfectos* lista_, const plat::DisplayObject* pieza,
 }
 }  // namespace
 
-void quitarTweensDe(const plat::DisplayObject* objeto) { plat::Tweener::removeAll(objeto); }
+void quitarTweensDe(const plat::DisplayObject* objeto) { plat::TargetTweens::removeAll(objeto); }
 
 Tile::Tile(EstructuraSpritesPtr sheet, int row, int escala) : sheet_(std::move(sheet)) {
   if (!sheet_) throw std::invalid_argument("Tile: no sprite sheet");

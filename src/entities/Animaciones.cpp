@@ -11,7 +11,7 @@
 #include "core/SpriteTile.h"
 #include "core/Tile.h"
 #include "core/Utils.h"
-#include "platform/tween/Tweener.h"
+#include "platform/tween/TargetTweens.h"
 #include "entities/Escenario.h"
 #include "entities/PuertoNivel.h"
 
@@ -151,7 +151,7 @@ void Animaciones::crearEscombros(double posXr, double posYr, int spriteIndex, in
     const double finY = Utils::aleatorio(static_cast<int>(t->y) - 20, static_cast<int>(t->y) + 10);
     const plat::Point control{std::trunc((t->x + finX) / 2), t->y - 40};
     const double tiempo = Utils::aleatorio(3, 10) / 10.0;
-    plat::Tweener::add(t, {.bezier = plat::BezierPath{control, {finX, finY}}}, tiempo, 0,
+    plat::TargetTweens::add(t, {.bezier = plat::BezierPath{control, {finX, finY}}}, tiempo, 0,
                        plat::Transition::Linear, alTerminarVuelo(t));
     std::vector<int> frames = secuencia(0, ultimoFrame);
     if (azar()) std::reverse(frames.begin(), frames.end());
@@ -212,7 +212,7 @@ void Animaciones::crearExplosionChispas(double origenXr, double origenYr, int in
     t->y = origenY - t->height() / 2;
     const double dx = Utils::aleatorio(35, 70) * (azar() ? 1 : -1);
     const double dy = Utils::aleatorio(35, 70) * (azar() ? 1 : -1);
-    plat::Tweener::add(t, {.x = t->x + dx, .y = t->y + dy}, tiempo, 0,
+    plat::TargetTweens::add(t, {.x = t->x + dx, .y = t->y + dy}, tiempo, 0,
                        plat::Transition::EaseOutQuad, alTerminarVuelo(t));
   }
   bolasYTablaAlFrente();
@@ -236,13 +236,13 @@ void Animaciones::crearExplosionGrande(double posXr, double posYr, int childInde
 
 void Animaciones::pausarEfectos() {
   paraCadaEfecto(Tile::pausarEfecto, true, [](const plat::DisplayObject* o) {
-    plat::Tweener::pause(o);
+    plat::TargetTweens::pause(o);
   });
 }
 
 void Animaciones::reanudarEfectos() {
   paraCadaEfecto(Tile::reanudarEfecto, true, [](const plat::DisplayObject* o) {
-    plat::Tweener::resume(o);
+    plat::TargetTweens::resume(o);
   });
 }
 

@@ -13,7 +13,7 @@
 #include "entities/Proyectil.h"
 #include "entities/PuertoNivel.h"
 #include "entities/Tabla.h"
-#include "platform/tween/Tweener.h"
+#include "platform/tween/TargetTweens.h"
 
 namespace brakmoor {
 
@@ -273,8 +273,8 @@ void Boss::animMuerteBoss() {
     p.delay = i * 0.15;
     e->animar({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, p);
   }
-  plat::Tweener::add(t, {.tint = 0xF8F8F8}, 3, 0, plat::Transition::Linear);
-  plat::Tweener::add(t, {.alpha = 0}, 0.5, 2.5, plat::Transition::Linear);
+  plat::TargetTweens::add(t, {.tint = 0xF8F8F8}, 3, 0, plat::Transition::Linear);
+  plat::TargetTweens::add(t, {.alpha = 0}, 0.5, 2.5, plat::Transition::Linear);
 
   // The shake: 2 px right, then every 2 frames 4 px the other way.
   t->x += 2;
@@ -296,9 +296,9 @@ void Boss::kill() {
   matarEscudo_Boss2();
   Sonido::stopChannel(sonido_channel_Boss2);
   sonido_channel_Boss2 = -1;
-  plat::Tweener::removeAll(this);
+  plat::TargetTweens::removeAll(this);
   if (auto t = tileBoss()) {
-    plat::Tweener::removeAll(t.get());
+    plat::TargetTweens::removeAll(t.get());
     t->eliminarAnimacion();
   }
   idBossActual() = 0;

@@ -69,7 +69,7 @@ void EfectoMaldicion::iniciar() {
   contenedor->y = Y_ICONO + ALTO_GRUPO * static_cast<double>(tabla->maldiciones.size());
   tabla->addChild(contenedor);
 
-  tweenTiempo = plat::SimpleTween::create(barraTiempo, plat::TweenProperty::ScaleX,
+  tweenTiempo = plat::PropertyTween::create(barraTiempo, plat::TweenProperty::ScaleX,
                                           plat::Transition::Linear, 1, 0, duracion);
   std::weak_ptr<EfectoMaldicion> weak = shared_from_this();
   tweenTiempo->setOnFinish([weak] {

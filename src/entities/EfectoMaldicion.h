@@ -8,7 +8,7 @@
 #include "core/Tile.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Shape.h"
-#include "platform/tween/SimpleTween.h"
+#include "platform/tween/PropertyTween.h"
 
 namespace brakmoor {
 
@@ -55,7 +55,7 @@ class EfectoMaldicion : public std::enable_shared_from_this<EfectoMaldicion> {
   plat::SpritePtr contenedor;
   TilePtr icono;
   std::shared_ptr<plat::Shape> barraTiempo;
-  std::shared_ptr<plat::SimpleTween> tweenTiempo;
+  std::shared_ptr<plat::PropertyTween> tweenTiempo;
   TilePtr estrellas;
 
   void reset();

@@ -76,7 +76,7 @@ void Enemigo::ordenarAvance(int destino) {
   }
   detenerAvance();
   auto self = std::static_pointer_cast<plat::DisplayObject>(shared_from_this());
-  avance = plat::SimpleTween::create(self, plat::TweenProperty::Y, plat::Transition::Linear, y,
+  avance = plat::PropertyTween::create(self, plat::TweenProperty::Y, plat::Transition::Linear, y,
                                      destino, SEGUNDOS_AVANCE);
   // The enemy clears this handler before it lets its tween go (detenerAvance, also on
   // destruction), so the bare pointer is never left dangling; the capture stays small enough

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "entities/Objeto.h"
-#include "platform/tween/SimpleTween.h"
+#include "platform/tween/PropertyTween.h"
 
 namespace brakmoor {
 
@@ -14,7 +14,7 @@ class Enemigo : public Objeto {
   ~Enemigo() override;
 
   double SEGUNDOS_AVANCE = 1;
-  std::shared_ptr<plat::SimpleTween> avance;
+  std::shared_ptr<plat::PropertyTween> avance;
   bool avanzamosComoRefuerzos = false;
 
   void congelar() override;

@@ -6,7 +6,7 @@
 #include "core/Sonido.h"
 #include "entities/Mago.h"
 #include "entities/Tabla.h"
-#include "platform/tween/Tweener.h"
+#include "platform/tween/TargetTweens.h"
 #include "entities/PuertoNivel.h"
 #include "levels/GestionObjetivos.h"
 
@@ -76,7 +76,7 @@ void Lanza::clavarEscudo(Tabla& tabla) {
   p.killOnEnd = false;
   clavada->tile->animar({4, 5, 4, 5, 6, 7, 6, 7, 0}, p);
   std::weak_ptr<Lanza> weak = clavada;
-  plat::Tweener::add(clavada, {.alpha = 0}, 3, 2, plat::Transition::EaseInCubic, [weak] {
+  plat::TargetTweens::add(clavada, {.alpha = 0}, 3, 2, plat::Transition::EaseInCubic, [weak] {
     if (auto l = weak.lock()) l->killClavada();
   });
 }
@@ -85,7 +85,7 @@ void Lanza::killClavada() { kill(); }
 
 void Lanza::kill() {
   auto keep = weak_from_this().lock();
-  plat::Tweener::removeAll(this);
+  plat::TargetTweens::removeAll(this);
   // However a stuck spear ends, the board's list must not keep it.
   if (auto* tabla = clavada ? dynamic_cast<Tabla*>(parent()) : nullptr) {
     auto& lista = tabla->lanzasClavadas;
@@ -96,12 +96,12 @@ void Lanza::kill() {
 
 void Lanza::pausar() {
   Proyectil::pausar();
-  plat::Tweener::pause(this);
+  plat::TargetTweens::pause(this);
 }
 
 void Lanza::reanudar() {
   Proyectil::reanudar();
-  plat::Tweener::resume(this);
+  plat::TargetTweens::resume(this);
 }
 
 }  // namespace brakmoor

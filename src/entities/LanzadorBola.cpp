@@ -18,9 +18,9 @@ LanzadorBola::~LanzadorBola() = default;
 
 void LanzadorBola::iniciar() {
   auto self = std::static_pointer_cast<LanzadorBola>(shared_from_this());
-  tween = plat::SimpleTween::create(self, plat::TweenProperty::Rotation, plat::Transition::Linear,
+  tween = plat::PropertyTween::create(self, plat::TweenProperty::Rotation, plat::Transition::Linear,
                                     ROTACION_INICIAL, ROTACION_FINAL, SEGUNDOS_GIRO);
-  std::weak_ptr<plat::SimpleTween> weak = tween;
+  std::weak_ptr<plat::PropertyTween> weak = tween;
   tween->setOnFinish([weak] {
     if (auto t = weak.lock()) t->yoyo();
   });

@@ -6,7 +6,7 @@
 
 #include "core/SpriteTile.h"
 #include "platform/display/DisplayObjectContainer.h"
-#include "platform/tween/SimpleTween.h"
+#include "platform/tween/PropertyTween.h"
 
 namespace brakmoor {
 
@@ -23,7 +23,7 @@ class LanzadorBola : public plat::Sprite {
   ~LanzadorBola() override;
   void iniciar();
 
-  std::shared_ptr<plat::SimpleTween> tween;
+  std::shared_ptr<plat::PropertyTween> tween;
   std::vector<std::shared_ptr<SpriteTile>> chispas;
 
   void pausar();

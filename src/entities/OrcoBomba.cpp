@@ -8,7 +8,7 @@
 #include "core/Utils.h"
 #include "entities/Animaciones.h"
 #include "entities/Mago.h"
-#include "platform/tween/Tweener.h"
+#include "platform/tween/TargetTweens.h"
 #include "entities/Escenario.h"
 #include "entities/PuertoNivel.h"
 #include "levels/GestionObjetivos.h"
@@ -174,7 +174,7 @@ void OrcoBomba::lanzarBomba(int columna) {
     // Not an effect animation: its end would remove the bomb before the tween lands it.
     bomba->tile->animar({0, 1, 2, 3, 4}, ParametrosAnimacion::unaVez(0.3));
     std::weak_ptr<SpriteTile> weak = bomba;
-    plat::Tweener::add(bomba, {.x = Escenario::xColumna(columna) + 35, .y = lineaMagos()},
+    plat::TargetTweens::add(bomba, {.x = Escenario::xColumna(columna) + 35, .y = lineaMagos()},
                        SEGUNDOS_BOMBA, 0, plat::Transition::EaseOutQuad, [weak, columna] {
                          if (auto b = weak.lock()) matarMagos(b, columna);
                        });

@@ -9,7 +9,7 @@
 #include "entities/Boss.h"
 #include "entities/EstadoOrcos.h"
 #include "entities/Maldicion.h"
-#include "platform/tween/Tweener.h"
+#include "platform/tween/TargetTweens.h"
 
 namespace brakmoor {
 
@@ -104,7 +104,7 @@ void OrcoChaman::crearParticula() {
   const double destinoX = static_cast<int>(cx - 40 + Utils::aleatorio(0, 80));
   const double destinoY = static_cast<int>(cy - 40 + Utils::aleatorio(0, 80));
   std::weak_ptr<Tile> weak = t;
-  plat::Tweener::add(t, {.x = destinoX, .y = destinoY, .alpha = 0}, 1, 0, plat::Transition::Linear,
+  plat::TargetTweens::add(t, {.x = destinoX, .y = destinoY, .alpha = 0}, 1, 0, plat::Transition::Linear,
                      [weak] {
                        // Spent particles leave the effect list too: a long channelling makes
                        // thousands.

@@ -6,7 +6,7 @@
 #include "core/Game.h"
 #include "menus/Menus.h"
 #include "play/Autopiloto.h"
-#include "platform/tween/Tweener.h"
+#include "platform/tween/TargetTweens.h"
 
 namespace brakmoor {
 
@@ -66,8 +66,8 @@ std::optional<plat::Point> BotMenus::siguientePulsacion() {
   if (!m || !g.STAGE) return std::nullopt;
   if (m->pantalla == "mostrarCreditos") {
     // The credits leave on any tap: the bot watches them roll to their end, then taps.
-    if (!m->contenedorCreditos || plat::Tweener::isTweening(m->contenedorCreditos) ||
-        (m->contenedorCreditosEstudio && plat::Tweener::isTweening(m->contenedorCreditosEstudio)))
+    if (!m->contenedorCreditos || plat::TargetTweens::isTweening(m->contenedorCreditos) ||
+        (m->contenedorCreditosEstudio && plat::TargetTweens::isTweening(m->contenedorCreditosEstudio)))
       return std::nullopt;
     return plat::Point{g.STAGE->stageWidth() / 2.0, g.STAGE->stageHeight() / 2.0};
   }

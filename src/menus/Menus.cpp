@@ -8,6 +8,7 @@
 
 #include "core/Game.h"
 #include "core/Idioma.h"
+#include "menus/AjusteEtiqueta.h"
 #include "menus/BotMenus.h"
 #include "platform/display/TextField.h"
 #include "platform/headless/StateDump.h"
@@ -19,6 +20,11 @@ namespace {
 using tablas_menus::empiezaPor;
 
 constexpr int kTamTexto = 25;
+// A centred label keeps this far from each side of its picture, clear of the frame; a row's
+// label ends this far before its toggle or volume buttons.
+constexpr double kMargenEtiqueta = 24, kMargenFila = 12;
+// The lock mark's left edge in a locked button, and the gap a label keeps before it.
+constexpr double kXCandado = 198, kMargenCandado = 8;
 
 // Where each star of a level button stands, from the button's x, by stars stored.
 const std::array<std::vector<int>, 4> kEstrellasX{{{}, {30}, {12, 48}, {30, -5, 65}}};
@@ -86,19 +92,15 @@ BotonPtr Menus::crearBoton(const std::string& nombre, int posX, int posY, uint32
     if (especial == 2) b->x += separacion_b_opc_sonido;
     t->setText(textoBoton(nombre));
     const double ancho = b->tile ? b->tile->width() : 0, alto = b->tile ? b->tile->height() : 0;
-    // A label longer than its room wraps onto a second line rather than run over the picture
-    // or the toggles beside it (the small test button keeps its one word).
-    const double sitio = especial == 1 ? 336 : especial == 2 ? 288 : ancho - 30;
-    if (t->width() > sitio && sitio >= 100) {
-      if (!fila) {
-        f.align = plat::TextAlign::Center;
-        t->setTextFormat(f);
-      }
-      t->setWordWrap(true);
-      t->setMultiline(true);
-      t->setFieldWidth(sitio);
-    }
-    t->x = especial == 1 ? -342 : especial == 2 ? -294 : (ancho - t->width()) / 2;
+    // A label longer than its room steps its size down, then wraps, rather than run over the
+    // picture's frame, the lock mark or the toggles beside it (the small test button keeps its
+    // one word).
+    const double xFila = especial == 1 ? -342 : -294;  // a row's label, left of its buttons
+    const double sitio = fila            ? -xFila - plat::TextField::kGutter - kMargenFila
+                         : especial == 3 ? 2 * (kXCandado - kMargenCandado - ancho / 2)
+                                         : ancho - 2 * kMargenEtiqueta;
+    if (sitio >= 100) AjusteEtiqueta::ajustar(*t, sitio, AjusteEtiqueta::kTamMinimoBoton, !fila);
+    t->x = fila ? xFila : (ancho - t->width()) / 2;
     t->y = (alto - t->height()) / 2;
     b->addChild(t);
   }
@@ -110,7 +112,7 @@ BotonPtr Menus::crearBoton(const std::string& nombre, int posX, int posY, uint32
   if (especial == 3) {
     auto candado = std::make_shared<SpriteTile>(game->spritesObjetosMenu, 14);
     candado->tile->cambiarTile(1);
-    candado->x = 198;
+    candado->x = kXCandado;
     candado->y = 21;
     candado->name = "menu-symbol-especial3";
     b->addChild(candado);

@@ -175,7 +175,7 @@ class Menus : public PuertoMenus {
   nlohmann::json estadoDump() const;
 
  private:
-  void filaOpcion(const std::string& clave, int y, bool activada);
+  void filaOpcion(const std::string& clave, int y);
   void filaVolumen(const std::string& clave, int y);
   void botonAtras(const std::string& nombre);
   void flechaAyuda(double x, double y);

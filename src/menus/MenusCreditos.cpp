@@ -9,9 +9,10 @@
 #include "core/Game.h"
 #include "core/Idioma.h"
 #include "core/Sonido.h"
+#include "menus/AjusteEtiqueta.h"
 #include "menus/Menus.h"
 #include "platform/display/TextField.h"
-#include "platform/tween/Tweener.h"
+#include "platform/tween/TargetTweens.h"
 
 namespace brakmoor {
 
@@ -21,6 +22,10 @@ constexpr double kDuracion = 40;  // seconds of scrolling
 constexpr double kSeparacion = 100;  // between a section's last name and the next section
 constexpr double kBajoFinal = 100;   // the studio block stops this far below the middle
 constexpr const char* kFotoBoss = "fotoBoss";
+// A section title keeps this far from each side of the screen, stepping its size down to the
+// floor below when it would not.
+constexpr double kMargenTitulo = 16;
+constexpr int kTamMinimoTitulo = 32;
 
 struct Apartado {
   const char* titulo;  // language key
@@ -102,8 +107,8 @@ void Menus::mostrarCreditos() {
   const double altoEstudio = contenedorCreditosEstudio->height();
   const double final = H / 2 + kBajoFinal;
   contenedorCreditosEstudio->y = H + altoCreditos + 20 - altoEstudio + final;
-  plat::Tweener::add(contenedorCreditos, {.y = -altoCreditos - 20}, kDuracion);
-  plat::Tweener::add(contenedorCreditosEstudio, {.y = -altoEstudio + final}, kDuracion);
+  plat::TargetTweens::add(contenedorCreditos, {.y = -altoCreditos - 20}, kDuracion);
+  plat::TargetTweens::add(contenedorCreditosEstudio, {.y = -altoEstudio + final}, kDuracion);
 
   g.pantallaNegroOut();
 }
@@ -116,6 +121,7 @@ double Menus::insertarCredito(int apartado, const std::string& titulo,
   auto& capa = estudio ? contenedorCreditosEstudio : contenedorCreditos;
 
   auto t = texto(g.fuente.fontName, 48, titulo);
+  AjusteEtiqueta::ajustar(*t, W - 2 * kMargenTitulo, kTamMinimoTitulo, true);
   t->x = W / 2 - t->width() / 2;
 
   // The studio layer's height is measured from its top at 0.
@@ -161,7 +167,7 @@ void Menus::botonSalirCreditosPulsado() {
   if (g.RELEASE_TO_MANUFACTURING == 1 || g.version.rfind("v0", 0) != 0) g.MAIN->version_txt->visible = false;
   // A tap during the fade-in holds the cover where it is, so the fade to black goes on from there
   // instead of the cover vanishing under it.
-  if (g.contenedor) plat::Tweener::removeAll(g.contenedor.get());
+  if (g.contenedor) plat::TargetTweens::removeAll(g.contenedor.get());
   g.pantallaNegroIn(llamada("pantallaActivarBannerGoto", [this] {
     pantallaActivarBannerGoto([this] { gotoMenuPrincipal(); });
   }));
@@ -177,7 +183,7 @@ void Menus::quitarCreditos() {
   salirCreditosCapa_.reset();
   for (auto* capa : {&contenedorCreditos, &contenedorCreditosEstudio}) {
     if (!*capa) continue;
-    plat::Tweener::removeAll(capa->get());
+    plat::TargetTweens::removeAll(capa->get());
     for (auto& h : std::vector((*capa)->children()))
       if (auto s = std::dynamic_pointer_cast<SpriteTile>(h)) s->kill();
     (*capa)->removeFromParent();

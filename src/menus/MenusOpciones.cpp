@@ -21,9 +21,10 @@ bool pasoEncendido(double volumen, int k) { return volumen >= 0.2 * k - 1e-9; }
 
 }  // namespace
 
-void Menus::filaOpcion(const std::string& clave, int y, bool activada) {
+void Menus::filaOpcion(const std::string& clave, int y) {
   crearBoton(clave, 187, y, 16, true, 1);
-  asignarIndexBoton(clave, activada ? 0 : 1);
+  const OpcionGuardada* o = opcionDelBoton(game->opciones, clave);
+  asignarIndexBoton(clave, o && std::get<bool>(o->valor(*game)) ? 0 : 1);
 }
 
 void Menus::filaVolumen(const std::string& clave, int y) {
@@ -81,10 +82,10 @@ void Menus::gotoMenuLanguage() {
 void Menus::gotoMenuOpcionesVisuales() {
   Game& g = *game;
   abrirPantalla("gotoMenuOpcionesVisuales", g.spritesFondoMenu, 2);
-  filaOpcion("menu_vopts_showbosslife", 180, g.opciones_showbosslife_activado);
-  filaOpcion("menu_gopts_showtutinfo", 280, g.opciones_showtutinfo_activado);
-  filaOpcion("menu_gopts_tutnorepeat", 380, g.opciones_tutnorepeat_activado);
-  filaOpcion("menu_gopts_smartpointer", 480, g.opciones_smartpointer_activado);
+  filaOpcion("menu_vopts_showbosslife", 180);
+  filaOpcion("menu_gopts_showtutinfo", 280);
+  filaOpcion("menu_gopts_tutnorepeat", 380);
+  filaOpcion("menu_gopts_smartpointer", 480);
   crearBoton("menu_gopts_reset_tut", 187, 580);
   if (g.system != "PC_DEBUG" && g.nivel_tut_terminado_dictionary.empty())
     asignarIndexBoton("menu_gopts_reset_tut", 1);
@@ -99,11 +100,11 @@ void Menus::gotoMenuOpcionesGenerales() {
     filaVolumen("menu_sopts_volmusic", 180);
     filaVolumen("menu_sopts_voleffects", 280);
     setMusicAndEffects();
-    filaOpcion("menu_sopts_bouncesounds", 380, g.opciones_bouncesounds_activado);
+    filaOpcion("menu_sopts_bouncesounds", 380);
   }
-  filaOpcion("menu_vopts_magicbright", 480, g.opciones_magicbright_activado);
-  filaOpcion("menu_gopts_expandedmode", 580, g.opciones_expandedmode_activado);
-  filaOpcion("menu_gopts_smartmagicb", 680, g.opciones_smartmagicb_activado);
+  filaOpcion("menu_vopts_magicbright", 480);
+  filaOpcion("menu_gopts_expandedmode", 580);
+  filaOpcion("menu_gopts_smartmagicb", 680);
   crearBoton("menu_gopts_reset_save", 187, 780);
   if (g.system != "PC_DEBUG" && g.nivel_actual_terminado == 0) asignarIndexBoton("menu_gopts_reset_save", 1);
   botonAtras("menu_options");

@@ -26,32 +26,6 @@ std::string textoConValor(const std::string& clave, const std::string& valor) {
   return t;
 }
 
-// The option toggles, in the dispatcher's order.
-struct Opcion {
-  const char* clave;
-  bool Game::*campo;
-};
-constexpr std::array<Opcion, 8> kOpciones{{
-    {"menu_vopts_magicbright", &Game::opciones_magicbright_activado},
-    {"menu_vopts_showbosslife", &Game::opciones_showbosslife_activado},
-    {"menu_sopts_bouncesounds", &Game::opciones_bouncesounds_activado},
-    {"menu_gopts_expandedmode", &Game::opciones_expandedmode_activado},
-    {"menu_gopts_smartmagicb", &Game::opciones_smartmagicb_activado},
-    {"menu_gopts_showtutinfo", &Game::opciones_showtutinfo_activado},
-    {"menu_gopts_tutnorepeat", &Game::opciones_tutnorepeat_activado},
-    {"menu_gopts_smartpointer", &Game::opciones_smartpointer_activado},
-}};
-
-// A volume row: its default button and steps 1 to 4, and the values they set.
-struct Volumen {
-  const char* clave;
-  double Game::*campo;
-  double porDefecto;
-};
-constexpr std::array<Volumen, 2> kVolumenes{{
-    {"menu_sopts_volmusic", &Game::opciones_volumen_musica, Game::MODIFICADORVOLUMENMUSICA_INICIAL},
-    {"menu_sopts_voleffects", &Game::opciones_volumen_efectos, Game::MODIFICADORVOLUMENEFECTOS_INICIAL},
-}};
 // The steps' volumes, written out so that the saved value is exactly the step's (0.2 * 3 is not 0.6).
 constexpr std::array<double, 4> kPasosVolumen{0.2, 0.4, 0.6, 0.8};
 
@@ -65,20 +39,23 @@ void Menus::pulsadoBoton(Boton& sender) {
   // 1. The test level.
   if (nombre == "~TEST") return fundidoA("startGameDebug", [this] { startGameDebug(); });
 
-  // 2. Option toggles: on exactly when the toggle showed "off".
-  for (const auto& o : kOpciones)
-    if (nombre == o.clave) {
-      g.*o.campo = frame == 1;
-      asignarIndexBoton(nombre, g.*o.campo ? 0 : 1);
-      g.saveGame();
-      return;
+  // 2 to 4. An option's button in the option screens: a toggle is on exactly when it showed
+  // "off"; a volume row's default button and steps 1 to 4 set its volume.
+  if (const OpcionGuardada* o = opcionDelBoton(g.opciones, nombre)) {
+    if (o->esVolumen()) {
+      o->poner(g, o->inicial(g));
+      setMusicAndEffects();
+    } else {
+      o->poner(g, frame == 1);
+      asignarIndexBoton(nombre, frame == 1 ? 0 : 1);
     }
-
-  // 3, 4. Volumes: the default button, then steps 1 to 4.
-  for (const auto& v : kVolumenes)
-    for (int k = 0; k <= 4; ++k)
-      if (nombre == v.clave + (k == 0 ? std::string() : std::to_string(k))) {
-        g.*v.campo = k == 0 ? v.porDefecto : kPasosVolumen[size_t(k - 1)];
+    g.saveGame();
+    return;
+  }
+  for (const auto& o : g.opciones)
+    for (int k = 1; k <= 4 && o.boton && o.esVolumen(); ++k)
+      if (nombre == o.boton + std::to_string(k)) {
+        o.poner(g, kPasosVolumen[size_t(k - 1)]);
         setMusicAndEffects();
         g.saveGame();
         return;

@@ -7,13 +7,13 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <thread>
 
 #include "platform/CrashReport.h"
 #include "platform/InputLog.h"
 #include "platform/Stage.h"
 #include "platform/display/Fonts.h"
+#include "platform/display/Image.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
 #include "platform/headless/StateDump.h"
@@ -36,14 +36,6 @@ std::vector<std::function<void(double)>>& frameHooks() {
 std::vector<std::function<void()>>& shutdownHooks() {
   static std::vector<std::function<void()>> hooks;
   return hooks;
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw RunError("Cannot read script '" + path + "'");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 void writeDump(Stage& stage, uint64_t frame, const std::string& path) {
@@ -191,6 +183,8 @@ void runFrames(Frames& run) {
       double dt = 1.0 / run.stage.frameRate();
       due += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(dt));
       auto now = clock::now();
+      // Pictures not drawn yet are decoded in spare time, one a frame, before play needs them.
+      if (due - now > std::chrono::milliseconds(4) && Image::decodeNextWaiting()) now = clock::now();
       if (due > now) std::this_thread::sleep_until(due);
       else if (now - due > std::chrono::milliseconds(250)) due = now;
     }
@@ -212,6 +206,14 @@ int failSafely(const std::string& what, const Frames& run) {
   std::cerr << "brakmoor: " << message << "\n";
   run.backend.showFatalError(message);
   return kInternalErrorStatus;
+}
+
+// Once every save has ended: the last one failing means the progress since the last good one
+// is not on disk, whatever was said when it failed.
+void warnOfLastSave() {
+  DurableWriter::instance().wait();
+  if (DurableWriter::instance().lastFailed())
+    std::cerr << "brakmoor: storage: the last save failed; the progress it held is not on disk\n";
 }
 
 void shutDown(Stage& stage) {
@@ -253,7 +255,10 @@ int runInPage(const RunOptions& o, std::vector<ScriptCommand> script, std::uniqu
     }
     return false;
   };
-  runInBrowser(page->stage->frameRate(), frame, [page] { page->backend->present(*page->stage); });
+  runInBrowser(page->stage->frameRate(), frame, [page] {
+    page->backend->present(*page->stage);
+    Image::decodeNextWaiting();  // pictures not drawn yet, one a frame, before play needs them
+  });
   return 0;
 }
 #endif
@@ -262,7 +267,8 @@ int runInPage(const RunOptions& o, std::vector<ScriptCommand> script, std::uniqu
 
 int runGame(const RunOptions& o, const StartGame& start) {
   std::vector<ScriptCommand> script;
-  if (!o.script.empty()) script = parseScript(readFile(o.script));  // ScriptError is a RunError-like failure
+  // A ScriptError or ScriptFileError is a failure of the input, before anything starts.
+  if (!o.script.empty()) script = parseScript(readScriptFile(o.script));
 
   if (SDL_Init(0) != 0) throw std::runtime_error(std::string("SDL_Init: ") + SDL_GetError());
   Fonts::instance().useGameFonts(assetFolder(o));
@@ -273,7 +279,7 @@ int runGame(const RunOptions& o, const StartGame& start) {
     backend = std::make_unique<HeadlessBackend>(w, h);
   } else {
     auto [w, h] = browserCanvasSize();  // none outside a browser: the window fits the display
-    backend = std::make_unique<SdlWindowBackend>(640.0 / 960.0, o.stageWidth > 0 ? o.stageWidth : w,
+    backend = std::make_unique<SdlWindowBackend>(640, 960, o.stageWidth > 0 ? o.stageWidth : w,
                                                  o.stageHeight > 0 ? o.stageHeight : h);
   }
   auto [w, h] = backend->stageSize();
@@ -297,12 +303,14 @@ int runGame(const RunOptions& o, const StartGame& start) {
     } saves;
     runFrames(run);
   } catch (const RunError&) {
+    warnOfLastSave();
     throw;  // an unwritable screenshot or dump: the run's own outputs, not the game's state
   } catch (const std::exception& e) {
     status = failSafely(e.what(), run);
   } catch (...) {
     status = failSafely("unknown exception", run);
   }
+  warnOfLastSave();
   try {
     shutDown(*stage);
   } catch (const std::exception&) {

@@ -1,6 +1,6 @@
 #pragma once
 // The root of the display list: size, frame rate, the frame event, and input dispatch with
-// Flash's picking, bubbling and roll-over rules.
+// the display list's picking, bubbling and roll-over rules.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -44,8 +44,8 @@ class Stage : public DisplayObjectContainer {
   // The node a press at this stage point would reach (the stage itself over empty space).
   DisplayObject* hitTarget(Point p);
 
-  void keyDown(int flashKeyCode);
-  void keyUp(int flashKeyCode);
+  void keyDown(int gameKeyCode);
+  void keyUp(int gameKeyCode);
   void focusChanged(bool gained);
 
   // Thread-safe: runs fn on the game thread at the start of the next frame.
@@ -78,7 +78,7 @@ class Stage : public DisplayObjectContainer {
   std::vector<std::function<void()>> posted_;
 };
 
-// Flash key codes for the keys the game uses.
+// The game's key codes for the keys it uses.
 namespace keys {
 constexpr int SPACE = 32;
 constexpr int MENU = 16777234;  // Android's menu key

@@ -2,7 +2,10 @@
 #include "play/Autopiloto.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -102,20 +105,42 @@ std::vector<Golpe> golpesDelRecorrido(double x, double y, double dir, double yTa
   constexpr double kPaso = 6, kRecorrido = 4000;
   const double medio = Bola::LADO_AREA / 2;
   const double izda = medio + 2, dcha = Configuracion::WIDTHAPP - medio;
-  const auto& g = Game::instance();
+  auto& g = Game::instance();
+  const Escenario& rejilla = Escenario::de(g);
   const double techo = g.AREA_Y1 + medio;
+  // floor() as an int: truncate, then step down below a negative fraction (cheaper than std::floor).
+  const auto piso = [](double v) {
+    const int t = static_cast<int>(v);
+    return t - (v < t);
+  };
   const auto casilla = [&](double px, double py, int& c, int& f) {
-    c = static_cast<int>(std::floor((px - g.AREA_X1) / Escenario::ANCHO_CASILLA));
-    f = static_cast<int>(std::floor((py - g.AREA_Y1) / Escenario::ANCHO_CASILLA));
+    c = piso((px - g.AREA_X1) / Escenario::ANCHO_CASILLA);
+    f = piso((py - g.AREA_Y1) / Escenario::ANCHO_CASILLA);
     return c >= 0 && c < Escenario::NCOLUMNAS && f >= 0 && f < Escenario::NFILAS;
   };
+  // The empty cell of the last step, shrunk by a hair that the division's rounding cannot cross:
+  // a step that stays inside it is in that cell too, with no division to tell.
+  struct Caja {
+    double x0 = 1, x1 = 0, y0 = 1, y1 = 0;  // none yet
+    bool contiene(double px, double py) const { return px > x0 && px < x1 && py > y0 && py < y1; }
+  } vacia;
+  constexpr double kPelo = 1e-6;
   std::vector<Golpe> golpes;
   int cAntes = 0, fAntes = 0;
   casilla(x, y, cAntes, fAntes);
+  // The step's sides change only at a bounce: worked out then, not at every step.
+  double cosDir = 0, sinDir = 0;
+  const auto girar = [&](double nueva) {
+    dir = nueva;
+    cosDir = std::cos(dir * kGrados);
+    sinDir = std::sin(dir * kGrados);
+  };
+  girar(dir);
   for (double recorrido = 0; recorrido < kRecorrido; recorrido += kPaso) {
     const double xAntes = x, yAntes = y;
-    x += std::cos(dir * kGrados) * kPaso;
-    y += std::sin(dir * kGrados) * kPaso;
+    x += cosDir * kPaso;
+    y += sinDir * kPaso;
+    const double dirAntes = dir;
     if (x < izda || x > dcha) {
       x = std::clamp(x, izda, dcha);
       dir = 180 - dir;
@@ -124,9 +149,11 @@ std::vector<Golpe> golpesDelRecorrido(double x, double y, double dir, double yTa
       y = techo;
       dir = 360 - dir;
     }
+    if (dir != dirAntes) girar(dir);
     if (y > yTabla) break;
+    if (vacia.contiene(x, y)) continue;
     int c = 0, f = 0;
-    if (casilla(x, y, c, f) && Escenario::celda(Escenario::indice(c, f))) {
+    if (casilla(x, y, c, f) && rejilla.celdaEn(Escenario::indice(c, f))) {
       const unsigned cara = fAntes > f   ? Bola::ABAJO
                             : fAntes < f ? Bola::ARRIBA
                             : cAntes < c ? Bola::IZDA
@@ -135,12 +162,49 @@ std::vector<Golpe> golpesDelRecorrido(double x, double y, double dir, double yTa
       if (static_cast<int>(golpes.size()) >= n) break;
       // Back out of the cell, turned by the face it met.
       x = xAntes, y = yAntes;
-      dir = cara == Bola::ABAJO || cara == Bola::ARRIBA ? 360 - dir : 180 - dir;
+      girar(cara == Bola::ABAJO || cara == Bola::ARRIBA ? 360 - dir : 180 - dir);
       continue;
     }
     cAntes = c, fAntes = f;
+    const double x0 = g.AREA_X1 + double(c) * Escenario::ANCHO_CASILLA;
+    const double y0 = g.AREA_Y1 + double(f) * Escenario::ANCHO_CASILLA;
+    vacia = {x0 + kPelo, x0 + Escenario::ANCHO_CASILLA - kPelo, y0 + kPelo,
+             y0 + Escenario::ANCHO_CASILLA - kPelo};
   }
   return golpes;
+}
+
+// The last paths worked out, each with all it depends on: its start, heading and end line, how
+// many hits it looks for, the grid's corner and which cells are in use. A ball comes down on one
+// line for many frames, so the same three bounces are asked for frame after frame.
+struct RecorridoGuardado {
+  std::array<uint64_t, 6> numeros{};
+  std::array<uint64_t, 2> ocupadas{};
+  int n = -1;
+  std::vector<Golpe> golpes;
+};
+std::array<RecorridoGuardado, 4> gRecorridos;
+size_t gProximoRecorrido = 0;
+
+std::vector<Golpe> golpesRecordados(double x, double y, double dir, double yTabla, int n) {
+  auto& g = Game::instance();
+  const Escenario& rejilla = Escenario::de(g);
+  RecorridoGuardado clave;
+  // Compared bit for bit: a zero's sign or the last bit of a start can change a path.
+  clave.numeros = {std::bit_cast<uint64_t>(x),   std::bit_cast<uint64_t>(y),
+                   std::bit_cast<uint64_t>(dir), std::bit_cast<uint64_t>(yTabla),
+                   uint64_t{g.AREA_X1},          uint64_t{g.AREA_Y1}};
+  for (uint32_t i = 0; i < Escenario::NUM_CELDAS; ++i)
+    if (rejilla.celdaEn(i)) clave.ocupadas[i / 64] |= uint64_t(1) << (i % 64);
+  clave.n = n;
+  for (const auto& r : gRecorridos)
+    if (r.n == clave.n && r.numeros == clave.numeros && r.ocupadas == clave.ocupadas)
+      return r.golpes;
+  clave.golpes = golpesDelRecorrido(x, y, dir, yTabla, n);
+  auto& sitio = gRecorridos[gProximoRecorrido];
+  gProximoRecorrido = (gProximoRecorrido + 1) % gRecorridos.size();
+  sitio = std::move(clave);
+  return sitio.golpes;
 }
 
 // Whether a boss cell stands beside, above or below cell i, or, with `esquinas`, across a corner.
@@ -185,8 +249,8 @@ std::optional<double> desvioHaciaElBoss(const Bola& bola, double llegada, double
     const double giro = desvio > 0 ? 25 : desvio < 0 ? -25 : 0;
     const double salida =
         Bola::normalizarDireccion(360 - Bola::normalizarDireccion(dirLlegada + giro));
-    const auto golpes = golpesDelRecorrido(llegada, yTabla - Bola::LADO_AREA, salida, yTabla,
-                                           reglas.golpesMirados);
+    const auto golpes = golpesRecordados(llegada, yTabla - Bola::LADO_AREA, salida, yTabla,
+                                         reglas.golpesMirados);
     // A later hit is worth a little less: the path grows less sure with every bounce.
     int v = golpes.empty() ? 0 : valorGolpe(golpes[0], hechizo, reglas);
     for (size_t k = 1; k < golpes.size(); ++k)

@@ -22,7 +22,7 @@
 #include "play/InterfazHechizos.h"
 #include "play/Pausa.h"
 #include "platform/SmallBlocks.h"
-#include "platform/tween/Tweener.h"
+#include "platform/tween/TargetTweens.h"
 
 namespace brakmoor {
 
@@ -386,7 +386,7 @@ void Nivel::animacionCrearBola(int nChispas) {
     props.onStart = [weak] {
       if (auto c = weak.lock()) c->alpha = 1;
     };
-    plat::Tweener::add(chispa, props, 0.1 + 0.01 * i, (nChispas - i) / 29.0,
+    plat::TargetTweens::add(chispa, props, 0.1 + 0.01 * i, (nChispas - i) / 29.0,
                        plat::Transition::EaseInQuad, [weak] {
                          if (auto c = weak.lock()) Tile::eliminarAlTerminarAnimacion(c);
                        });
@@ -420,7 +420,7 @@ void Nivel::animacionCrearBola(int nChispas) {
     });
     e->animar(cuadros, p);
   };
-  plat::Tweener::add(estallido, aparecer, 0, nChispas / 60.0);
+  plat::TargetTweens::add(estallido, aparecer, 0, nChispas / 60.0);
 }
 
 void Nivel::crearBola() {

@@ -28,7 +28,7 @@
 #include "entities/Tabla.h"
 #include "play/Hud.h"
 #include "play/NivelGestion.h"
-#include "platform/tween/Tweener.h"
+#include "platform/tween/TargetTweens.h"
 
 namespace brakmoor {
 

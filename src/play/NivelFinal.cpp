@@ -9,7 +9,7 @@
 #include "play/Nivel.h"
 #include "play/Placa.h"
 #include "platform/display/TextField.h"
-#include "platform/tween/Tweener.h"
+#include "platform/tween/TargetTweens.h"
 #include "entities/Escenario.h"
 
 namespace brakmoor {
@@ -81,7 +81,7 @@ void Nivel::mostrarPanelFinal(const plat::SpritePtr& panel) {
   panelFinal = panel;
   panel->alpha = 0;
   if (game.contenedor) game.contenedor->addChild(panel);
-  plat::Tweener::add(panel, {.alpha = 1}, 1, 0.5, plat::Transition::EaseOutCubic);
+  plat::TargetTweens::add(panel, {.alpha = 1}, 1, 0.5, plat::Transition::EaseOutCubic);
 }
 
 void Nivel::mostrarPanelGanado() {
@@ -105,7 +105,7 @@ void Nivel::mostrarPanelGanado() {
       estrella->y = y + 14;
       estrella->scaleX = estrella->scaleY = 0;
       panel->addChild(estrella);
-      plat::Tweener::add(estrella, {.scaleX = 1, .scaleY = 1}, 0.35, 0.9 + 0.4 * mostradas);
+      plat::TargetTweens::add(estrella, {.scaleX = 1, .scaleY = 1}, 0.35, 0.9 + 0.4 * mostradas);
       ++mostradas;
     }
     // The text also clears the aim it describes, so the next test moves on to the next aim.

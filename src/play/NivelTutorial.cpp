@@ -161,7 +161,7 @@ void Nivel::moverDedo(plat::TweenProps props, double tiempo, double retardo,
                       void (Nivel::*paso)(int), int siguiente) {
   if (!dedoTutorial) return;
   std::weak_ptr<Nivel> weak = weak_from_this();
-  plat::Tweener::add(dedoTutorial, std::move(props), tiempo, retardo, plat::Transition::Linear,
+  plat::TargetTweens::add(dedoTutorial, std::move(props), tiempo, retardo, plat::Transition::Linear,
                      [weak, paso, siguiente] {
                        if (auto n = weak.lock()) ((*n).*paso)(siguiente);
                      });

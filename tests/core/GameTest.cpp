@@ -20,6 +20,8 @@
 #include "play/Pausa.h"
 #include "platform/Runner.h"
 #include "platform/device/Device.h"
+#include "platform/display/Bitmap.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/StateDump.h"
 #include "platform/storage/SharedObject.h"
 #include "entities/Escenario.h"
@@ -154,6 +156,25 @@ TEST(Game, EveryTableSheetIsDecodedIntoItsFieldWithItsRows) {
   EXPECT_EQ(j.g->hoja(hojas::IdHoja::spritesBoss), j.g->spritesBoss);
   EXPECT_EQ(j.g->hoja(hojas::IdHoja::imgCredits), j.g->imgCredits);
   EXPECT_EQ(j.g->spritesIconosFeedback->posicion(14).y, 15 + 33 * 11);
+}
+
+TEST(Game, StartingDecodesNoSheetUntilSomethingDrawsIt) {
+  Juego j;
+  j.g->inicio();
+  j.stage->advanceFrame();
+  for (const auto& h : hojas::HOJAS) {
+    auto id = static_cast<hojas::IdHoja>(&h - hojas::HOJAS.data());
+    EXPECT_FALSE(j.g->hoja(id)->spriteSheet->decoded()) << h.campo;
+  }
+  // Drawing a sheet decodes it, and only it.
+  j.stage->addChild(std::make_shared<plat::Bitmap>(j.g->spritesPausa->spriteSheet, plat::RectI{0, 0, 10, 10}));
+  SDL_Surface* s = plat::renderToSurface(*j.stage, 640, 960);
+  ASSERT_NE(s, nullptr);
+  SDL_FreeSurface(s);
+  for (const auto& h : hojas::HOJAS) {
+    auto id = static_cast<hojas::IdHoja>(&h - hojas::HOJAS.data());
+    EXPECT_EQ(j.g->hoja(id)->spriteSheet->decoded(), id == hojas::IdHoja::spritesPausa) << h.campo;
+  }
 }
 
 TEST(Game, AMissingSheetIsAStartUpErrorNamingTheFile) {

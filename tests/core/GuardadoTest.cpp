@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 #include "Hub.h"
 #include "core/Idioma.h"
+#include "core/OpcionGuardada.h"
 #include "platform/display/TextField.h"
 
 namespace prueba = brakmoor::prueba;
@@ -23,14 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kOpciones[] = {
-    "opciones_musica_activada",       "opciones_efectos_activados",
-    "opciones_volumen_musica",        "opciones_volumen_efectos",
-    "opciones_magicbright_activado",  "opciones_expandedmode_activado",
-    "opciones_showbosslife_activado", "opciones_bouncesounds_activado",
-    "opciones_smartmagicb_activado",  "opciones_showtutinfo_activado",
-    "opciones_tutnorepeat_activado",  "opciones_smartpointer_activado",
-    "opciones_line9danger_activado",  "opciones_detailedaims_activado"};
 const char* const kMarcas[] = {
     "nivel_actual_terminado",       "nivel_actual_terminado_zona1", "nivel_actual_terminado_zona2",
     "nivel_actual_terminado_zona3", "nivel_actual_terminado_zona4", "nivel_actual_terminado_zona5",
@@ -164,10 +158,8 @@ TEST(Guardado, SaveWritesEveryKeyWithItsKindAndLoadsItBack) {
     EXPECT_EQ(j["language"], "Korean");
     for (const char* k : kMarcas) EXPECT_TRUE(j[k].is_number_integer()) << k;
     for (const char* k : kMapas) EXPECT_TRUE(j[k].is_object()) << k;
-    for (const char* k : kOpciones) {
-      bool volumen = std::string(k).find("volumen") != std::string::npos;
-      EXPECT_TRUE(volumen ? j[k].is_number_float() : j[k].is_boolean()) << k;
-    }
+    for (const auto& o : brakmoor::opcionesGuardadas())
+      EXPECT_TRUE(o.esVolumen() ? j[o.clave].is_number_float() : j[o.clave].is_boolean()) << o.clave;
     EXPECT_EQ(j["nivel_num_estrellas_dictionary"], (json{{"101", 3}, {"102", 2}, {"412", 1}}));
     EXPECT_EQ(j.size(), 3u + 2 + 7 + 3 + 14);
   }
@@ -273,7 +265,7 @@ TEST(Guardado, ResetClearsProgressAndOnDebugAlsoLanguageCountersAndOptions) {
     for (const char* k : kMapas) EXPECT_FALSE(j.contains(k)) << k;
     for (const char* k : {"language", "general_rating_message_status", "general_banner_times_displayed"})
       EXPECT_EQ(j.contains(k), !depuracion) << k;
-    for (const char* k : kOpciones) EXPECT_EQ(j.contains(k), !depuracion) << k;
+    for (const auto& o : brakmoor::opcionesGuardadas()) EXPECT_EQ(j.contains(o.clave), !depuracion) << o.clave;
 
     const auto& g = *h.game;
     EXPECT_EQ(g.nivel_actual_terminado, 0);
@@ -380,9 +372,11 @@ TEST(Guardado, ValidEntriesSurviveBesideDamagedOnes) {
   EXPECT_FALSE(g.opciones_musica_activada);
   EXPECT_EQ(Idioma::idioma, "../../outside");  // only ever a language name, never a path
   h.game->saveGame();
-  std::vector<std::string> ficheros;
-  for (const auto& e : fs::directory_iterator(h.guardado)) ficheros.push_back(e.path().filename().string());
-  EXPECT_EQ(ficheros, std::vector<std::string>{h.ficheroGuardado().filename().string()});
+  // Beside the save: its lock, and the file as it was, kept because entries were dropped.
+  std::set<std::string> ficheros;
+  for (const auto& e : fs::directory_iterator(h.guardado)) ficheros.insert(e.path().filename().string());
+  const std::string nombre = h.ficheroGuardado().filename().string();
+  EXPECT_EQ(ficheros, (std::set<std::string>{nombre, nombre + ".lock", nombre + ".corrupt-1"}));
 }
 
 TEST(Guardado, AnUnreadableFileIsKeptAside) {
@@ -539,6 +533,120 @@ TEST(Guardado, DumpSectionHoldsTheLoadedFields) {
   EXPECT_EQ(s["nivel_num_estrellas_dictionary"], (json{{"101", 2}}));
   EXPECT_EQ(s["num_total_stars"], 2);
   EXPECT_EQ(s["opciones_volumen_musica"], 0.4);
-  for (const char* k : kOpciones) EXPECT_TRUE(s.contains(k)) << k;
+  for (const auto& o : brakmoor::opcionesGuardadas()) EXPECT_TRUE(s.contains(o.clave)) << o.clave;
   for (const char* k : kMarcas) EXPECT_TRUE(s.contains(k)) << k;
+}
+
+// The stored keys are the saved file's format: the table must hold exactly these, in this order,
+// each of its kind and with the option screens' button it has.
+TEST(OpcionesGuardadas, TheTableHoldsTheStoredKeysInTheirOrderWithTheirButtons) {
+  struct Fila {
+    const char* clave;
+    bool volumen;
+    const char* boton;
+  };
+  const Fila esperadas[] = {
+      {"opciones_musica_activada", false, nullptr},
+      {"opciones_efectos_activados", false, nullptr},
+      {"opciones_volumen_musica", true, "menu_sopts_volmusic"},
+      {"opciones_volumen_efectos", true, "menu_sopts_voleffects"},
+      {"opciones_magicbright_activado", false, "menu_vopts_magicbright"},
+      {"opciones_expandedmode_activado", false, "menu_gopts_expandedmode"},
+      {"opciones_showbosslife_activado", false, "menu_vopts_showbosslife"},
+      {"opciones_bouncesounds_activado", false, "menu_sopts_bouncesounds"},
+      {"opciones_smartmagicb_activado", false, "menu_gopts_smartmagicb"},
+      {"opciones_showtutinfo_activado", false, "menu_gopts_showtutinfo"},
+      {"opciones_tutnorepeat_activado", false, "menu_gopts_tutnorepeat"},
+      {"opciones_smartpointer_activado", false, "menu_gopts_smartpointer"},
+      {"opciones_line9danger_activado", false, nullptr},
+      {"opciones_detailedaims_activado", false, nullptr},
+  };
+  const auto tabla = brakmoor::opcionesGuardadas();
+  ASSERT_EQ(tabla.size(), std::size(esperadas));
+  for (size_t i = 0; i < tabla.size(); ++i) {
+    SCOPED_TRACE(esperadas[i].clave);
+    EXPECT_STREQ(tabla[i].clave, esperadas[i].clave);
+    EXPECT_EQ(tabla[i].esVolumen(), esperadas[i].volumen);
+    EXPECT_EQ(std::string(tabla[i].boton ? tabla[i].boton : ""), esperadas[i].boton ? esperadas[i].boton : "");
+  }
+  // Each row lends its own field: no two rows share one.
+  HubGuardado h;
+  for (const auto& o : tabla) {
+    const void* campo = std::visit([&](auto lender) -> const void* { return &lender(*h.game); }, o.campo);
+    EXPECT_EQ(brakmoor::opcionDelCampo(tabla, *h.game, campo), &o) << o.clave;
+  }
+}
+
+namespace {
+
+// A test-only option: its fields live here, not in the hub.
+bool opcionDePrueba = false;
+double volumenDePrueba = 0;
+
+// The game's table and two rows more: a Boolean set only on "MOBILE" and a volume.
+std::vector<brakmoor::OpcionGuardada> tablaConPrueba() {
+  auto t = std::vector<brakmoor::OpcionGuardada>(brakmoor::opcionesGuardadas().begin(),
+                                                 brakmoor::opcionesGuardadas().end());
+  t.push_back({"opciones_prueba_activado", +[](brakmoor::Game&) -> bool& { return opcionDePrueba; },
+               brakmoor::OpcionGuardada::PorDefecto{true, false}, "menu_prueba"});
+  t.push_back({"opciones_volumen_prueba", +[](brakmoor::Game&) -> double& { return volumenDePrueba; }, 0.3});
+  return t;
+}
+
+}  // namespace
+
+TEST(OpcionesGuardadas, ARowIsAllAnOptionNeedsToLoadSaveResetAndDump) {
+  const auto tabla = tablaConPrueba();
+  struct Caso {
+    const char* system;
+    const char* guardado;  // the stored file before the load
+    bool opcion;           // what the load gives
+    double volumen;
+  };
+  const Caso casos[] = {
+      {"PC_RELEASE", R"({"program_data_version": 10002})", false, 0.3},
+      {"MOBILE", R"({"program_data_version": 10002})", true, 0.3},
+      {"PC_DEBUG", R"({"program_data_version": 10002})", false, 0.3},
+      {"PC_RELEASE", R"({"program_data_version": 10002, "opciones_prueba_activado": true,
+                        "opciones_volumen_prueba": 0.8})", true, 0.8},
+      {"MOBILE", R"({"program_data_version": 10002, "opciones_prueba_activado": 1,
+                    "opciones_volumen_prueba": 1.5})", true, 0.3},  // wrong kind, out of range
+      {"PC_RELEASE", R"({"program_data_version": 10002, "opciones_prueba_activado": "yes",
+                        "opciones_volumen_prueba": "0.8"})", false, 0.3},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.system) + " " + c.guardado);
+    HubGuardado h({.system = c.system});
+    h.game->opciones = tabla;
+    h.escribirGuardado(c.guardado);
+    opcionDePrueba = !c.opcion;
+    volumenDePrueba = -1;
+    h.game->loadGame();
+    EXPECT_EQ(opcionDePrueba, c.opcion);
+    EXPECT_DOUBLE_EQ(volumenDePrueba, c.volumen);
+    // The game's own options load as before beside it.
+    EXPECT_EQ(h.game->opciones_smartmagicb_activado, std::string(c.system) == "MOBILE");
+
+    auto dump = plat::StateDump::collect()["save"];
+    EXPECT_EQ(dump["opciones_prueba_activado"], c.opcion);
+    EXPECT_DOUBLE_EQ(dump["opciones_volumen_prueba"].get<double>(), c.volumen);
+
+    opcionDePrueba = !c.opcion;
+    volumenDePrueba = 0.6;
+    ASSERT_TRUE(h.game->saveGame());
+    json j = leerJson(h);
+    EXPECT_EQ(j["opciones_prueba_activado"], !c.opcion);
+    EXPECT_TRUE(j["opciones_volumen_prueba"].is_number_float());
+    EXPECT_DOUBLE_EQ(j["opciones_volumen_prueba"].get<double>(), 0.6);
+    EXPECT_EQ(j.size(), 3u + 2 + 7 + 3 + 14 + 2);
+
+    // The reset keeps the options, except on a debug build, which forgets them.
+    const bool depuracion = std::string(c.system) == "PC_DEBUG";
+    h.game->resetSaveGame();
+    j = leerJson(h);
+    EXPECT_EQ(j.contains("opciones_prueba_activado"), !depuracion);
+    EXPECT_EQ(j.contains("opciones_volumen_prueba"), !depuracion);
+    EXPECT_EQ(opcionDePrueba, depuracion ? false : !c.opcion);
+    EXPECT_DOUBLE_EQ(volumenDePrueba, depuracion ? 0.3 : 0.6);
+  }
 }

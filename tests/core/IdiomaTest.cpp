@@ -1,6 +1,8 @@
 // The language files' parser, the lookups, loading by language name and the device's language.
 #include <gtest/gtest.h>
+
 #include <functional>
+#include <random>
 #include <sys/stat.h>
 #include <stdlib.h>
 
@@ -139,6 +141,16 @@ TEST_F(IdiomaTest, FilesAreReadFromTheGivenAssetFolder) {
       {"a folder", [&] { fs::create_directory(spanish); }},
       {"an empty file", [&] { std::ofstream(spanish).flush(); }},
       {"a pipe", [&] { ASSERT_EQ(mkfifo(spanish.c_str(), 0644), 0); }},
+      // Files that read but hold no texts would start a game showing "N/D" everywhere.
+      {"20 KB of random bytes", [&] {
+         std::mt19937 azar(7);
+         std::string basura(20 * 1024, '\0');
+         for (char& c : basura) c = char(azar() & 0xff);
+         std::ofstream(spanish, std::ios::binary) << basura;
+       }},
+      {"lines without \"=\"", [&] {
+         std::ofstream(spanish, std::ios::binary) << kBom << ";Spanish\n[Spanish]\nmenu_play\tJugar\nlevel Nivel\n";
+       }},
   };
   for (auto& [que, crear] : impostores) {
     fs::remove_all(spanish);

@@ -23,7 +23,7 @@ const std::string kBom = "\xEF\xBB\xBF";
 
 // Every key a screen asks for, and the tutorials that must exist in every language.
 const std::vector<std::string> kKeysAsked = {
-    "save_failed", "menu_select", "menu_challenges", "menu_options", "menu_credits", "menu_world",
+    "save_failed", "save_in_use", "menu_select", "menu_challenges", "menu_options", "menu_credits", "menu_world",
     "menu_world_locked", "level_challenge1", "level_challenge2", "level_challenge3",
     "challenge_locked", "level_challenge_starts", "menu_opts_language", "menu_opts_generalopts",
     "menu_opts_visualopts", "menu_vopts_showbosslife", "menu_gopts_showtutinfo",
@@ -48,7 +48,7 @@ const std::vector<std::string> kKeysAsked = {
 const Mapa kEnglishFixed = {
     {"menu_world", "Zone {0}"},
     {"menu_world_locked", "Zone {0} locked.$Complete the previous zone to unlock a new one."},
-    {"challenge_locked", "Challenge locked.$Get {0} stars for unlock."},
+    {"challenge_locked", "Challenge locked.$Get {0} stars to unlock."},
     {"total_score", "Total score: {0}"},
     {"remaining_balls", "Remaining balls: {0}"},
     {"level", "Level"},
@@ -365,7 +365,8 @@ TEST_F(TextFitTest, OneLineTextsFitTheirPlaces) {
     const Mapa& m = mapa(nombre);
     for (const auto& lugar : lugares)
       for (const auto& key : lugar.keys) {
-        // This English text is fixed; it runs 26 px into the toggle beside it.
+        // This English text is fixed; at 25 it would run 26 px into the toggle beside it, so its
+        // label steps down a size (tests/menus/BotonesTest.cpp).
         if (std::string(nombre) == "English" && key == "menu_gopts_tutnorepeat") continue;
         EXPECT_LE(ancho(m.at(key), lugar.size), lugar.maxWidth) << nombre << " " << lugar.where << " " << key;
       }

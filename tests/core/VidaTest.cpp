@@ -7,7 +7,7 @@
 #include "Soporte.h"
 #include "core/SpriteTile.h"
 #include "core/Utils.h"
-#include "platform/tween/Tweener.h"
+#include "platform/tween/TargetTweens.h"
 
 using namespace brakmoor;
 
@@ -49,7 +49,7 @@ TEST(Vida, NothingLeaksOrIsUsedAfterFreeWhileTilesTimersAndSheetsComeAndGoInBulk
             p.alCompletar = Callback::of(st, "fin", [](SpriteTile& s) { s.kill(); });
             break;
           case 2:  // a tween on the container, dropped by kill
-            plat::Tweener::add(st, {.x = 300.0, .alpha = 0.0}, 0.5);
+            plat::TargetTweens::add(st, {.x = 300.0, .alpha = 0.0}, 0.5);
             break;
           default:
             break;
@@ -84,7 +84,7 @@ TEST(Vida, NothingLeaksOrIsUsedAfterFreeWhileTilesTimersAndSheetsComeAndGoInBulk
     raiz->removeChildren();
     prueba::frames(stage, 2);
     EXPECT_EQ(stage->frames().size(), 0u);
-    EXPECT_EQ(plat::Tweener::count(), 0u);
+    EXPECT_EQ(plat::TargetTweens::count(), 0u);
   }
   Recuento despues;
   EXPECT_EQ(despues.tiles, antes.tiles);
@@ -124,19 +124,19 @@ TEST(Vida, KillDropsTheTweensOfTilesAndSpriteTiles) {
   auto hoja = prueba::hojaPequena();
   auto st = std::make_shared<SpriteTile>(hoja);
   auto suelto = Tile::crear(hoja);
-  plat::Tweener::add(st, {.alpha = 0.0}, 1);
-  plat::Tweener::add(st->tile, {.x = 10.0}, 1);
-  plat::Tweener::add(suelto, {.y = 10.0}, 1);
+  plat::TargetTweens::add(st, {.alpha = 0.0}, 1);
+  plat::TargetTweens::add(st->tile, {.x = 10.0}, 1);
+  plat::TargetTweens::add(suelto, {.y = 10.0}, 1);
   TilePtr t = st->tile;
   st->kill();
   suelto->kill();
-  EXPECT_EQ(plat::Tweener::count(st), 0u);
-  EXPECT_EQ(plat::Tweener::count(t), 0u);
-  EXPECT_EQ(plat::Tweener::count(suelto), 0u);
+  EXPECT_EQ(plat::TargetTweens::count(st), 0u);
+  EXPECT_EQ(plat::TargetTweens::count(t), 0u);
+  EXPECT_EQ(plat::TargetTweens::count(suelto), 0u);
   auto pieza = Tile::crear(hoja);
-  plat::Tweener::add(pieza, {.x = 5.0}, 1);
+  plat::TargetTweens::add(pieza, {.x = 5.0}, 1);
   Tile::eliminarAlTerminarAnimacion(pieza);
-  EXPECT_EQ(plat::Tweener::count(pieza), 0u);
+  EXPECT_EQ(plat::TargetTweens::count(pieza), 0u);
 }
 
 }  // namespace

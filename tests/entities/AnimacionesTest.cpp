@@ -9,7 +9,7 @@
 #include "EscenaObjetos.h"
 #include "core/EnumID.h"
 #include "core/SpriteTile.h"
-#include "platform/tween/Tweener.h"
+#include "platform/tween/TargetTweens.h"
 
 using namespace brakmoor;
 using prueba::EscenaObjetos;
@@ -149,7 +149,7 @@ TEST(Animaciones, EffectsPauseAndResumeWithTheirTweensAndDieAtTheTeardown) {
   EXPECT_TRUE(movido);
   Animaciones::killEfectos();
   EXPECT_TRUE(Escenario::actual().efectos_array->empty());
-  EXPECT_EQ(plat::Tweener::count(), 0u);
+  EXPECT_EQ(plat::TargetTweens::count(), 0u);
 }
 
 TEST(Animaciones, AnEntryThatIsNoTileStopsThePause) {
@@ -179,7 +179,7 @@ TEST(Animaciones, ThousandsOfEffectsLeaveNothingBehind) {
     }
     e.frames(40);
     EXPECT_TRUE(Escenario::actual().efectos_array->empty());
-    EXPECT_EQ(plat::Tweener::count(), 0u);
+    EXPECT_EQ(plat::TargetTweens::count(), 0u);
     for (int i = 0; i < 200; ++i) Animaciones::crearExplosionChispas(100, 200);
     Animaciones::killEfectos();  // the teardown, with pieces still flying
   }

@@ -111,7 +111,7 @@ TEST(Avance, AnObjectDroppedMidMoveLeavesNothingBehind) {
     Escenario::ponerEnCelda(31, nullptr);
   }
   e.frames(40);
-  EXPECT_EQ(plat::SimpleTween::liveCount(), 0u);
+  EXPECT_EQ(plat::PropertyTween::liveCount(), 0u);
 }
 
 TEST(Avance, MovingIntoATakenCellIsRefused) {

@@ -17,7 +17,7 @@
 #include "entities/Piedra.h"
 #include "entities/ProyectilMagico.h"
 #include "entities/RayoMuerte.h"
-#include "platform/tween/Tweener.h"
+#include "platform/tween/TargetTweens.h"
 
 using namespace brakmoor;
 using prueba::EscenaOrcos;
@@ -493,7 +493,7 @@ TEST(Proyectil, TheBoardPausesWaitsAndRemovesItsStuckSpears) {
   EXPECT_TRUE(e.tabla->lanzasClavadas.empty());
   EXPECT_EQ(c[0]->parent(), nullptr);
   EXPECT_EQ(c[1]->parent(), nullptr);
-  EXPECT_EQ(plat::Tweener::count(c[0]), 0u);
+  EXPECT_EQ(plat::TargetTweens::count(c[0]), 0u);
 }
 
 }  // namespace

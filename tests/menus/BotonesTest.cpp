@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EscenaMenus.h"
+#include "menus/AjusteEtiqueta.h"
 #include "platform/display/TextField.h"
 
 namespace {
@@ -195,8 +196,11 @@ TEST(Botones, ClearingLeavesNoScreenAndTheNextSwitchRunsTheBuilder) {
 
 namespace {
 
-// Every label of every screen stays inside its button's picture (text buttons) or ends before
-// its toggle or volume buttons (rows), in each of the six languages.
+// Every label of every screen stays inside its button's picture, clear of its frame (text
+// buttons), or ends before its toggle or volume buttons (rows), in each of the six languages, at
+// a readable size and without a character left alone on a line.
+constexpr double kMargen = 16;
+
 class EtiquetasCaben : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(EtiquetasCaben, InsideTheirButtonsOnEveryScreen) {
@@ -218,12 +222,20 @@ TEST_P(EtiquetasCaben, InsideTheirButtonsOnEveryScreen) {
       ++vistas;
       const std::string quien = e.menus->pantalla + " " + b->name + " \"" + t->text() + "\"";
       EXPECT_NE(t->text(), "N/D") << quien;
+      EXPECT_GE(t->textFormat().size, brakmoor::AjusteEtiqueta::kTamMinimoBoton) << quien;
+      EXPECT_LE(t->textFormat().size, 25) << quien;
+      EXPECT_FALSE(brakmoor::AjusteEtiqueta::dejaHuerfano(*t)) << quien;
       EXPECT_GE(t->y, 0) << quien;
       EXPECT_LE(t->y + t->height(), b->tile->height()) << quien;
       if (t->x < 0) {
-        EXPECT_LE(t->x + t->width(), 0) << quien;  // a row's label ends before its buttons
+        // A row's label ends 12 px before its buttons.
+        EXPECT_LE(t->x + plat::TextField::kGutter + t->textWidth(), -12) << quien;
       } else {
-        EXPECT_LE(t->x + t->width(), b->tile->width()) << quien;
+        // The glyphs keep clear of the picture's frame and of a lock mark.
+        const double izquierda = t->x + plat::TextField::kGutter, derecha = izquierda + t->textWidth();
+        const auto candado = b->getChildByName("menu-symbol-especial3");
+        EXPECT_GE(izquierda, kMargen) << quien;
+        EXPECT_LE(derecha, candado ? candado->x : b->tile->width() - kMargen) << quien;
       }
     }
   }
@@ -233,5 +245,70 @@ TEST_P(EtiquetasCaben, InsideTheirButtonsOnEveryScreen) {
 INSTANTIATE_TEST_SUITE_P(Idiomas, EtiquetasCaben,
                          ::testing::Values("English", "German", "Spanish", "Chinese", "Korean", "Japanese"),
                          [](const auto& i) { return std::string(i.param); });
+
+}  // namespace
+
+namespace {
+
+// The longest labels of the six languages, and made-up ones longer still: a label steps its size
+// down before it wraps, and a wrap leaves no character alone on a line.
+struct Larga {
+  const char* idioma;
+  const char* nombre;
+  uint32_t fila;
+  int especial;
+  int lineas;      // lines expected
+  bool menor;      // stepped below the usual size 25
+};
+
+void PrintTo(const Larga& l, std::ostream* os) { *os << l.idioma << " " << l.nombre; }
+
+class EtiquetasLargas : public ::testing::TestWithParam<Larga> {};
+
+TEST_P(EtiquetasLargas, StepDownThenWrapEvenly) {
+  const auto l = GetParam();
+  Escena e({.idioma = l.idioma});
+  auto b = e.menus->crearBoton(l.nombre, 187, 180, l.fila, true, l.especial);
+  auto t = etiqueta(*b);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->numLines(), l.lineas);
+  EXPECT_EQ(t->textFormat().size < 25, l.menor) << t->textFormat().size;
+  EXPECT_GE(t->textFormat().size, brakmoor::AjusteEtiqueta::kTamMinimoBoton);
+  EXPECT_FALSE(brakmoor::AjusteEtiqueta::dejaHuerfano(*t));
+  if (l.especial == 1 || l.especial == 2) {
+    EXPECT_LE(t->x + plat::TextField::kGutter + t->textWidth(), -12);
+  } else {
+    const double izquierda = t->x + plat::TextField::kGutter;
+    EXPECT_GE(izquierda, kMargen);
+    EXPECT_LE(izquierda + t->textWidth(), b->tile->width() - kMargen);
+  }
+  if (l.lineas > 1) {
+    // Even lines: none is more than twice as long as another.
+    double corta = 1e9, larga = 0;
+    for (const auto& linea : t->lines()) {
+      auto medida = etiqueta(*e.menus->crearBoton("~" + linea, 0, 0));
+      corta = std::min(corta, medida->textWidth() * 25 / medida->textFormat().size);
+      larga = std::max(larga, medida->textWidth() * 25 / medida->textFormat().size);
+    }
+    EXPECT_LE(larga, 2 * corta);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, EtiquetasLargas,
+    ::testing::Values(Larga{"Japanese", "menu_gopts_reset_tut", 0, 0, 1, true},      // 化 wrapped alone
+                      Larga{"Korean", "menu_gopts_reset_save", 0, 0, 1, true},      // ran to the frame
+                      Larga{"Japanese", "menu_gopts_reset_save", 0, 0, 1, true},
+                      Larga{"German", "menu_opts_generalopts", 0, 0, 1, true},
+                      Larga{"Spanish", "level_challenge3", 0, 0, 1, false},
+                      Larga{"Chinese", "menu_gopts_reset_save", 0, 0, 1, false},
+                      Larga{"English", "menu_gopts_tutnorepeat", 16, 1, 1, true},   // ran into the toggle
+                      Larga{"German", "menu_sopts_volmusic", 18, 2, 1, false},
+                      Larga{"English", "mundo_06", 6, 3, 1, false},
+                      Larga{"English", "~チュートリアルとセーブデータを初期化", 0, 0, 2, true},
+                      Larga{"English", "~Delete the saved game and stars", 0, 0, 2, false},
+                      Larga{"English", "~ABCDEFGHIJKLMNOPQRSTUVWXYZ", 0, 0, 2, false},
+                      Larga{"English", "~Show the tutorial of every level again, once", 16, 1, 2, false}),
+    [](const auto& i) { return "Case" + std::to_string(i.index); });
 
 }  // namespace

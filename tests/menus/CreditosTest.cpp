@@ -163,7 +163,7 @@ TEST(Creditos, EachSectionStartsAHundredBelowThePreviousOnesLastName) {
       }
       auto tf = std::dynamic_pointer_cast<plat::TextField>(h);
       if (!tf || !tf->visible) continue;
-      if (tf->textFormat().size == 48) {
+      if (tf->textFormat().size > 28) {  // a title; names are 28
         const double arriba = titulos++ == 0 ? 0 : fondo + 100;
         EXPECT_DOUBLE_EQ(tf->y, fotoAbajo >= 0 ? fotoAbajo + 20 : arriba + 20) << tf->text();
         fotoAbajo = -1;
@@ -179,6 +179,32 @@ TEST(Creditos, EachSectionStartsAHundredBelowThePreviousOnesLastName) {
   EXPECT_EQ(titulos, 7);
   EXPECT_DOUBLE_EQ(e.menus->contenedorCreditosEstudio->height(), fondo);  // from the layer's top at 0
 }
+
+// Every section title keeps at least 16 px from each side of the screen, on one line and at a
+// size of at least 32, in each of the six languages ("Developed and published by" reached 8 px).
+class TitulosCaben : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TitulosCaben, KeepSixteenPixelsEachSide) {
+  Escena e({.idioma = GetParam()});
+  e.menus->mostrarCreditos();
+  int titulos = 0;
+  for (const auto* capa : {e.menus->contenedorCreditos.get(), e.menus->contenedorCreditosEstudio.get()})
+    for (auto& h : capa->children()) {
+      auto tf = std::dynamic_pointer_cast<plat::TextField>(h);
+      if (!tf || !tf->visible || tf->textFormat().size <= 28) continue;
+      ++titulos;
+      const double izquierda = tf->x + plat::TextField::kGutter;
+      EXPECT_GE(izquierda, 16) << tf->text();
+      EXPECT_LE(izquierda + tf->textWidth(), 640 - 16) << tf->text();
+      EXPECT_EQ(tf->numLines(), 1) << tf->text();
+      EXPECT_GE(tf->textFormat().size, 32) << tf->text();
+    }
+  EXPECT_EQ(titulos, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, TitulosCaben,
+                         ::testing::Values("English", "German", "Spanish", "Chinese", "Korean", "Japanese"),
+                         [](const auto& i) { return std::string(i.param); });
 
 // ---- Leaving ------------------------------------------------------------------------------------
 

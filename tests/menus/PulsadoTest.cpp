@@ -7,8 +7,10 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "EscenaMenus.h"
+#include "core/OpcionGuardada.h"
 #include "core/Sonido.h"
 
 namespace {
@@ -37,12 +39,6 @@ std::string resultado(Escena& e, const nlohmann::json& antes) {
   return r;
 }
 
-bool brakmoor::Game::* const kOpciones[] = {
-    &brakmoor::Game::opciones_magicbright_activado,  &brakmoor::Game::opciones_showbosslife_activado,
-    &brakmoor::Game::opciones_bouncesounds_activado, &brakmoor::Game::opciones_expandedmode_activado,
-    &brakmoor::Game::opciones_smartmagicb_activado,  &brakmoor::Game::opciones_showtutinfo_activado,
-    &brakmoor::Game::opciones_tutnorepeat_activado,  &brakmoor::Game::opciones_smartpointer_activado};
-
 class Pulsado : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(Pulsado, TheFirstMatchingRowActs) {
@@ -51,7 +47,8 @@ TEST_P(Pulsado, TheFirstMatchingRowActs) {
   auto& g = *e.game;
   // Every option starts opposite to where a press on frame 1 leaves it, volumes at 0 and no
   // language chosen, so that whatever a press sets shows as a change.
-  for (auto o : kOpciones) g.*o = c.frame != 1;
+  for (const auto& o : g.opciones)
+    if (o.boton && !o.esVolumen()) o.poner(g, c.frame != 1);
   g.opciones_volumen_musica = g.opciones_volumen_efectos = 0;
   brakmoor::Idioma::idioma = "";
 
@@ -118,13 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
         // frames do nothing.
         Caso{"level_challenge1", 0, "pantalla:startGameChallenge1"},
         Caso{"level_challenge1", 1,
-             "dialogo:mensaje_selector_video_publicitario:1:Challenge locked.\nGet 120 stars for unlock."},
+             "dialogo:mensaje_selector_video_publicitario:1:Challenge locked.\nGet 120 stars to unlock."},
         Caso{"level_challenge1", kSinFotograma, ""},
         Caso{"level_challenge2", 1,
-             "dialogo:mensaje_selector_video_publicitario:2:Challenge locked.\nGet 165 stars for unlock."},
+             "dialogo:mensaje_selector_video_publicitario:2:Challenge locked.\nGet 165 stars to unlock."},
         Caso{"level_challenge3", 0, "pantalla:startGameChallenge3"},
         Caso{"level_challenge3", 1,
-             "dialogo:mensaje_selector_video_publicitario:3:Challenge locked.\nGet 210 stars for unlock."},
+             "dialogo:mensaje_selector_video_publicitario:3:Challenge locked.\nGet 210 stars to unlock."},
         Caso{"menu_options", 0, "pantalla:gotoMenuOpciones"},
         Caso{"menu_opts_language", 0, "pantalla:gotoMenuLanguage"},
         // Languages: set, saved, and the options built again.
@@ -186,6 +183,46 @@ TEST(Pulsado, AnOptionToggledTwiceComesBackAndSavesTwice) {
   e.menus->pulsadoBoton(*e.menus->boton("menu_vopts_showbosslife"));
   EXPECT_EQ(e.game->opciones_showbosslife_activado, antes);
   EXPECT_EQ(e.menus->getIndexTileBoton("menu_vopts_showbosslife"), antes ? 0u : 1u);
+}
+
+// An option that is only a row of the hub's table, with a button and a field of the test's own:
+// its toggle and volume buttons act on it and save it like any other.
+namespace {
+bool conmutadorDePrueba = false;
+double volumenDePrueba = 0;
+}  // namespace
+
+TEST(Pulsado, AnOptionRowWithAButtonIsToggledAndSavedByIt) {
+  Escena e;
+  auto& g = *e.game;
+  std::vector<brakmoor::OpcionGuardada> tabla(g.opciones.begin(), g.opciones.end());
+  tabla.push_back({"opciones_prueba_activado", +[](brakmoor::Game&) -> bool& { return conmutadorDePrueba; }, false,
+                   "menu_prueba"});
+  tabla.push_back({"opciones_volumen_prueba", +[](brakmoor::Game&) -> double& { return volumenDePrueba; }, 0.4,
+                   "menu_volprueba"});
+  g.opciones = tabla;
+  struct Paso {
+    const char* boton;
+    int frame;
+    bool conmutador;
+    double volumen;
+  } pasos[] = {
+      {"menu_prueba", 1, true, 0}, {"menu_prueba", 0, false, 0}, {"menu_volprueba3", 0, false, 0.6},
+      {"menu_volprueba", 0, false, 0.4},  // the row's default button
+  };
+  for (const auto& p : pasos) {
+    SCOPED_TRACE(p.boton);
+    e.menus->asignarIndexBoton(p.boton, uint32_t(p.frame));
+    e.menus->pulsadoBoton(*e.menus->boton(p.boton));
+    EXPECT_EQ(conmutadorDePrueba, p.conmutador);
+    EXPECT_DOUBLE_EQ(volumenDePrueba, p.volumen);
+    std::ifstream in(e.guardado / plat::SharedObject::fileNameFor(brakmoor::Game::NOMBRE_PARTIDA_GUARDADA));
+    ASSERT_TRUE(in) << "not saved";
+    const auto disco = nlohmann::json::parse(in);
+    EXPECT_EQ(disco["opciones_prueba_activado"], p.conmutador);
+    EXPECT_DOUBLE_EQ(disco["opciones_volumen_prueba"].get<double>(), p.volumen);
+  }
+  EXPECT_EQ(e.menus->getIndexTileBoton("menu_prueba"), 1u);  // off
 }
 
 TEST(Pulsado, ThePressThatStartsAFadeCannotBeRepeatedThroughTheBlackCover) {

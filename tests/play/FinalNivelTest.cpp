@@ -677,9 +677,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Tutorials across a win, a retry and a new start -------------------------------------------
 
-// Reads level 1-1's three pages through the window's button and waits out the board demo.
+// Reads level 1-1's four pages through the window's button and waits out the board demo.
 void pasarTutorial101(prueba::Partida& p) {
-  for (int pagina = 0; pagina < 3; ++pagina) {
+  for (int pagina = 0; pagina < 4; ++pagina) {
     for (int i = 0; i < 2000 && !p.game->MAIN->getChildByName("ventanaTutorial"); ++i) p.frames(1);
     auto v = std::dynamic_pointer_cast<plat::DisplayObjectContainer>(
         p.game->MAIN->getChildByName("ventanaTutorial"));

@@ -63,29 +63,38 @@ TEST(Juego, ThePauseBeforeTheLaunchKeepsClockAndDirectorStillUntilTheLaunch) {
 }
 
 TEST(Juego, APressUnderTheManaPlateReachesTheRightHandButton) {
-  // (556, 940) lies on the mana plate and its digits, in the lower left corner of the button at
-  // x 543 (the bar's bottom at 960). Whichever button stands there takes the press: the spells
-  // list opens on the press (and its release closes it again), the pause screen on the release.
-  for (bool hechizosALaDerecha : {true, false}) {
-    SCOPED_TRACE(hechizosALaDerecha ? "spells button on the right" : "pause button on the right");
-    auto guardado = brakmoor::prueba::carpetaNueva("placa");
-    std::ofstream(guardado / "%2Fbrakmoor_savefile.sav.json")
-        << nlohmann::json{{"opciones_magicbright_activado", hechizosALaDerecha}}.dump();
-    auto c = correr(std::string(kLanzar) + "310 down 556 940\n311 up 556 940\n", {309, 310, 330}, 1,
-                    "--level 0", guardado);
-    ASSERT_EQ(c.estado, 0);
-    EXPECT_EQ(c.nivel(309)["estado"], "jugando");
-    EXPECT_FALSE(c.nivel(309)["hud"]["botonHudPulsado"]);
-    if (hechizosALaDerecha) {
-      const auto& d = c.en(310);
-      EXPECT_TRUE(d["hechizos"]["listaAbierta"]);
-      EXPECT_EQ(d["nivel"]["hud"]["botonHechizos"], 1);
-      EXPECT_FALSE(d["nivel"]["pausa"]["pausado"]);
-    } else {
-      const auto& n = c.nivel(330);
-      EXPECT_TRUE(n["pausa"]["pausado"]);
-      EXPECT_TRUE(n["hud"]["botonHudPulsado"]);
-      EXPECT_EQ(n["estado"], "pausado");
+  // The mana plate covers (495, 924) to (585, 957), the right-hand button (543, 861) to the
+  // bar's bottom at 960: presses on the button's lower left corner, under the plate, its
+  // digits and its very corner, go through the stage's pointer dispatch to whichever button
+  // stands there. The spells list opens on the press (and its release closes it again), the
+  // pause screen on the release.
+  struct Punto {
+    int x, y;
+  };
+  for (const Punto p : {Punto{556, 940}, Punto{544, 956}, Punto{580, 940}, Punto{565, 930}}) {
+    for (bool hechizosALaDerecha : {true, false}) {
+      SCOPED_TRACE((hechizosALaDerecha ? "spells button at (" : "pause button at (") + std::to_string(p.x) +
+                   ", " + std::to_string(p.y) + ")");
+      auto guardado = brakmoor::prueba::carpetaNueva("placa");
+      std::ofstream(guardado / "%2Fbrakmoor_savefile.sav.json")
+          << nlohmann::json{{"opciones_magicbright_activado", hechizosALaDerecha}}.dump();
+      const std::string punto = std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+      auto c = correr(std::string(kLanzar) + "310 down " + punto + "311 up " + punto, {309, 310, 330}, 1,
+                      "--level 0", guardado);
+      ASSERT_EQ(c.estado, 0);
+      EXPECT_EQ(c.nivel(309)["estado"], "jugando");
+      EXPECT_FALSE(c.nivel(309)["hud"]["botonHudPulsado"]);
+      if (hechizosALaDerecha) {
+        const auto& d = c.en(310);
+        EXPECT_TRUE(d["hechizos"]["listaAbierta"]);
+        EXPECT_EQ(d["nivel"]["hud"]["botonHechizos"], 1);
+        EXPECT_FALSE(d["nivel"]["pausa"]["pausado"]);
+      } else {
+        const auto& n = c.nivel(330);
+        EXPECT_TRUE(n["pausa"]["pausado"]);
+        EXPECT_TRUE(n["hud"]["botonHudPulsado"]);
+        EXPECT_EQ(n["estado"], "pausado");
+      }
     }
   }
 }

@@ -162,7 +162,7 @@ TEST(Tutorial, TheWindowShowsTheTextThePictureAndTheButtonInsideIt) {
 TEST(Tutorial, LevelOneOneTurnsItsPagesThenRunsTheBoardDemo) {
   prueba::Partida p;
   auto n = empezar(p, 101);
-  leerPaginas(p, {2, 4, -1});
+  leerPaginas(p, {2, 4, -1, 25});
   EXPECT_TRUE(n->tutorialInteractivoActivado);
   ASSERT_TRUE(p.hasta(Estado::BolaEnTabla));
   ASSERT_TRUE(n->dedoTutorial);
@@ -199,7 +199,7 @@ TEST(Tutorial, LevelOneOneTurnsItsPagesThenRunsTheBoardDemo) {
 TEST(Tutorial, OnThePhoneTheBoardKeepsFollowingThePointerDuringTheDemo) {
   prueba::Partida p("MOBILE");
   auto n = empezar(p, 101);
-  leerPaginas(p, {2, 4, -1});
+  leerPaginas(p, {2, 4, -1, 25});
   ASSERT_TRUE(p.hasta(Estado::BolaEnTabla));
   ASSERT_TRUE(n->dedoTutorial);
   const auto izquierda = p.MAIN->localToGlobal({60, n->tabla_mc->y});
@@ -296,30 +296,31 @@ TEST(TutorialHeadless, LevelOneOneFromANewSaveTurnsItsPagesAndRunsTheBoardDemo) 
   // The window's button: the window at (20, 20), 603 x 804, the 99-pixel button 20 in.
   const std::string boton = " 553 754\n";
   std::string guion;
-  for (int f : {200, 220, 240}) guion += std::to_string(f) + " down" + boton + std::to_string(f + 1) + " up" + boton;
+  for (int f : {200, 220, 240, 260}) guion += std::to_string(f) + " down" + boton + std::to_string(f + 1) + " up" + boton;
   // During the demo: the pointer far left, then a press and release on the board.
-  guion += "300 move 60 700\n420 down 320 700\n421 up 320 700\n";
+  guion += "320 move 60 700\n440 down 320 700\n441 up 320 700\n";
   // After it: a press and release launch the ball.
-  guion += "800 down 320 700\n801 up 320 700\n";
-  auto c = prueba::correr(guion, {199, 219, 239, 241, 300, 400, 430, 470, 560, 790, 810}, 1, "--level 101");
+  guion += "820 down 320 700\n821 up 320 700\n";
+  auto c = prueba::correr(guion, {199, 219, 239, 259, 261, 320, 420, 450, 490, 580, 810, 830}, 1, "--level 101");
   ASSERT_EQ(c.estado, 0);
-  constexpr int kPaginas[3][3] = {{199, 0, 2}, {219, 1, 4}, {239, 2, -1}};
+  // Moving and launching, the ball and the lives, then the stars and the aim cards.
+  constexpr int kPaginas[4][3] = {{199, 0, 2}, {219, 1, 4}, {239, 2, -1}, {259, 3, 25}};
   for (const auto& [frame, pagina, fila] : kPaginas) {
     SCOPED_TRACE(frame);
     const auto& t = c.nivel(frame)["tutorial"];
     ASSERT_TRUE(t.is_object());
     EXPECT_EQ(t["nivel"], 101);
     EXPECT_EQ(t["pagina"], pagina);
-    EXPECT_EQ(t["paginas"], 3);
+    EXPECT_EQ(t["paginas"], 4);
     EXPECT_EQ(t["fila"], fila);
     EXPECT_TRUE(c.nivel(frame)["tutorial_ya_mostrado"]);
   }
-  EXPECT_TRUE(c.nivel(241)["tutorial"].is_null());
-  EXPECT_TRUE(c.nivel(241)["tutorialInteractivoActivado"]);
-  EXPECT_EQ(c.nivel(400)["estado"], "bolaEnTabla");
-  EXPECT_GE(c.nivel(400)["pasoTutorial"], 0);
+  EXPECT_TRUE(c.nivel(261)["tutorial"].is_null());
+  EXPECT_TRUE(c.nivel(261)["tutorialInteractivoActivado"]);
+  EXPECT_EQ(c.nivel(420)["estado"], "bolaEnTabla");
+  EXPECT_GE(c.nivel(420)["pasoTutorial"], 0);
   // The board follows the finger, not the pointer at x 60.
-  for (int f : {470, 560}) {
+  for (int f : {490, 580}) {
     SCOPED_TRACE(f);
     const auto& dedo = c.nivel(f)["dedoTutorial"];
     ASSERT_TRUE(dedo.is_object());
@@ -328,11 +329,11 @@ TEST(TutorialHeadless, LevelOneOneFromANewSaveTurnsItsPagesAndRunsTheBoardDemo) 
     EXPECT_NEAR(x, xDedo, 15);
     EXPECT_GT(x, 160);
   }
-  EXPECT_EQ(c.nivel(430)["estado"], "bolaEnTabla");  // the press did not launch
-  EXPECT_FALSE(c.nivel(430)["bolaLanzada"]);
-  EXPECT_EQ(c.nivel(790)["pasoTutorial"], -1);
-  EXPECT_FALSE(c.nivel(790)["tutorialInteractivoActivado"]);
-  EXPECT_EQ(c.nivel(810)["estado"], "jugando");
+  EXPECT_EQ(c.nivel(450)["estado"], "bolaEnTabla");  // the press did not launch
+  EXPECT_FALSE(c.nivel(450)["bolaLanzada"]);
+  EXPECT_EQ(c.nivel(810)["pasoTutorial"], -1);
+  EXPECT_FALSE(c.nivel(810)["tutorialInteractivoActivado"]);
+  EXPECT_EQ(c.nivel(830)["estado"], "jugando");
 }
 
 }  // namespace

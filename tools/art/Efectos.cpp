@@ -347,14 +347,22 @@ void invocacion(Imagen& c, int frame, Azar&) {
         }
         return;
     }
-    // The cloud drifts up and breaks into thinning puffs; sparks twinkle out one by one.
+    // The cloud draws together into one puff that drifts up, shrinks and thins, so it ends as a
+    // small round wisp; sparks twinkle out one by one.
     const float u = (frame - 13) / 5.f;
-    for (int i = 0; i < 5; ++i) {
-        const float a = i * PI2 / 5 + 0.3f + u * 0.4f, d = 8.5f + u * 2;
-        masa(c, cx + std::cos(a) * d, cy + std::sin(a) * d * 0.6f - 1 - u * 2.5f, 3 - u * 0.8f, fria, 0.1f, 0.12f + u * u * 0.75f,
-             610u + static_cast<std::uint32_t>(i * 5 + frame));
+    if (frame <= 15) {
+        const float v = (frame - 13) / 3.f;
+        for (int i = 0; i < 5; ++i) {
+            const float a = i * PI2 / 5 + 0.3f + v * 0.4f, d = 8.5f * (1 - v) + 1;
+            masa(c, cx + std::cos(a) * d, cy + std::sin(a) * d * 0.6f - 1 - u * 3, 3 - v * 1.2f, fria, 0.1f, 0.15f + v * 0.55f,
+                 610u + static_cast<std::uint32_t>(i * 5 + frame));
+        }
     }
-    masa(c, cx, cy - 1 - u * 3, 6 - u * 2.5f, fria, 0.2f, 0.1f + u * u * 0.75f, 640u + static_cast<std::uint32_t>(frame));
+    // The puff keeps its round shape while it shrinks and turns thin.
+    Imagen bocanada(c.ancho(), c.alto());
+    masa(bocanada, cx, cy - 1 - u * 4, 6.5f - u * 3, fria, 0.25f - u * 0.15f, 0.05f + u * 0.3f, 640u + static_cast<std::uint32_t>(frame));
+    bocanada.multiplicarAlfa(1 - u * 0.6f);
+    c.componer(bocanada, 0, 0);
     for (int i = 0; i < 8; ++i) {
         if ((i + frame) % 3 == 0 || i >= 8 - (frame - 13)) continue;
         const float a = i * PI2 / 8 + 0.2f, d = 13 + u * 1.5f;

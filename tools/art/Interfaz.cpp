@@ -67,6 +67,19 @@ void glifoCorazon(Imagen& c, float cx, float cy, float r) {
     c.poligono({{cx - r * 0.95f, cy - 0.1f * r}, {cx + r * 0.95f, cy - 0.1f * r}, {cx, cy + r * 0.9f}}, P(ROJO));
     c.elipse(cx - r * 0.5f, cy - r * 0.4f, r * 0.2f, r * 0.2f, P(ROSA));
 }
+// Lives kept: a steel shield guarding a heart, a shape the lives counter's bare heart never has.
+void glifoEscudoVida(Imagen& c, float cx, float cy, float r) {
+    Imagen L(c.ancho(), c.alto());
+    L.poligono({{cx - r, cy - r}, {cx + r, cy - r}, {cx + r, cy + r * 0.25f}, {cx, cy + r * 1.1f},
+                {cx - r, cy + r * 0.25f}}, P(GRIS_AZUL));
+    const float d = r * 0.72f;
+    L.poligono({{cx - d, cy - d}, {cx + d, cy - d}, {cx + d, cy + d * 0.2f}, {cx, cy + d * 1.1f},
+                {cx - d, cy + d * 0.2f}}, P(HIELO));
+    L.rect(static_cast<int>(cx - r) + 1, static_cast<int>(cy - r), static_cast<int>(2 * r) - 1, 1, P(BLANCO));
+    L.contorno(tinta());
+    c.componer(L, 0, 0);
+    glifoCorazon(c, cx, cy - r * 0.05f, r * 0.55f);
+}
 void glifoSombrero(Imagen& c, float cx, float cy, float r) {
     c.poligono({{cx - r * 0.55f, cy + r * 0.5f}, {cx + r * 0.55f, cy + r * 0.5f}, {cx + r * 0.2f, cy - r}}, P(AZUL));
     c.rect(static_cast<int>(cx - r), static_cast<int>(cy + r * 0.45f), static_cast<int>(2 * r) + 1, 3, P(AZUL_MAR));
@@ -120,10 +133,10 @@ void icono(Imagen& c, int fila) {
     insigniaObjetivo(c, fila);
     float cx = 15, cy = 10, r = 6.5f;
     switch (fila) {
-        case 3: glifoCorazon(c, cx, cy, r); break;
+        case 3: glifoEscudoVida(c, cx, cy - 0.5f, r - 0.5f); break;
         case 4: glifoSombrero(c, cx, cy, r); break;
         case 5: glifoReloj(c, cx, cy, r); break;
-        case 6: glifoReloj(c, cx - 2, cy - 2, r * 0.75f), glifoCorazon(c, cx + 5, cy + 5, r * 0.5f); break;
+        case 6: glifoReloj(c, cx - 2, cy - 2, r * 0.75f), glifoEscudoVida(c, cx + 5, cy + 2.5f, r * 0.55f); break;
         case 7: glifoLanza(c, cx, cy, r); break;
         case 8: glifoBala(c, cx, cy, r); break;
         case 9: glifoOrbe(c, cx, cy, r); break;
@@ -302,6 +315,26 @@ void flechaPista(Imagen& c, int frame) {
     c.componer(L, 0, 0);
 }
 
+// The level-number banner. The game centres its text (bold, size 20, "5 - 15" at its widest,
+// 72 pixels) 40 pixels right of where the picture starts, so the ribbon is drawn about art
+// x 13.5 (40.5 pixels, the nearest the art grid comes) and ends at art column 26: as wide as the
+// cell allows on both sides of the text, the cell's last two columns left empty. The flat face
+// holds the text's line; the ribbon's ends fold back a row lower, each with a dark notch.
+void banderinNivel(Imagen& c) {
+    Imagen L(c.ancho(), c.alto());
+    for (int x : {0, 26}) L.rect(x, 2, 1, 10, P(OCRE));
+    L.rect(1, 1, 25, 10, P(PIEL));
+    L.rect(2, 1, 23, 1, P(BLANCO));
+    L.rect(1, 10, 25, 1, P(ARENA));
+    L.contorno(tinta());
+    // The notches, inked like the outline; the outline past the right end goes, as none can
+    // stand left of the cell, so that both ends look alike.
+    for (int x : {0, 26}) L.rect(x, 6, 1, 2, tinta());
+    for (int y = 0; y < c.alto(); ++y)
+        for (int x = 27; x < c.ancho(); ++x) L.set(x, y, TRANSPARENTE);
+    c.componer(L, 0, 0);
+}
+
 }  // namespace
 
 void pintarObjetosMenu(int fila, int frame, Imagen& c, Azar&) {
@@ -346,16 +379,7 @@ void pintarObjetosMenu(int fila, int frame, Imagen& c, Azar&) {
             }
             return;
         case 16: return conmutador(c, frame == 0);
-        case 17: {
-            Imagen L(w, h);
-            L.poligono({{0, 1}, {28, 1}, {24, 6.5f}, {28, 12}, {0, 12}, {4, 6.5f}}, P(PIEL));
-            L.rect(4, 1, 21, 1, P(BLANCO));
-            L.rect(4, 11, 21, 1, P(ARENA));
-            L.rect(1, 2, 2, 1, P(ARENA)), L.rect(26, 2, 2, 1, P(ARENA));
-            L.contorno(tinta());
-            c.componer(L, 0, 0);
-            return;
-        }
+        case 17: return banderinNivel(c);
         case 18: return botonVolumen(c);
         case 23: return flechaPista(c, frame);
         default: return;

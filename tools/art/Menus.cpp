@@ -652,6 +652,9 @@ void tiraTitulo(Imagen& c) {
     for (int x = 0; x < W; ++x) {
         c.set(x, 0, P(CAOBA)), c.set(x, 1, P(MARRON)), c.set(x, 2, P(ARENA));
         int borde = 19 + static_cast<int>(ruido(x, 0, 4, 91) * 2.5f);
+        // A tab hangs lower under the stars counter (from x 513 + 100 right-aligned, size 24,
+        // and its star 40 pixels before the text), so its digits stand wholly on parchment.
+        if (const int tab = std::min(x - 166, 209 - x); tab >= 0) borde = std::max(borde, std::min(22, 20 + tab));
         for (int y = 16; y < borde; ++y) c.set(x, y, P(ARENA));
         c.set(x, borde, P(MARRON)), c.set(x, borde + 1, tinta());
         for (int y = borde + 2; y < 24; ++y) c.set(x, y, P(NOCHE, 90));

@@ -252,6 +252,28 @@ void orcoBomba(Imagen& c) {
     c.componer(celda(H::spritesProyectilesParticulas, 14, 0), 28, 1);
 }
 
+// The stars of a level: the first for finishing it (a level's medallion from the zone maps, ticked)
+// and one for each aim card of the bar, drawn as level 1-1 shows them (5 lives or more, 01:00).
+void estrellasYObjetivos(Imagen& c) {
+    const Imagen estrella = ampliar(celda(H::spritesObjetosMenu, 8), 2);
+    Imagen barra = celda(H::spritesPausa, 0);
+    barra.componer(celda(H::spritesIconosFeedback, 3), 33, 1);
+    barra.componer(celda(H::spritesIconosFeedback, 5), 66, 1);
+    // The aim texts as the game centres them, 16 pixels into each card, on its dark plate.
+    escribir(barra, 33 + 16 - 3, 21, "5+", P(BLANCO));
+    escribir(barra, 66 + 16 - 9, 21, "01:00", P(BLANCO));
+    constexpr int kBarraX = 30, kX = 34, kY = 23;  // the bar's part shown and where it goes
+    c.componer(barra.recorte(kBarraX, 0, 76, 33), kX, kY);
+    c.componer(celda(H::spritesObjetosMenu, 9, 0), 0, kY + 2);
+    Imagen tic(c.ancho(), c.alto());
+    tic.linea(18, 46, 22, 50, P(LIMA), 2);
+    tic.linea(22, 50, 30, 40, P(LIMA), 2);
+    tic.contorno(tinta());
+    c.componer(tic, 0, 0);
+    // Each star stands over what wins it.
+    for (int cx : {15, kX - kBarraX + 33 + 16, kX - kBarraX + 66 + 16}) c.componer(estrella, cx - estrella.ancho() / 2, 0);
+}
+
 }  // namespace
 
 void pintarTutorial(int fila, int, Imagen& c, Azar&) {
@@ -279,6 +301,7 @@ void pintarTutorial(int fila, int, Imagen& c, Azar&) {
         case 22: return escudoDesdeAbajo(c);
         case 23: return orcoBomba(c);
         case 24: return ampliada(c, celda(H::spritesObjetosHabilidad, 17, 0).recorte(0, 1, 23, 28));
+        case 25: return estrellasYObjetivos(c);
         default: return;
     }
 }

@@ -122,6 +122,60 @@ function differences(a, b, where = '', out = []) {
   return out;
 }
 
+// The query of a headless run in the page with these command-line options.
+function headlessQuery(options) {
+  return 'headless&' + options.split(' --').filter(Boolean).map((o) => {
+    const [k, v] = o.replace(/^--/, '').split(' ');
+    return v === undefined ? k : `${k}=${encodeURIComponent(v)}`;
+  }).join('&');
+}
+
+// The dumps of a headless run in the page at those frames, once the last is written and the
+// save with it.
+async function headlessDumps(page, base, options, frames) {
+  const files = frames.map((f) => `/tmp/state-${f}.json`);
+  const dumps = frames.map((f, i) => `&dump=${f}:${files[i]}`).join('');
+  await page.goto(`${base}/?${headlessQuery(options)}${dumps}`, { waitUntil: 'load', timeout: 60000 });
+  await page.waitForFunction(
+    (last) => window.Module && Module.FS && Module.brakmoorSaveWritten && Module.brakmoorSaveWritten() &&
+              Module.FS.analyzePath(last).exists,
+    { timeout: 180000, polling: 200 }, files[files.length - 1]);
+  return page.evaluate((names) => names.map((n) => JSON.parse(Module.FS.readFile(n, { encoding: 'utf8' }))), files);
+}
+
+// Two pages of the site on one save, in a context of their own (an empty save): the first wins
+// 1-1 and holds the save; the second is told and, though it wins 1-2, writes nothing; once both
+// are closed, a third page finds the first one's won level and not the second's.
+async function twoPagesOnOneSave(browser, base) {
+  const context = await browser.createBrowserContext();
+  try {
+    const common = '--system BROWSER --os Linux --seed 7 --autoplay';
+    const first = await context.newPage();
+    const [won] = await headlessDumps(first, base, `${common} --level 101 --device-language en --frames 5400`, [5399]);
+    const held = await first.evaluate(() => Module.brakmoorSaveLock);
+    const second = await context.newPage();
+    const [told, wonToo] = await headlessDumps(second, base, `${common} --level 102 --device-language en --frames 5400`,
+                                               [60, 5399]);
+    const refused = await second.evaluate(() => Module.brakmoorSaveLock);
+    check('a second page on the save is told and does not save',
+          held === true && refused === false && wonToo.nivel.hasGanado === true &&
+          told.game.aviso === 'Another copy of the game is using /save: this one plays on without saving',
+          `locks ${held}/${refused}, 1-2 won ${wonToo.nivel.hasGanado}, notice ${JSON.stringify(told.game.aviso)}`);
+    await second.close();
+    await first.close();
+    const third = await context.newPage();
+    const [after] = await headlessDumps(third, base, `${common} --level 0 --device-language en --frames 30`, [20]);
+    await third.close();
+    const stars = after.save && after.save.nivel_num_estrellas_dictionary;
+    check("the first page's won level is still in the save after both close",
+          won.nivel.hasGanado === true && !!stars && stars['101'] === won.save.nivel_num_estrellas_dictionary['101'] &&
+          !('102' in stars),
+          JSON.stringify(stars));
+  } finally {
+    await context.close();
+  }
+}
+
 async function main() {
   const server = await serve(pageDir);
   const base = `http://127.0.0.1:${server.address().port}`;
@@ -269,6 +323,8 @@ async function main() {
     check('without storage the game plays on and says so once', runs > 10 && notices === 1,
           `${runs} frames, ${notices} notice(s)`);
     await privatePage.close();
+
+    await twoPagesOnOneSave(browser, base);
 
     check('no errors on the page', errors.length === 0, errors.slice(0, 3).join(' | '));
   } finally {

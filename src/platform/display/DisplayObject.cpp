@@ -51,6 +51,18 @@ Matrix DisplayObject::matrixTo(const DisplayObject* space) const {
 
 Rect DisplayObject::getBounds(const DisplayObject* space) const {
   auto b = localBounds();
+  if (b && space != this && fastPathsEnabled()) {
+    // Hit boxes and objects in the grid are only moved: the sum of the places on the way up is
+    // what matrixTo and transformRect would give, without building the matrix.
+    double tx = 0, ty = 0;
+    const DisplayObject* n = this;
+    for (; n && n != space; n = n->parent_) {
+      if (n->rotation != 0 || n->scaleX != 1 || n->scaleY != 1) break;
+      tx += n->x;
+      ty += n->y;
+    }
+    if (n == space) return {b->x + tx, b->y + ty, b->w, b->h};
+  }
   if (!b) {
     Point o = matrixTo(space).apply({0, 0});
     return {o.x, o.y, 0, 0};

@@ -172,11 +172,19 @@ bool DisplayObjectContainer::contains(const DisplayObject* node) const {
 }
 
 std::optional<Rect> DisplayObjectContainer::localBounds() const {
-  std::optional<Rect> r;
+  Rect r;
+  bool hay = false;
   for (auto& c : children_) {
     auto b = c->localBounds();
-    if (b) r = unite(r, c->localMatrix().transformRect(*b));
+    if (!b) continue;
+    // A child only moved shifts its box: transformRect's own shortcut, without the matrix.
+    const Rect caja = c->rotation == 0 && c->scaleX == 1 && c->scaleY == 1
+                          ? Rect{b->x + c->x, b->y + c->y, b->w, b->h}
+                          : c->localMatrix().transformRect(*b);
+    r = hay ? r.unite(caja) : caja;
+    hay = true;
   }
+  if (!hay) return std::nullopt;
   return r;
 }
 

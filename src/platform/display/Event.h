@@ -1,5 +1,6 @@
 #pragma once
-// Events and listener lists with the dispatch rules of a Flash-like display list.
+// Events and listener lists with the display list's dispatch rules (the path is fixed when
+// dispatch starts; each node's listeners are read when the event reaches it).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,7 +22,7 @@ enum class EventType {
   MouseUp,     // pointer release, bubbles
   RollOver,    // pointer entered the node (no bubbling)
   RollOut,     // pointer left the node (no bubbling)
-  KeyDown,     // stage only, Flash key codes, repeats dropped
+  KeyDown,     // stage only, the game's key codes, repeats dropped
   KeyUp,
   Resize,      // stage only
   Activate,    // stage only: focus gained

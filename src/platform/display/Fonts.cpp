@@ -40,6 +40,8 @@ Fonts::~Fonts() { shutdown(); }
 void Fonts::shutdown() {
   for (auto& [k, g] : glyphs_) SDL_FreeSurface(g.surface);
   glyphs_.clear();
+  gridGlyphs_.clear();
+  screenGlyphs_.clear();
   advancePages_.clear();
   lastPage_ = nullptr;
   sourcePages_.clear();
@@ -235,6 +237,38 @@ SDL_Surface* Fonts::glyph(uint32_t cp, int size, bool bold, int* offsetY) {
   }
   if (offsetY) *offsetY = it->second.offsetY;
   return it->second.surface;
+}
+
+const GlyphMask& Fonts::gridGlyph(uint32_t cp, bool bold) {
+  const uint64_t key = uint64_t(cp) << 1 | uint64_t(bold);
+  if (auto it = gridGlyphs_.find(key); it != gridGlyphs_.end()) return it->second;
+  GlyphMask m;
+  if (bold) {
+    m = emboldened(gridGlyph(cp, false));
+  } else {
+    SDL_Surface* s = glyph(cp, kGlyphGrid, false, nullptr);
+    if (!s && hasGlyph(0xFFFD)) s = glyph(0xFFFD, kGlyphGrid, false, nullptr);
+    if (s) {
+      m.w = s->w;
+      m.h = s->h;
+      m.a.resize(size_t(m.w) * size_t(m.h));
+      SDL_LockSurface(s);
+      for (int y = 0; y < m.h; ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < m.w; ++x) m.a[size_t(y) * size_t(m.w) + size_t(x)] = row[x * 4 + 3] >= 128 ? 255 : 0;
+      }
+      SDL_UnlockSurface(s);
+    }
+  }
+  return gridGlyphs_.emplace(key, std::move(m)).first->second;
+}
+
+const GlyphMask& Fonts::screenGlyph(uint32_t cp, bool bold, double emPixels) {
+  const double scale = gridScaleFor(emPixels, scriptOf(cp));
+  const auto key = std::make_tuple(cp, bold, scale);
+  if (auto it = screenGlyphs_.find(key); it != screenGlyphs_.end()) return it->second;
+  if (screenGlyphs_.size() >= 8192) screenGlyphs_.clear();
+  return screenGlyphs_.emplace(key, scaleGlyph(gridGlyph(cp, bold), scale)).first->second;
 }
 
 std::vector<uint32_t> decodeUtf8(const std::string& s) {

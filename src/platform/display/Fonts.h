@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/display/FontTables.h"
+#include "platform/display/GlyphRaster.h"
 
 struct _TTF_Font;
 struct SDL_Surface;
@@ -36,6 +37,10 @@ class Fonts {
   bool hasGlyph(uint32_t codepoint);
   // A white glyph picture (owned by the cache), or null for a glyph no font has.
   SDL_Surface* glyph(uint32_t codepoint, int size, bool bold, int* offsetY);
+  // The glyph on the font's 16-pixel grid (U+FFFD's for a glyph no font has; empty when neither
+  // is there), and drawn for an em of `emPixels` screen pixels (see GlyphRaster.h).
+  const GlyphMask& gridGlyph(uint32_t codepoint, bool bold);
+  const GlyphMask& screenGlyph(uint32_t codepoint, bool bold, double emPixels);
 
   void shutdown();
   ~Fonts();
@@ -77,6 +82,10 @@ class Fonts {
     int offsetY;
   };
   std::map<GlyphKey, Glyph> glyphs_;
+  std::unordered_map<uint64_t, GlyphMask> gridGlyphs_;  // by code point and weight
+  // By code point, weight and grid scale; emptied when it grows past a bound, as texts zooming
+  // through many scales would fill it.
+  std::map<std::tuple<uint32_t, bool, double>, GlyphMask> screenGlyphs_;
   // Advances by glyph, in pages of 256 characters of one size and weight (-1: not known yet): text
   // is measured on every change, and SDL_ttf looks each one up anew. The last page used is kept
   // at hand, as a text's characters mostly share one.

@@ -1,5 +1,7 @@
 #pragma once
-// A decoded picture with alpha (a whole sprite sheet, or rendered text), drawn by cells.
+// A picture with alpha (a whole sprite sheet, or rendered text), drawn by cells. A picture read
+// from a file knows its size at once and decodes its pixels the first time they are needed: a run
+// that draws nothing never pays for them.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,17 +20,25 @@ class Image {
  public:
   // Takes ownership of an RGBA surface.
   explicit Image(SDL_Surface* surface);
+  // A PNG file's bytes, already checked, whose pixels wait until they are needed.
+  Image(std::string path, std::string png, int width, int height);
   ~Image();
   Image(const Image&) = delete;
   Image& operator=(const Image&) = delete;
 
-  // Throws std::runtime_error naming the file when it cannot be read.
+  // Reads a PNG file and checks its structure (signature, header, every chunk's checksum, the
+  // end). Throws std::runtime_error naming the file when it cannot be read or is damaged.
   static std::shared_ptr<Image> load(const std::string& path);
   static std::shared_ptr<Image> blank(int w, int h);
 
-  int width() const;
-  int height() const;
-  SDL_Surface* surface() const { return surface_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // The RGBA pixels, decoded on the first call; throws naming the file if they cannot be.
+  SDL_Surface* surface() const;
+  bool decoded() const { return surface_ != nullptr; }
+  // Decodes the oldest picture still waiting (a window's spare time between frames); false when
+  // none waits.
+  static bool decodeNextWaiting();
 
   // Textures for one renderer, made on first use: the picture, and a white silhouette used for
   // the additive part of tints.
@@ -39,7 +49,10 @@ class Image {
   static void releaseRenderer(SDL_Renderer* r);
 
  private:
-  SDL_Surface* surface_;
+  mutable SDL_Surface* surface_ = nullptr;
+  int width_ = 0, height_ = 0;
+  std::string path_;
+  mutable std::string png_;  // the file until its pixels are decoded
   mutable SDL_Renderer* renderer_ = nullptr;
   mutable SDL_Texture* texture_ = nullptr;
   mutable SDL_Texture* silhouette_ = nullptr;

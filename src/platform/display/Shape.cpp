@@ -6,6 +6,7 @@
 namespace plat {
 
 std::optional<Rect> Shape::localBounds() const {
+  if (n_ == 1) return uno_.rect;  // most shapes: one hit box or bar
   std::optional<Rect> r;
   for (const Fill& f : fills()) r = unite(r, f.rect);
   return r;

@@ -16,7 +16,7 @@ class Shape : public DisplayObject {
     uint32_t rgb;
     double alpha;
   };
-  // Flash-style drawing: beginFill sets the colour for the following rectangles.
+  // Drawing: beginFill sets the colour for the following rectangles.
   void beginFill(uint32_t rgb, double alpha = 1.0) {
     fillRgb_ = rgb;
     fillAlpha_ = alpha;

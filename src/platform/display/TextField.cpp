@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/display/Fonts.h"
+#include "platform/display/GlyphRaster.h"
 #include "platform/display/RenderTarget.h"
 
 namespace plat {
@@ -15,6 +16,19 @@ namespace {
 bool breaksAround(uint32_t cp) {
   return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
          (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
+}
+
+// Characters a line may not begin with: closing marks and stops, the long-vowel mark and small
+// kana stay with the character before them.
+bool neverStartsALine(uint32_t cp) {
+  static constexpr uint32_t kMarks[] = {
+      '!', ')', ',', '.', ':', ';', '?', 0x2026, 0x3001, 0x3002, 0x3009, 0x300B, 0x300D, 0x300F, 0x3011,
+      0x3041, 0x3043, 0x3045, 0x3047, 0x3049, 0x3063, 0x3083, 0x3085, 0x3087, 0x308E, 0x309B, 0x309C,
+      0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9, 0x30C3, 0x30E3, 0x30E5, 0x30E7, 0x30EE, 0x30F5, 0x30F6,
+      0x30FB, 0x30FC, 0xFF01, 0xFF09, 0xFF0C, 0xFF0E, 0xFF1A, 0xFF1B, 0xFF1F};
+  for (uint32_t m : kMarks)
+    if (cp == m) return true;
+  return false;
 }
 
 std::string encodeUtf8(const std::vector<uint32_t>& cps, size_t from, size_t to) {
@@ -101,11 +115,16 @@ std::vector<std::string> TextField::wrap(const std::string& line, double maxWidt
     size_t i = start, lastBreak = std::string::npos;
     for (; i < cps.size(); ++i) {
       double adv = Fonts::instance().advance(cps[i], format_.size, format_.bold);
-      if (w + adv > maxWidth && i > start) break;
+      // A blank that reaches past the edge ends the line there rather than pushing the word
+      // before it onto the next.
+      if (w + adv > maxWidth && i > start && cps[i] != ' ') break;
       w += adv;
-      if (cps[i] == ' ') lastBreak = i + 1;
-      else if (breaksAround(cps[i])) lastBreak = i + 1;
-      if (i + 1 < cps.size() && breaksAround(cps[i + 1])) lastBreak = i + 1;
+      if (cps[i] == ' ') {
+        lastBreak = i + 1;
+      } else if (i + 1 < cps.size() && !neverStartsALine(cps[i + 1]) &&
+                 (breaksAround(cps[i]) || breaksAround(cps[i + 1]))) {
+        lastBreak = i + 1;
+      }
     }
     if (i >= cps.size()) {
       out.push_back(encodeUtf8(cps, start, cps.size()));
@@ -181,43 +200,80 @@ void TextField::measureLines() {
   boxH_ = newH;
 }
 
-void TextField::rasterise() const {
+void TextField::rasterise(double scale) const {
   dirty_ = false;
-  int w = int(std::ceil(boxW_)), h = int(std::ceil(boxH_));
-  if (w <= 0 || h <= 0 || lines_.empty()) {
+  rasterScale_ = scale;
+  const int boxW = int(std::ceil(boxW_ * scale - 1e-9)), boxH = int(std::ceil(boxH_ * scale - 1e-9));
+  if (boxW <= 0 || boxH <= 0 || lines_.empty()) {
     raster_.reset();
     return;
   }
+  const double em = format_.size * scale;
+  const int pad = rasterMargin_ = int(std::ceil(em / 10)) + 1;
+  const int w = boxW + 2 * pad, h = boxH + 2 * pad;
   raster_ = Image::blank(w, h);
   SDL_Surface* dst = raster_->surface();
   Fonts& fonts = Fonts::instance();
-  int lh = fonts.metrics(format_.size, format_.bold).lineHeight();
-  Uint8 r = (format_.color >> 16) & 0xFF, g = (format_.color >> 8) & 0xFF, b = format_.color & 0xFF;
+  const Fonts::Metrics metrics = fonts.metrics(format_.size, format_.bold);
+  const int lh = metrics.lineHeight();
+  // Where the em's middle sits below the line's top: a glyph drawn larger or smaller than the
+  // exact scale grows or shrinks about it.
+  const double middle = (metrics.ascent - format_.size * 6.0 / kGlyphGrid) * scale;
+  const Uint8 r = (format_.color >> 16) & 0xFF, g = (format_.color >> 8) & 0xFF, b = format_.color & 0xFF;
+  SDL_LockSurface(dst);
+  auto* px = static_cast<Uint8*>(dst->pixels);
   for (size_t li = 0; li < lines_.size(); ++li) {
     double avail = boxW_ - 2 * kGutter;
     double pen = kGutter;
     if (format_.align == TextAlign::Center) pen += (avail - lineWidths_[li]) / 2;
     else if (format_.align == TextAlign::Right) pen += avail - lineWidths_[li];
-    int top = int(kGutter) + int(li) * lh;
+    const double top = (kGutter + double(li) * lh) * scale;
     for (uint32_t cp : decodeUtf8(lines_[li])) {
-      int oy = 0;
-      SDL_Surface* gs = fonts.glyph(cp, format_.size, format_.bold, &oy);
-      if (!gs) gs = fonts.glyph(0xFFFD, format_.size, format_.bold, &oy);
-      if (gs) {
-        SDL_SetSurfaceColorMod(gs, r, g, b);
-        SDL_SetSurfaceBlendMode(gs, SDL_BLENDMODE_BLEND);
-        SDL_Rect at{int(std::lround(pen)), top + oy, gs->w, gs->h};
-        SDL_BlitSurface(gs, nullptr, dst, &at);
+      const int advance = fonts.advance(cp, format_.size, format_.bold);
+      const double k = gridScaleFor(em, scriptOf(cp));
+      const double gridW = fonts.gridGlyph(cp, format_.bold).w;
+      const GlyphMask& m = fonts.screenGlyph(cp, format_.bold, em);
+      // Centred on its cell (the logical advance), on whole screen pixels.
+      const int x0 = pad + int(std::lround(pen * scale + (advance * scale - gridW * k) / 2));
+      const int y0 = pad + int(std::lround(top + middle - k * kGlyphGrid / 2));
+      for (int gy = std::max(0, -y0); gy < m.h && y0 + gy < h; ++gy) {
+        Uint8* row = px + (y0 + gy) * dst->pitch;
+        for (int gx = std::max(0, -x0); gx < m.w && x0 + gx < w; ++gx) {
+          const unsigned c = m.at(gx, gy);
+          if (!c) continue;
+          Uint8* p = row + (x0 + gx) * 4;
+          p[0] = r;
+          p[1] = g;
+          p[2] = b;
+          p[3] = Uint8(c + p[3] * (255 - c) / 255);
+        }
       }
-      pen += fonts.advance(cp, format_.size, format_.bold);
+      pen += advance;
     }
   }
+  SDL_UnlockSurface(dst);
+}
+
+ImagePtr TextField::rasterAt(double scale) const {
+  if (dirty_ || scale != rasterScale_) rasterise(scale);
+  return raster_;
 }
 
 void TextField::render(RenderTarget& target, const Matrix& m, double alpha,
                        const ColorTransform& ct) const {
-  if (dirty_) rasterise();
-  if (raster_) target.drawImage(*raster_, {0, 0, raster_->width(), raster_->height()}, m, alpha, ct);
+  // Screen pixels per field pixel; the picture is drawn at that resolution and placed unscaled.
+  const double scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+  if (scale > 0)
+    if (ImagePtr raster = rasterAt(scale)) {
+      const double pad = rasterMargin_;
+      Matrix unscaled = m * Matrix{1 / scale, 0, 0, 1 / scale, -pad / scale, -pad / scale};
+      // Upright text lands on whole pixels, so no pixel of it is resampled.
+      if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+        unscaled.tx = std::round(m.tx) - pad;
+        unscaled.ty = std::round(m.ty) - pad;
+      }
+      target.drawImage(*raster, {0, 0, raster->width(), raster->height()}, unscaled, alpha, ct);
+    }
   if (border) {
     target.fillRect({0, 0, boxW_, 1}, m, borderColor, alpha, ct);
     target.fillRect({0, boxH_ - 1, boxW_, 1}, m, borderColor, alpha, ct);

@@ -1,5 +1,6 @@
 #pragma once
-// A text label in the game's pixel font: Flash-like field box, autosize anchors, word wrap.
+// A text label in the game's pixel font: a field box with 2-px gutters, autosize anchors and
+// word wrap; measured at its logical size and drawn at the screen's.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -61,6 +62,11 @@ class TextField : public DisplayObject {
   bool hitsOwnContent(Point p) const override { return localBounds()->contains(p); }
   void render(RenderTarget& target, const Matrix& m, double alpha,
               const ColorTransform& ct) const override;
+  // The field's picture drawn `scale` screen pixels to its pixel, or null when it shows nothing:
+  // the box times the scale, rounded up, with rasterMargin() pixels more on each side for glyphs
+  // drawn a little larger than their cells. The layout stays that of the logical size.
+  ImagePtr rasterAt(double scale) const;
+  int rasterMargin() const { return rasterMargin_; }
 
  private:
   void relayout();
@@ -68,7 +74,7 @@ class TextField : public DisplayObject {
   void measureLines();   // the text's size, then the box's under autosize
   std::vector<std::string> wrap(const std::string& line, double maxWidth) const;
   double measure(const std::string& s) const;
-  void rasterise() const;
+  void rasterise(double scale) const;
 
   std::string text_;
   TextFormat format_;
@@ -80,6 +86,8 @@ class TextField : public DisplayObject {
   std::vector<std::string> lines_;
   std::vector<double, SmallListAllocator<double>> lineWidths_;
   mutable ImagePtr raster_;
+  mutable double rasterScale_ = 0;  // screen pixels per field pixel of raster_
+  mutable int rasterMargin_ = 0;
   mutable bool dirty_ = true;
 };
 

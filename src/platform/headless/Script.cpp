@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
 #include <map>
 #include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/Stage.h"
 
@@ -41,6 +47,57 @@ std::string numberText(double v) {
 }
 
 }  // namespace
+
+std::string quoteScriptText(std::string_view text) {
+  constexpr size_t kShown = 80;
+  std::string out = "'";
+  for (unsigned char c : text.substr(0, kShown)) {
+    if (c == '\t') out += "\\t";
+    else if (c == '\r') out += "\\r";
+    else if (c == '\n') out += "\\n";
+    else if (c < 0x20 || c == 0x7f) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      out += hex;
+    } else out += char(c);
+  }
+  if (text.size() > kShown) out += "...";
+  return out + "'";
+}
+
+ScriptError::ScriptError(int line, const std::string& what, std::string_view text)
+    : std::runtime_error("script line " + std::to_string(line) + ": " + what + ", in " +
+                         quoteScriptText(text)),
+      line(line) {}
+
+std::string readScriptFile(const std::string& path) {
+  auto refuse = [&](const std::string& why) -> std::string {
+    throw ScriptFileError("Cannot read script '" + path + "': " + why);
+  };
+  // Not blocking: opening a pipe would wait for a writer.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return refuse(std::strerror(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return refuse(std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) return refuse("not a regular file");
+  if (st.st_size > kMaxScriptBytes) return refuse("larger than 64 MB");
+  std::string text(size_t(st.st_size), '\0');
+  size_t got = 0;
+  // A file that grows while read is cut at the size it had: never more than the limit.
+  while (got < text.size()) {
+    ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return refuse(std::strerror(errno));
+    if (n == 0) break;
+    got += size_t(n);
+  }
+  text.resize(got);
+  return text;
+}
 
 int keyCodeFromName(const std::string& raw) {
   std::string n = raw;
@@ -90,25 +147,26 @@ constexpr double kMaxCoordinate = 1e6;
 constexpr double kMaxStageSide = 16384;
 
 // A finite number within [low, high].
-double number(std::istringstream& in, int line, const char* what, double low, double high) {
+double number(std::istringstream& in, int line, std::string_view text, const char* what, double low,
+              double high) {
   std::string tok;
-  if (!(in >> tok)) throw ScriptError(line, std::string("missing ") + what);
+  if (!(in >> tok)) throw ScriptError(line, std::string("missing ") + what, text);
   double v = 0;
   try {
     size_t used = 0;
     v = std::stod(tok, &used);
     if (used != tok.size()) throw std::invalid_argument(tok);
   } catch (const std::exception&) {
-    throw ScriptError(line, std::string("bad ") + what + " '" + tok + "'");
+    throw ScriptError(line, std::string("bad ") + what + " " + quoteScriptText(tok), text);
   }
   if (!(v >= low && v <= high))  // NaN fails both
-    throw ScriptError(line, std::string(what) + " '" + tok + "' is outside " + numberText(low) +
-                                " to " + numberText(high));
+    throw ScriptError(line, std::string(what) + " " + quoteScriptText(tok) + " is outside " +
+                                numberText(low) + " to " + numberText(high), text);
   return v;
 }
 
-double coordinate(std::istringstream& in, int line, const char* what) {
-  return number(in, line, what, -kMaxCoordinate, kMaxCoordinate);
+double coordinate(std::istringstream& in, int line, std::string_view text, const char* what) {
+  return number(in, line, text, what, -kMaxCoordinate, kMaxCoordinate);
 }
 
 }  // namespace
@@ -120,6 +178,7 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
   int lineNo = 0;
   while (std::getline(lines, raw)) {
     ++lineNo;
+    const std::string line = raw;  // quoted whole by an error
     if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
     std::istringstream in(raw);
     std::string frameTok;
@@ -133,52 +192,52 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
       if (f > kMaxScriptFrame) throw std::out_of_range(frameTok);
       c.frame = int(f);
     } catch (const std::out_of_range&) {
-      throw ScriptError(lineNo, "frame number '" + frameTok + "' is beyond " +
-                                    std::to_string(kMaxScriptFrame));
+      throw ScriptError(lineNo, "frame number " + quoteScriptText(frameTok) + " is beyond " +
+                                    std::to_string(kMaxScriptFrame), line);
     } catch (const std::exception&) {
-      throw ScriptError(lineNo, "bad frame number '" + frameTok + "'");
+      throw ScriptError(lineNo, "bad frame number " + quoteScriptText(frameTok), line);
     }
     std::string cmd;
-    if (!(in >> cmd)) throw ScriptError(lineNo, "missing command");
+    if (!(in >> cmd)) throw ScriptError(lineNo, "missing command", line);
     using K = ScriptCommand::Kind;
     if (cmd == "down" || cmd == "move" || cmd == "up") {
       c.kind = cmd == "down" ? K::Down : cmd == "move" ? K::Move : K::Up;
-      c.x = coordinate(in, lineNo, "x");
-      c.y = coordinate(in, lineNo, "y");
+      c.x = coordinate(in, lineNo, line, "x");
+      c.y = coordinate(in, lineNo, line, "y");
     } else if (cmd == "key" || cmd == "keydown" || cmd == "keyup") {
       c.kind = cmd == "key" ? K::Key : cmd == "keydown" ? K::KeyDown : K::KeyUp;
       std::string name;
-      if (!(in >> name)) throw ScriptError(lineNo, "missing key name");
+      if (!(in >> name)) throw ScriptError(lineNo, "missing key name", line);
       c.keyCode = keyCodeFromName(name);
-      if (c.keyCode < 0) throw ScriptError(lineNo, "unknown key '" + name + "'");
+      if (c.keyCode < 0) throw ScriptError(lineNo, "unknown key " + quoteScriptText(name), line);
     } else if (cmd == "focus") {
       c.kind = K::Focus;
       std::string what;
       in >> what;
-      if (what != "lost" && what != "gained") throw ScriptError(lineNo, "focus takes lost or gained");
+      if (what != "lost" && what != "gained") throw ScriptError(lineNo, "focus takes lost or gained", line);
       c.gained = what == "gained";
     } else if (cmd == "resize") {
       c.kind = K::Resize;
-      c.x = number(in, lineNo, "width", 1, kMaxStageSide);
-      c.y = number(in, lineNo, "height", 1, kMaxStageSide);
+      c.x = number(in, lineNo, line, "width", 1, kMaxStageSide);
+      c.y = number(in, lineNo, line, "height", 1, kMaxStageSide);
       if (c.x != std::floor(c.x) || c.y != std::floor(c.y))
-        throw ScriptError(lineNo, "resize needs whole pixels");
+        throw ScriptError(lineNo, "resize needs whole pixels", line);
     } else if (cmd == "screenshot" || cmd == "dump") {
       c.kind = cmd == "screenshot" ? K::Screenshot : K::Dump;
-      if (!(in >> c.file)) throw ScriptError(lineNo, "missing file name");
+      if (!(in >> c.file)) throw ScriptError(lineNo, "missing file name", line);
     } else if (cmd == "autoplay") {
       c.kind = K::Autoplay;
       std::string what;
       in >> what;
-      if (what != "on" && what != "off") throw ScriptError(lineNo, "autoplay takes on or off");
+      if (what != "on" && what != "off") throw ScriptError(lineNo, "autoplay takes on or off", line);
       c.gained = what == "on";
     } else if (cmd == "quit") {
       c.kind = K::Quit;
     } else {
-      throw ScriptError(lineNo, "unknown command '" + cmd + "'");
+      throw ScriptError(lineNo, "unknown command " + quoteScriptText(cmd), line);
     }
     std::string extra;
-    if (in >> extra) throw ScriptError(lineNo, "unexpected '" + extra + "'");
+    if (in >> extra) throw ScriptError(lineNo, "unexpected " + quoteScriptText(extra), line);
     out.push_back(c);
   }
   std::stable_sort(out.begin(), out.end(),

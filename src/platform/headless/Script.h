@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -22,11 +23,26 @@ struct ScriptCommand {
 // The last frame a script line may name; one more must still fit an int.
 constexpr int kMaxScriptFrame = 2147483646;
 
+// The message quotes the offending line (`text`), as every part of the message that comes from
+// the script, escaped and cut so that it prints as one line of plain text.
 struct ScriptError : std::runtime_error {
-  ScriptError(int line, const std::string& what)
-      : std::runtime_error("script line " + std::to_string(line) + ": " + what), line(line) {}
+  ScriptError(int line, const std::string& what, std::string_view text);
   int line;
 };
+
+// `text` between single quotes, its control characters escaped (\t, \x1b...) and cut after 80
+// bytes ("..." then marks the cut).
+std::string quoteScriptText(std::string_view text);
+
+// The largest script read; a bigger file is refused before reading a byte of it.
+constexpr long long kMaxScriptBytes = 64LL * 1024 * 1024;
+
+// Reads a script file: a regular file of at most kMaxScriptBytes. Anything else (a pipe, a
+// device, a folder, a bigger file) is refused at once with a ScriptFileError naming the path.
+struct ScriptFileError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+std::string readScriptFile(const std::string& path);
 
 // Parses a whole script; throws ScriptError naming the first bad line. Commands come back sorted
 // by frame, keeping the file order within a frame.
@@ -36,7 +52,7 @@ std::vector<ScriptCommand> parseScript(const std::string& text);
 void setAutoplayHandler(std::function<void(bool)> handler);
 void applyAutoplay(bool on);
 
-// Flash key code for a key name ("P", "SPACE", "1", "ESCAPE", "MENU", "LEFT"...), -1 if unknown.
+// The game's key code for a key name ("P", "SPACE", "1", "ESCAPE", "MENU", "LEFT"...), -1 if unknown.
 int keyCodeFromName(const std::string& name);
 // The name keyCodeFromName reads back as this code; empty when no name has it.
 std::string keyNameFromCode(int keyCode);

@@ -4,7 +4,7 @@
 
 namespace plat {
 
-int flashKeyCode(SDL_Keycode k) {
+int gameKeyCode(SDL_Keycode k) {
   if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
   if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
   switch (k) {

@@ -1,8 +1,8 @@
 #pragma once
-// SDL key codes to the Flash key codes the game listens for.
+// SDL key codes to the game's key codes (platform/Stage.h's keys).
 #include <SDL_keycode.h>
 
 namespace plat {
 // -1 for keys the game has no use for.
-int flashKeyCode(SDL_Keycode key);
+int gameKeyCode(SDL_Keycode key);
 }  // namespace plat

@@ -1,9 +1,13 @@
 #include "platform/sdl/ScaledCells.h"
 
+#include <algorithm>
+#include <cmath>
 #include <list>
+#include <vector>
 #include <unordered_map>
 
 #include "platform/FastPaths.h"
+#include "platform/display/AreaFilter.h"
 
 namespace plat {
 
@@ -12,7 +16,7 @@ namespace {
 struct Key {
   const Image* image;
   SDL_Renderer* renderer;
-  int cx, cy, cw, ch, w, h;
+  int cx, cy, cw, ch, w, h, iw, ih;
   bool silhouette;
   bool operator==(const Key&) const = default;
 };
@@ -20,7 +24,7 @@ struct Key {
 struct KeyHash {
   size_t operator()(const Key& k) const {
     size_t s = std::hash<const void*>()(k.image) ^ (std::hash<const void*>()(k.renderer) << 1);
-    for (int v : {k.cx, k.cy, k.cw, k.ch, k.w, k.h, int(k.silhouette)})
+    for (int v : {k.cx, k.cy, k.cw, k.ch, k.w, k.h, k.iw, k.ih, int(k.silhouette)})
       s ^= std::hash<int>()(v) + 0x9e3779b97f4a7c15ULL + (s << 6) + (s >> 2);
     return s;
   }
@@ -59,7 +63,7 @@ Cache& cache() {
 }
 
 // The cell stretched by SDL's own nearest-neighbour stretch, the one its software renderer uses.
-SDL_Surface* stretch(const Image& img, const RectI& cell, int w, int h, bool silhouette) {
+SDL_Surface* nearest(const Image& img, const RectI& cell, int w, int h) {
   SDL_Surface* src = img.surface();
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!out) return nullptr;
@@ -73,8 +77,59 @@ SDL_Surface* stretch(const Image& img, const RectI& cell, int w, int h, bool sil
     SDL_FreeSurface(out);
     return nullptr;
   }
-  if (silhouette) whitenKeepingAlpha(out);
   return out;
+}
+
+// An RGBA surface resampled to w x h by area, colours weighted by their alpha.
+SDL_Surface* byArea(SDL_Surface* in, int w, int h) {
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!out) return nullptr;
+  const std::vector<AreaSpan> xs = areaSpans(in->w, w, double(w) / in->w), ys = areaSpans(in->h, h, double(h) / in->h);
+  const auto* src = static_cast<const Uint8*>(in->pixels);
+  auto* dst = static_cast<Uint8*>(out->pixels);
+  for (int y = 0; y < h; ++y) {
+    const AreaSpan& sy = ys[size_t(y)];
+    for (int x = 0; x < w; ++x) {
+      const AreaSpan& sx = xs[size_t(x)];
+      float r = 0, g = 0, b = 0, a = 0;
+      for (size_t j = 0; j < sy.weights.size(); ++j) {
+        const Uint8* row = src + (sy.first + int(j)) * in->pitch;
+        for (size_t i = 0; i < sx.weights.size(); ++i) {
+          const Uint8* p = row + (sx.first + int(i)) * 4;
+          const float wa = sy.weights[j] * sx.weights[i] * p[3];
+          r += wa * p[0], g += wa * p[1], b += wa * p[2], a += wa;
+        }
+      }
+      Uint8* q = dst + y * out->pitch + x * 4;
+      if (a > 0) q[0] = Uint8(std::lround(r / a)), q[1] = Uint8(std::lround(g / a)), q[2] = Uint8(std::lround(b / a));
+      else q[0] = q[1] = q[2] = 0;
+      q[3] = Uint8(std::clamp(std::lround(a), 0L, 255L));
+    }
+  }
+  return out;
+}
+
+SDL_Surface* stretch(const Image& img, const RectI& cell, int w, int h, bool silhouette, ScaledCells::Inner inner) {
+  const bool forAFilter = inner.w > 0 && inner.h > 0;
+  if (!forAFilter) inner = {w, h};
+  const bool filtered = inner.w != w || inner.h != h;
+  SDL_Surface* out = nearest(img, cell, inner.w, inner.h);
+  if (!out) return nullptr;
+  if (silhouette) whitenKeepingAlpha(out);
+  else if (forAFilter && !filtered) bleedIntoTransparent(out);  // for a GPU's linear filter
+  if (filtered) {
+    SDL_Surface* fine = byArea(out, w, h);
+    SDL_FreeSurface(out);
+    out = fine;
+  }
+  return out;
+}
+
+SDL_Texture* textureOf(SDL_Renderer* r, SDL_Surface* s, bool silhouette) {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+  SDL_FreeSurface(s);
+  if (t) SDL_SetTextureBlendMode(t, silhouette ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  return t;
 }
 
 }  // namespace
@@ -89,8 +144,35 @@ void whitenKeepingAlpha(SDL_Surface* s) {
   SDL_UnlockSurface(s);
 }
 
+void bleedIntoTransparent(SDL_Surface* s) {
+  SDL_LockSurface(s);
+  auto* px = static_cast<Uint8*>(s->pixels);
+  auto at = [&](int x, int y) { return px + y * s->pitch + x * 4; };
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      Uint8* p = at(x, y);
+      if (p[3] != 0) continue;
+      const int nx[4] = {x - 1, x + 1, x, x}, ny[4] = {y, y, y - 1, y + 1};
+      for (int k = 0; k < 4; ++k) {
+        if (nx[k] < 0 || ny[k] < 0 || nx[k] >= s->w || ny[k] >= s->h) continue;
+        const Uint8* q = at(nx[k], ny[k]);
+        if (q[3] == 0) continue;
+        p[0] = q[0], p[1] = q[1], p[2] = q[2];
+        break;
+      }
+    }
+  SDL_UnlockSurface(s);
+}
+
+SDL_Texture* ScaledCells::make(SDL_Renderer* r, const Image& img, const RectI& cell, int w, int h,
+                               bool silhouette, Inner inner) {
+  if (w <= 0 || h <= 0) return nullptr;
+  SDL_Surface* s = stretch(img, cell, w, h, silhouette, inner);
+  return s ? textureOf(r, s, silhouette) : nullptr;
+}
+
 SDL_Texture* ScaledCells::get(SDL_Renderer* r, const Image& img, const RectI& cell, int w, int h,
-                              bool silhouette) {
+                              bool silhouette, Inner inner) {
   Cache& c = cache();
   if (!c.enabled || w <= 0 || h <= 0) return nullptr;
   const size_t size = size_t(w) * size_t(h) * 4;
@@ -98,17 +180,13 @@ SDL_Texture* ScaledCells::get(SDL_Renderer* r, const Image& img, const RectI& ce
   if (size > c.budget / 4 || cell.x < 0 || cell.y < 0 || cell.x + cell.w > img.width() ||
       cell.y + cell.h > img.height())
     return nullptr;
-  const Key key{&img, r, cell.x, cell.y, cell.w, cell.h, w, h, silhouette};
+  const Key key{&img, r, cell.x, cell.y, cell.w, cell.h, w, h, inner.w, inner.h, silhouette};
   if (auto it = c.index.find(key); it != c.index.end()) {
     c.lru.splice(c.lru.begin(), c.lru, it->second);
     return it->second->texture;
   }
-  SDL_Surface* s = stretch(img, cell, w, h, silhouette);
-  if (!s) return nullptr;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
-  SDL_FreeSurface(s);
+  SDL_Texture* t = make(r, img, cell, w, h, silhouette, inner);
   if (!t) return nullptr;
-  SDL_SetTextureBlendMode(t, silhouette ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   c.lru.push_front({key, t, size});
   c.index.emplace(key, c.lru.begin());
   ++c.perImage[&img];

@@ -27,6 +27,16 @@ Decomposed decompose(const Matrix& m) {
   return {sx, sy, angle * 180.0 / M_PI};
 }
 
+// Pixel art is drawn even: first at the largest scale of thirds not above the drawn one (an art
+// pixel, three picture pixels, is then a whole number of screen pixels), by nearest neighbour,
+// then filtered to the drawn size. None where the drawn scale already is such a scale.
+ScaledCells::Inner evenInner(const RectI& src, double sx, double sy) {
+  auto thirds = [](double s) { return std::floor(3 * s + 1e-6) / 3; };
+  const double qx = thirds(sx), qy = thirds(sy);
+  if (qx <= 0 || qy <= 0 || (std::fabs(sx - qx) < 1e-6 && std::fabs(sy - qy) < 1e-6)) return {};
+  return {std::max(1, int(std::lround(src.w * qx))), std::max(1, int(std::lround(src.h * qy)))};
+}
+
 }  // namespace
 
 SdlRenderTarget::SdlRenderTarget(SDL_Renderer* r) : renderer_(r) {
@@ -62,14 +72,25 @@ void SdlRenderTarget::drawImage(const Image& img, const RectI& src, const Matrix
   // at the size SDL would stretch it to (it truncates the destination's size).
   const int sw = int(dst.w), sh = int(dst.h);
   const bool stretched = software_ && plain && (sw != src.w || sh != src.h);
+  const ScaledCells::Inner inner = plain ? evenInner(src, d.sx, d.sy) : ScaledCells::Inner{};
   auto copy = [&](SDL_Texture* t, bool silhouette) {
-    SDL_Texture* cell = stretched ? ScaledCells::get(renderer_, img, src, sw, sh, silhouette) : nullptr;
+    SDL_Texture *cell = nullptr, *once = nullptr;
+    if (inner.w > 0) {
+      // In software the whole path is done beforehand; a GPU filters the even cell itself.
+      const int cw = software_ ? sw : inner.w, ch = software_ ? sh : inner.h;
+      cell = ScaledCells::get(renderer_, img, src, cw, ch, silhouette, inner);
+      if (!cell) cell = once = ScaledCells::make(renderer_, img, src, cw, ch, silhouette, inner);
+      if (cell && !software_) SDL_SetTextureScaleMode(cell, SDL_ScaleModeLinear);
+    } else if (stretched) {
+      cell = ScaledCells::get(renderer_, img, src, sw, sh, silhouette);
+    }
     if (cell) t = cell;
     if (silhouette) SDL_SetTextureColorMod(t, clampByte(ct.rOff), clampByte(ct.gOff), clampByte(ct.bOff));
     else SDL_SetTextureColorMod(t, clampByte(255 * ct.rMul), clampByte(255 * ct.gMul), clampByte(255 * ct.bMul));
     SDL_SetTextureAlphaMod(t, clampByte(255 * a));
     if (plain) SDL_RenderCopyF(renderer_, t, cell ? nullptr : &s, &dst);
     else SDL_RenderCopyExF(renderer_, t, &s, &dst, d.angleDeg, &centre, flip);
+    if (once) SDL_DestroyTexture(once);
   };
   copy(tex, false);
   // The additive half of a tint: a white silhouette modulated by the offset colour.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <tuple>
 
 #include "platform/Stage.h"
 #include "platform/display/Image.h"
@@ -15,7 +16,14 @@
 
 namespace plat {
 
-SdlWindowBackend::SdlWindowBackend(double aspect, int requestedW, int requestedH) {
+std::pair<int, int> SdlWindowBackend::defaultSize(int usableW, int usableH, int logicalW, int logicalH) {
+  const int byHeight = 3 * (usableH - kTitleBar) / logicalH, byWidth = 3 * usableW / logicalW;
+  const int k = std::max(1, std::min(byHeight, byWidth));
+  // Rounded up: the fit then scales by the height, exactly k / 3 when the height is whole.
+  return {(logicalW * k + 2) / 3, (logicalH * k + 2) / 3};
+}
+
+SdlWindowBackend::SdlWindowBackend(int logicalW, int logicalH, int requestedW, int requestedH) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("Cannot start the video system: ") + SDL_GetError());
   // Without a display SDL falls back to a driver with no screen, and a window nobody sees would
@@ -31,14 +39,9 @@ SdlWindowBackend::SdlWindowBackend(double aspect, int requestedW, int requestedH
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   int w = requestedW, h = requestedH;
   if (w <= 0 || h <= 0) {
-    SDL_Rect usable{0, 0, 640, 960};
+    SDL_Rect usable{0, 0, logicalW, logicalH + kTitleBar};
     SDL_GetDisplayUsableBounds(0, &usable);
-    h = std::max(320, int(usable.h * 0.92));
-    w = int(h * aspect);
-    if (w > usable.w) {
-      w = usable.w;
-      h = int(w / aspect);
-    }
+    std::tie(w, h) = defaultSize(usable.w, usable.h, logicalW, logicalH);
   }
   window_ = SDL_CreateWindow("Brakmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -114,7 +117,7 @@ bool SdlWindowBackend::pumpEvents(Stage& stage) {
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         if (e.key.repeat) break;  // holding a key must not toggle things over and over
-        int code = flashKeyCode(e.key.keysym.sym);
+        int code = gameKeyCode(e.key.keysym.sym);
         if (code < 0) break;
         record(e.type == SDL_KEYDOWN ? K::KeyDown : K::KeyUp, code);
         if (e.type == SDL_KEYDOWN) stage.keyDown(code);

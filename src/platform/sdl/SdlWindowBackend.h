@@ -10,8 +10,13 @@ namespace plat {
 
 class SdlWindowBackend : public Backend {
  public:
-  // Window sized to fit the display at the given logical aspect (width / height).
-  explicit SdlWindowBackend(double aspect, int requestedW = 0, int requestedH = 0);
+  // Window of the requested size, or sized to fit the display (defaultSize) for the logical screen.
+  SdlWindowBackend(int logicalW, int logicalH, int requestedW = 0, int requestedH = 0);
+  // The largest window showing the logical screen at a scale of thirds (2/3, 1, 4/3, 5/3, 2...),
+  // so that every art pixel, three logical pixels, is a whole number of screen pixels, that fits
+  // the usable desktop with room for the window's title bar; the scale is at least 1/3.
+  static std::pair<int, int> defaultSize(int usableW, int usableH, int logicalW, int logicalH);
+  static constexpr int kTitleBar = 48;
   ~SdlWindowBackend() override;
   std::pair<int, int> stageSize() const override;
   bool pumpEvents(Stage& stage) override;

@@ -4,7 +4,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <csignal>
+#include <mutex>
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -13,11 +15,13 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <set>
 #include <sstream>
 #include <string_view>
 #include <utility>
 
 #include "platform/storage/DurableWriter.h"
+#include "platform/storage/SaveLock.h"
 #include "platform/storage/WriteFully.h"
 #include "platform/web/Browser.h"
 
@@ -38,8 +42,16 @@ constexpr int kMaxDepth = 32;
 constexpr size_t kChangesAtOnce = 48;
 
 struct Registry {
+  Registry() {
+#ifdef SIGXFSZ
+    // A file-size limit makes a write fail with EFBIG, a failed save like any other, instead of
+    // killing the game with a temporary file left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+  }
   std::optional<fs::path> folder;
   std::map<std::string, std::shared_ptr<SharedObject>> open;
+  std::map<std::string, SharedObject::Merge> merges;
   bool failNextFlush = false;
   bool frozen = false;
 };
@@ -47,6 +59,13 @@ struct Registry {
 Registry& registry() {
   static Registry r;
   return r;
+}
+
+// Orders a save's letting go of the data it shared with the frame before the frame's look at
+// whether it shares it still, in a way the thread checkers see.
+std::mutex& handOff() {
+  static std::mutex m;
+  return m;
 }
 
 fs::path defaultFolder() {
@@ -125,12 +144,8 @@ void apply(json& data, std::string_view key, const SharedObject::Value& value) {
 // The object behind p, first copied when a save still being written shares it.
 template <class T>
 T& ownCopy(std::shared_ptr<T>& p) {
-  if (p.use_count() > 1) {
-    p = std::make_shared<T>(*p);
-  } else {
-    // The count fell to one when the writer let its save go; what it read happened before.
-    std::atomic_thread_fence(std::memory_order_acquire);
-  }
+  std::lock_guard lock(handOff());
+  if (p.use_count() > 1) p = std::make_shared<T>(*p);
   return *p;
 }
 
@@ -169,44 +184,77 @@ void syncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
-// The save's files: a temporary beside the target, fsync, rename over it, fsync of the folder.
-bool writeSave(const fs::path& path, const std::string& text, bool injectFailure) {
-  // A save that is a link is written through to the file it names, never replaced by a file.
-  fs::path target = path;
+// The file a save is written to: a save that is a link is written through to the file it names,
+// never replaced by a file. None for a link to no file.
+std::optional<fs::path> writtenFile(const fs::path& path) {
   std::error_code ec;
-  if (fs::is_symlink(fs::symlink_status(path, ec))) {
-    target = fs::canonical(path, ec);
-    if (ec) {
-      std::cerr << "brakmoor: storage: " << path.string()
-                << " is a link to no file (" << ec.message() << "); not saved\n";
-      return false;
-    }
-  }
+  if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+  fs::path target = fs::canonical(path, ec);
+  if (ec) return std::nullopt;
+  return target;
+}
+
+std::string failure(const fs::path& file, const char* step, int err) {
+  return "could not be saved in " + file.parent_path().string() + " (" + step + " " +
+         file.filename().string() + ": " + std::strerror(err) + ")";
+}
+
+// The save's files: a temporary beside the target, fsync, rename over it, fsync of the folder.
+// Empty when it worked, else what failed.
+std::string writeSave(const fs::path& path, const std::string& text, bool injectFailure) {
+  auto found = writtenFile(path);
+  if (!found) return "could not be saved: " + path.string() + " is a link to no file";
+  const fs::path target = *found;
   fs::path dir = target.parent_path();
+  std::error_code ec;
   fs::create_directories(dir, ec);
 
   std::string tmpl = target.string() + ".tmp-XXXXXX";
   std::vector<char> buf(tmpl.begin(), tmpl.end());
   buf.push_back('\0');
   int fd = ::mkstemp(buf.data());
-  if (fd < 0) return false;
+  if (fd < 0) return failure(target, "making a temporary file for", errno);
   std::string tmp(buf.data());
 
   if (injectFailure) {
     writeFully(fd, text.data(), text.size() / 2);
     ::close(fd);
-    return false;
+    return failure(target, "writing", EIO);
   }
-  bool ok = writeFully(fd, text.data(), text.size()) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(tmp.c_str(), target.c_str()) == 0;
+  const char* step = "writing";
+  bool ok = writeFully(fd, text.data(), text.size());
+  if (ok) ok = (step = "syncing", ::fsync(fd) == 0);
+  int err = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+    step = "closing";
+  }
+  if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) {
+    ok = false;
+    err = errno;
+    step = "renaming over";
+  }
   if (!ok) {
     ::unlink(tmp.c_str());
-    return false;
+    return failure(target, step, err);
   }
   syncFolder(dir);
   keepSaveInBrowser();  // a browser keeps the folder in memory until it is copied to its storage
-  return true;
+  return "";
+}
+
+// The file as it is now, when it holds an object.
+std::optional<json> readBack(const fs::path& path) {
+  auto file = writtenFile(path);
+  std::string text;
+  std::error_code ec;
+  if (!file || !fs::is_regular_file(*file, ec) || fs::file_size(*file, ec) > kMaxFileBytes || ec ||
+      readWhole(*file, text) != 0)
+    return std::nullopt;
+  json parsed = json::parse(text, nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+  return parsed;
 }
 
 }  // namespace
@@ -227,6 +275,7 @@ void SharedObject::setFolder(const fs::path& f) {
   DurableWriter::instance().wait();
   auto& r = registry();
   r.open.clear();
+  SaveLock::releaseAll();
   if (f.empty())
     r.folder.reset();
   else
@@ -277,25 +326,59 @@ bool SharedObject::writesFrozen() { return registry().frozen; }
 
 void SharedObject::failNextFlush() { registry().failNextFlush = true; }
 
+void SharedObject::setMerge(const std::string& name, Merge merge) { registry().merges[name] = std::move(merge); }
+
 SharedObject::SharedObject(Key, std::string name, fs::path path)
     : name_(std::move(name)), path_(std::move(path)) {}
 
 void SharedObject::removeStaleTemporaries() const {
-  // Left by a run killed in the middle of a flush; a temporary is never read back.
-  const std::string prefix = path_.filename().string() + ".tmp-";
+  // Left by a run killed in the middle of a flush; a temporary is never read back. A save that
+  // is a link has its temporaries beside the file it names.
+  std::vector<fs::path> files{path_};
+  if (auto target = writtenFile(path_); target && *target != path_) files.push_back(*target);
+  for (const fs::path& file : files) {
+    const std::string prefix = file.filename().string() + ".tmp-";
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(file.parent_path(), ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      std::error_code ignored;
+      if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+          fs::is_regular_file(it->symlink_status(ignored)))
+        fs::remove(it->path(), ignored);
+    }
+  }
+}
+
+void SharedObject::takeLock() {
+  const fs::path file = writtenFile(path_).value_or(path_);
   std::error_code ec;
-  for (auto it = fs::directory_iterator(path_.parent_path(), ec); !ec && it != fs::directory_iterator();
-       it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    std::error_code ignored;
-    if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
-        fs::is_regular_file(it->symlink_status(ignored)))
-      fs::remove(it->path(), ignored);
+  fs::create_directories(file.parent_path(), ec);
+  fs::path lockFile = file;
+  lockFile += ".lock";
+  auto lock = SaveLock::take(lockFile);
+  if (lock.state == SaveLock::State::InUse) {
+    refusal_ = Refusal::InUse;
+    std::cerr << "brakmoor: storage: " << path_.string() << " is in use (" << lock.problem
+              << "); this copy plays on without saving\n";
+  } else if (lock.state == SaveLock::State::Unlocked) {
+    if (::access(file.parent_path().c_str(), W_OK | X_OK) != 0) {
+      refusal_ = Refusal::Unwritable;
+      // Once a run for a folder, though its objects are opened again.
+      static std::set<fs::path> told;
+      if (told.insert(file.parent_path()).second)
+        std::cerr << "brakmoor: storage: " << file.parent_path().string() << " cannot be written ("
+                << std::strerror(errno) << "); progress is not kept\n";
+    } else {
+      std::cerr << "brakmoor: storage: no lock on " << lockFile.string() << " (" << lock.problem
+                << "); saves still never lower the progress in the file\n";
+    }
   }
 }
 
 void SharedObject::load() {
   removeStaleTemporaries();
+  takeLock();
   std::error_code ec;
   auto st = fs::status(path_, ec);
   if (!fs::exists(st)) return;  // a new object
@@ -309,7 +392,7 @@ void SharedObject::load() {
     std::string text;
     if (int err = readWhole(path_, text)) {
       // Permissions or I/O: the file may be fine, so it is neither moved nor overwritten.
-      blocked_ = true;
+      if (refusal_ != Refusal::InUse) refusal_ = Refusal::Unreadable;
       std::cerr << "brakmoor: storage: " << path_.string() << " cannot be read ("
                 << std::strerror(err) << "); it is left as it is and nothing is saved over it\n";
       return;
@@ -325,8 +408,11 @@ void SharedObject::load() {
         });
         if (tooDeep)
           problem = "nested too deeply";
-        else if (parsed.is_object())
+        else if (parsed.is_object()) {
+          *known_ = parsed;
           edit() = std::move(parsed);
+          loadedText_ = std::move(text);
+        }
         else
           problem = "not a JSON object";
       } catch (const json::exception& e) {
@@ -341,22 +427,53 @@ void SharedObject::load() {
   if (auto aside = moveAside()) {
     std::cerr << "kept as " << aside->filename().string() << ", starting empty\n";
   } else {
-    blocked_ = true;
+    if (refusal_ != Refusal::InUse) refusal_ = Refusal::Unreadable;
     std::cerr << "it could not be moved aside, so it will not be overwritten\n";
   }
 }
 
-std::optional<fs::path> SharedObject::moveAside() const {
-  for (int n = 1; n < 10000; ++n) {
+std::optional<fs::path> SharedObject::freeAsideName(int& n) const {
+  for (n = 1; n < 10000; ++n) {
     fs::path aside = path_;
     aside += ".corrupt-" + std::to_string(n);
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(aside, ec))) continue;
-    fs::rename(path_, aside, ec);
-    if (ec) return std::nullopt;
-    return aside;
+    if (!fs::exists(fs::symlink_status(aside, ec))) return aside;
   }
   return std::nullopt;
+}
+
+std::optional<fs::path> SharedObject::moveAside() const {
+  int n = 0;
+  auto aside = freeAsideName(n);
+  std::error_code ec;
+  if (aside) fs::rename(path_, *aside, ec);
+  if (!aside || ec) return std::nullopt;
+  return aside;
+}
+
+void SharedObject::keepAsideWhenDropped() {
+  const std::string text = std::exchange(loadedText_, std::string());
+  if (!std::exchange(dropped_, false) || text.empty()) return;
+  int n = 0;
+  auto aside = freeAsideName(n);
+  if (!aside) return;
+  // A start that finds the same damage again keeps no second copy of it.
+  fs::path last = path_;
+  last += ".corrupt-" + std::to_string(n - 1);
+  std::string before;
+  if (n > 1 && readWhole(last, before) == 0 && before == text) return;
+  std::cerr << "brakmoor: storage: " << path_.string()
+            << " holds values of the wrong kind, which start from their defaults; ";
+  int fd = ::open(aside->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  bool ok = fd >= 0 && writeFully(fd, text.data(), text.size()) && ::fsync(fd) == 0;
+  if (fd >= 0) ok = ::close(fd) == 0 && ok;
+  if (ok) {
+    std::cerr << "the file as it was is kept as " << aside->filename().string() << "\n";
+  } else {
+    std::error_code ec;
+    fs::remove(*aside, ec);
+    std::cerr << "no copy of it could be kept\n";
+  }
 }
 
 std::optional<SharedObject::Value> SharedObject::get(const std::string& key) const {
@@ -382,45 +499,55 @@ bool SharedObject::isMap(const std::string& key) const {
   return it != data_->end() && it->is_object();
 }
 
-std::optional<std::string> SharedObject::getString(const std::string& key) const {
+const json* SharedObject::stored(const std::string& key) const {
   settle();
   auto it = data_->find(key);
-  if (it == data_->end() || !it->is_string()) return std::nullopt;
-  return it->get<std::string>();
+  if (it == data_->end() || it->is_null()) return nullptr;  // null holds nothing
+  return &*it;
+}
+
+std::optional<std::string> SharedObject::getString(const std::string& key) const {
+  const json* v = stored(key);
+  if (v && !v->is_string()) dropped_ = true;
+  if (!v || !v->is_string()) return std::nullopt;
+  return v->get<std::string>();
 }
 
 std::optional<int64_t> SharedObject::getInt(const std::string& key) const {
-  settle();
-  auto it = data_->find(key);
-  if (it == data_->end()) return std::nullopt;
-  return asInt(*it);
+  const json* v = stored(key);
+  if (!v) return std::nullopt;
+  auto n = asInt(*v);
+  if (!n) dropped_ = true;
+  return n;
 }
 
 std::optional<double> SharedObject::getReal(const std::string& key) const {
-  settle();
-  auto it = data_->find(key);
-  if (it == data_->end() || !it->is_number()) return std::nullopt;
-  double d = it->get<double>();
-  if (!std::isfinite(d)) return std::nullopt;
-  return d;
+  const json* v = stored(key);
+  if (!v) return std::nullopt;
+  if (!v->is_number() || !std::isfinite(v->get<double>())) {
+    dropped_ = true;
+    return std::nullopt;
+  }
+  return v->get<double>();
 }
 
 std::optional<bool> SharedObject::getBool(const std::string& key) const {
-  settle();
-  auto it = data_->find(key);
-  if (it == data_->end() || !it->is_boolean()) return std::nullopt;
-  return it->get<bool>();
+  const json* v = stored(key);
+  if (v && !v->is_boolean()) dropped_ = true;
+  if (!v || !v->is_boolean()) return std::nullopt;
+  return v->get<bool>();
 }
 
 std::optional<SharedObject::IntMap> SharedObject::getMap(const std::string& key) const {
-  settle();
-  auto it = data_->find(key);
-  if (it == data_->end() || !it->is_object()) return std::nullopt;
+  const json* v = stored(key);
+  if (v && !v->is_object()) dropped_ = true;
+  if (!v || !v->is_object()) return std::nullopt;
   IntMap m;
-  for (auto& [k, v] : it->items()) {
+  for (auto& [k, value] : v->items()) {
     auto whole = parseWhole(k);
-    auto value = asInt(v);
-    if (whole && value) m[*whole] = *value;
+    auto n = asInt(value);
+    if (whole && n) m[*whole] = *n;
+    else dropped_ = true;
   }
   return m;
 }
@@ -462,24 +589,34 @@ void SharedObject::settle() const {
 
 bool SharedObject::flush() {
   auto& r = registry();
-  if (blocked_ || r.frozen) return false;
+  if (refusal_ == Refusal::Unreadable || refusal_ == Refusal::InUse || r.frozen) return false;
   const bool injectFailure = std::exchange(r.failNextFlush, false);
+  auto merge = r.merges.find(name_);
   // The data as it is now, shared until the next change copies it: the text is made with the
   // files, on the writer's thread during a run. Texts with broken UTF-8 are written with
   // replacement characters instead of failing.
-  return DurableWriter::instance().write([path = path_, saved = std::shared_ptr<const json>(data_),
-                                          changes = std::shared_ptr<const Changes>(changes_),
-                                          injectFailure] {
-    const json* data = saved.get();
-    json changed;
-    if (changes) {
-      changed = *saved;
-      for (auto& [key, value] : *changes) apply(changed, key, value);
-      data = &changed;
-    }
-    const std::string text = data->dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-    return writeSave(path, text, injectFailure);
-  });
+  return DurableWriter::instance().write(
+      [path = path_, saved = std::shared_ptr<const json>(data_), changes = std::shared_ptr<const Changes>(changes_),
+       merge = merge == r.merges.end() ? Merge() : merge->second, known = known_, injectFailure]() mutable {
+        const json* data = saved.get();
+        json next;
+        if (changes || merge) {
+          next = *saved;
+          if (changes)
+            for (auto& [key, value] : *changes) apply(next, key, value);
+          // Another copy of the game may have written since this one last read or wrote the file.
+          if (merge)
+            if (auto onDisk = readBack(path)) merge(next, *onDisk, *known);
+          data = &next;
+        }
+        const std::string text = data->dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+        std::string problem = writeSave(path, text, injectFailure);
+        if (problem.empty() && merge) *known = std::move(next);
+        std::lock_guard lock(handOff());
+        saved.reset();
+        changes.reset();
+        return problem;
+      });
 }
 
 }  // namespace plat

@@ -1,5 +1,5 @@
 #pragma once
-// Named persistent key-value objects, after Flash's local shared object. Each object is one JSON
+// Named persistent key-value objects (the game's shared-object store). Each object is one JSON
 // file in the storage folder; a flush replaces that file atomically.
 #include <cstdint>
 #include <filesystem>
@@ -26,7 +26,7 @@ class SharedObject {
   using Value = std::variant<std::string, int64_t, double, bool, IntMap>;
 
   // The object of that name. Within a run every call with the same name gives the same object,
-  // so unflushed writes are seen by later opens, as in Flash.
+  // so unflushed writes are seen by later opens.
   static std::shared_ptr<SharedObject> getLocal(const std::string& name);
 
   // The folder of the objects. Empty: the user's data folder (SDL_GetPrefPath). Changing it
@@ -45,9 +45,33 @@ class SharedObject {
   static void freezeWrites(bool frozen = true);
   static bool writesFrozen();
 
+  // Brings a write in line with what another copy of the game put in the file since this one last
+  // read or wrote it: `next` is about to be written, `onDisk` is the file as it is now and `known`
+  // is what this copy last knew the file to hold (null when nothing). Runs with the file work.
+  using Merge = std::function<void(nlohmann::json& next, const nlohmann::json& onDisk, const nlohmann::json& known)>;
+  // The merge of every write of the object of that name, for the rest of the run.
+  static void setMerge(const std::string& name, Merge merge);
+
   // Test hook: the next flush stops after writing part of its temporary file, before the rename,
   // as a crash there would, and returns false.
   static void failNextFlush();
+
+  // Why the saves of this object are not written, or will fail, as found when it was opened.
+  enum class Refusal {
+    None,
+    Unreadable,  // a file we may not read or could not move aside: never written over
+    InUse,       // another copy of the game holds the lock: nothing is written
+    Unwritable,  // the folder takes no new file: saves are tried and fail
+  };
+  Refusal refusal() const { return refusal_; }
+
+  // Whether a typed read found a value of another kind than it asked for (or a caller said a
+  // value was dropped): the reader replaced it with a default.
+  bool droppedValues() const { return dropped_; }
+  void noteDropped() const { dropped_ = true; }
+  // Once per load that dropped values: the file as it was read is copied aside (".corrupt-N"),
+  // unless the last copy aside is the same, and stderr says so.
+  void keepAsideWhenDropped();
 
   const std::string& name() const { return name_; }
   std::filesystem::path path() const { return path_; }
@@ -82,7 +106,8 @@ class SharedObject {
 
   // Writes the object to its file: temporary file, fsync, rename over the old one. What is saved
   // is taken when it is called; during a run the text, the fsyncs and the rename are made on
-  // DurableWriter's thread, and a failure there is reported by the next flush.
+  // DurableWriter's thread, whose outcome tells how it went. False when it was not written: the
+  // object refuses saves, or the write failed here and now.
   bool flush();
 
   // Only getLocal makes objects, so that one name has one object.
@@ -95,7 +120,11 @@ class SharedObject {
  private:
   void load();
   void removeStaleTemporaries() const;
+  void takeLock();
+  // The value of that key, or null when absent or holding nothing.
+  const nlohmann::json* stored(const std::string& key) const;
   std::optional<std::filesystem::path> moveAside() const;
+  std::optional<std::filesystem::path> freeAsideName(int& n) const;
   // The data to change: a copy of its own while a save still being written shares it.
   nlohmann::json& edit() const;
   // Applies the values set since the data was last read or changed in place.
@@ -111,8 +140,12 @@ class SharedObject {
   using Changes = std::vector<std::pair<Clave, Value>>;
   mutable std::shared_ptr<nlohmann::json> data_ = std::make_shared<nlohmann::json>(nlohmann::json::object());
   mutable std::shared_ptr<Changes> changes_;
-  // A file we may not read, or a damaged one we could not move aside: never overwrite it.
-  bool blocked_ = false;
+  Refusal refusal_ = Refusal::None;
+  mutable bool dropped_ = false;
+  std::string loadedText_;  // the file as read, for a copy aside
+  // What this copy last knew the file to hold: set by the load, then by each write that worked
+  // (on the writer's thread, one save at a time).
+  std::shared_ptr<nlohmann::json> known_ = std::make_shared<nlohmann::json>();
 };
 
 }  // namespace plat

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/tween/SimpleTween.h"
-#include "platform/tween/Tweener.h"
+#include "platform/tween/PropertyTween.h"
+#include "platform/tween/TargetTweens.h"
 
 namespace plat {
 
@@ -21,13 +21,13 @@ void advanceTweens(double seconds) {
   struct Guard {
     ~Guard() { active = false; }
   } guard;
-  Tweener::advance(seconds);
-  SimpleTween::advanceAll(seconds);
+  TargetTweens::advance(seconds);
+  PropertyTween::advanceAll(seconds);
 }
 
 void resetTweens() {
-  Tweener::reset();
-  SimpleTween::resetAll();
+  TargetTweens::reset();
+  PropertyTween::resetAll();
 }
 
 }  // namespace plat

@@ -3,7 +3,8 @@
 // The step is the nominal 1 / frame rate, never the wall clock, so a run is reproducible.
 namespace plat {
 
-// Advances engine A (Tweener), then engine B (SimpleTween), by exactly `seconds`.
+// Advances the target tweens (TargetTweens), then the property tweens (PropertyTween), by exactly
+// `seconds`.
 // Calling it from inside a tween callback is an error (std::runtime_error).
 void advanceTweens(double seconds);
 // Drops every tween of both engines (tests and shutdown); no completion is called.

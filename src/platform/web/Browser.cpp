@@ -77,6 +77,12 @@ void runInBrowser(double frameRate, std::function<bool()> frame, std::function<v
   emscripten_set_main_loop_arg(tick, theLoop, 0, 0);
 }
 
+std::optional<bool> browserHoldsSaveLock() {
+  const int held = EM_ASM_INT({ return Module.brakmoorSaveLock === undefined ? -1 : Module.brakmoorSaveLock ? 1 : 0; });
+  if (held < 0) return std::nullopt;
+  return held == 1;
+}
+
 void keepSaveInBrowser() {
   EM_ASM(if (Module.brakmoorSyncOut) Module.brakmoorSyncOut(););
 }
@@ -100,6 +106,7 @@ namespace plat {
 
 std::pair<int, int> browserCanvasSize() { return {0, 0}; }
 void runInBrowser(double, std::function<bool()>, std::function<void()>) {}
+std::optional<bool> browserHoldsSaveLock() { return std::nullopt; }
 void keepSaveInBrowser() {}
 
 }  // namespace plat

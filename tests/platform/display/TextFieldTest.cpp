@@ -93,6 +93,47 @@ TEST_F(TextFieldTest, WrapsAtBlanksAndBetweenIdeographsWithinTheFieldWidth) {
   }
 }
 
+// A line whose last word fits keeps it even when the blank after it would not.
+TEST_F(TextFieldTest, ABlankPastTheEdgeDoesNotPushTheLastWordDown) {
+  auto t = std::make_shared<TextField>();
+  TextFormat f;
+  f.size = 16;
+  t->setTextFormat(f);
+  t->setAutoSize(AutoSize::Left);
+  t->setText("aa bb");
+  const double palabras = t->textWidth();  // "aa bb", without the blank after it
+  t->setWordWrap(true);
+  t->setMultiline(true);
+  t->setFieldWidth(palabras + 1 + 2 * TextField::kGutter);
+  t->setText("aa bb cc");
+  EXPECT_EQ(t->lines(), (std::vector<std::string>{"aa bb", "cc"}));
+}
+
+// Stops, closing marks, the long-vowel mark and small kana never begin a line: the character
+// before them moves down with them.
+TEST_F(TextFieldTest, MarksThatCannotBeginALineTakeTheCharacterBeforeThemAlong) {
+  struct Caso {
+    std::string texto;
+    int caben;  // characters of 16 px the room holds
+    std::vector<std::string> lineas;
+  };
+  for (const Caso& c : std::vector<Caso>{{"あいう。", 3, {"あい", "う。"}},
+                                        {"ああチュー", 4, {"ああ", "チュー"}},
+                                        {"完成区域！", 4, {"完成区", "域！"}},
+                                        {"あいうえ", 3, {"あいう", "え"}}}) {
+    auto t = std::make_shared<TextField>();
+    TextFormat f;
+    f.size = 16;
+    t->setTextFormat(f);
+    t->setWordWrap(true);
+    t->setMultiline(true);
+    t->setAutoSize(AutoSize::Left);
+    t->setFieldWidth(16 * c.caben + 2 * TextField::kGutter);
+    t->setText(c.texto);
+    EXPECT_EQ(t->lines(), c.lineas) << c.texto;
+  }
+}
+
 TEST_F(TextFieldTest, ExplicitLineBreaksMakeLines) {
   auto t = field("Zone 2 locked.\nComplete the previous zone", 28, AutoSize::Center);
   EXPECT_EQ(t->numLines(), 2);

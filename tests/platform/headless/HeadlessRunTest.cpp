@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
+#include <sys/stat.h>
 
 #include "platform/RunBinary.h"
 #include "platform/headless/Script.h"
@@ -66,15 +68,33 @@ TEST(HeadlessRun, BadInputIsExitStatusTwo) {
       {"--headless --frames 2 --level -2"},
       {"--headless --frames 2 --dump 0:" + (d / "missing-dir" / "x.json").string()},
       {"--headless --frames 2 --screenshot 1:" + (d / "missing-dir" / "x.png").string()},
+      // Seeds beyond 64 bits or below zero.
+      {"--headless --frames 1 --seed 18446744073709551616"},
+      {"--headless --frames 1 --seed 99999999999999999999999"},
+      {"--headless --frames 1 --seed -1"},
   };
   for (auto& c : cases) EXPECT_EQ(run(c.args), 2) << c.args;
   for (const char* fps : {"1", "1000"})
     EXPECT_EQ(run(std::string("--headless --frames 2 --frame-rate ") + fps), 0) << fps;
+  for (const char* seed : {"0", "18446744073709551615"})
+    EXPECT_EQ(run(std::string("--headless --frames 1 --seed ") + seed), 0) << seed;
   fs::remove_all(d);
 }
 
 TEST(HeadlessRun, ErrorsOutsideTheFramesAreOneLineAndStatusTwo) {
   fs::path d = tempDir();
+  // The built assets, but German's language file replaced by random bytes.
+  fs::create_directories(d / "assets" / "lang");
+  for (const char* folder : {"sheets", "fonts", "sound"})
+    fs::create_directory_symlink(fs::path(BRAKMOOR_ASSET_DIR) / folder, d / "assets" / folder);
+  for (const auto& e : fs::directory_iterator(fs::path(BRAKMOOR_ASSET_DIR) / "lang"))
+    fs::copy_file(e.path(), d / "assets" / "lang" / e.path().filename());
+  {
+    std::mt19937 azar(11);
+    std::string basura(20 * 1024, '\0');
+    for (char& c : basura) c = char(azar() & 0xff);
+    std::ofstream(d / "assets" / "lang" / "words_German.ini", std::ios::binary | std::ios::trunc) << basura;
+  }
   struct Case {
     std::string env, args, says;
   } cases[] = {
@@ -84,6 +104,8 @@ TEST(HeadlessRun, ErrorsOutsideTheFramesAreOneLineAndStatusTwo) {
       // (A private runtime folder keeps the window system's own probing quiet.)
       {"timeout 60 env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=" + d.string(),
        "--frames 1", "No display"},
+      // A language file that holds no texts: random bytes.
+      {"", "--headless --frames 1 --asset-dir " + (d / "assets").string(), "words_German.ini"},
   };
   for (auto& c : cases) {
     auto r = prueba::runBinary(c.env, c.args + " --save-dir " + (d / "save").string(), d / "err.txt");
@@ -92,6 +114,40 @@ TEST(HeadlessRun, ErrorsOutsideTheFramesAreOneLineAndStatusTwo) {
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
   }
+  fs::remove_all(d);
+}
+
+TEST(HeadlessRun, AScriptThatIsNotABoundedRegularFileIsRefusedAtOnce) {
+  fs::path d = tempDir();
+  ASSERT_EQ(::mkfifo((d / "fifo").c_str(), 0644), 0);
+  fs::create_directory(d / "folder");
+  // A sparse file just over 64 MB: no disk space, and a plain file of its size.
+  std::ofstream(d / "big.txt").flush();
+  fs::resize_file(d / "big.txt", 64 * 1024 * 1024 + 1);
+  const std::string scripts[] = {(d / "fifo").string(), "/dev/zero", "/dev/urandom",
+                                 (d / "folder").string(), (d / "big.txt").string()};
+  for (const auto& script : scripts) {
+    // Reading would block for ever or fill the memory: the test's own timeout kills such a run,
+    // and a killed run has no exit status 2.
+    auto r = prueba::runBinary("timeout -s KILL 3", "--headless --frames 1 --save-dir " +
+                                                         (d / "save").string() + " --script " + script,
+                               d / "err.txt");
+    EXPECT_EQ(r.status, 2) << script << "\n" << r.err;
+    EXPECT_NE(r.err.find(script), std::string::npos) << r.err;
+  }
+  fs::remove_all(d);
+}
+
+TEST(HeadlessRun, AScriptErrorQuotesItsLineWithControlCharactersEscaped) {
+  fs::path d = tempDir();
+  std::ofstream(d / "bad.txt", std::ios::binary) << "0 move 10 10\n5 jump\x1b[2J\a 1\t2\n";
+  auto r = prueba::runBinary("", "--headless --script " + (d / "bad.txt").string(), d / "err.txt");
+  EXPECT_EQ(r.status, 2) << r.err;
+  EXPECT_NE(r.err.find("script line 2"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("5 jump\\x1b[2J\\x07 1\\t2"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find('\a'), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
   fs::remove_all(d);
 }
 
@@ -156,6 +212,28 @@ TEST(Script, ParsesEveryCommandAndNamesTheBadLine) {
       ADD_FAILURE() << "accepted: " << text;
     } catch (const plat::ScriptError& e) {
       EXPECT_EQ(e.line, line) << text;
+    }
+  }
+}
+
+TEST(Script, AnErrorQuotesTheLineSafelyToPrint) {
+  struct Case {
+    std::string text, quoted;
+  } cases[] = {
+      {"1 jump\n", "'1 jump'"},
+      {"0 quit\n7 key \x1b]0;x\x07\r\n", "'7 key \\x1b]0;x\\x07\\r'"},
+      {"1 down\t3 \x7f\n", "'1 down\\t3 \\x7f'"},
+      // A line of a megabyte is quoted by its start.
+      {"1 key " + std::string(1 << 20, 'Q') + "\n", "'1 key " + std::string(74, 'Q') + "...'"},
+  };
+  for (const auto& c : cases) {
+    try {
+      plat::parseScript(c.text);
+      ADD_FAILURE() << "accepted: " << c.text.substr(0, 40);
+    } catch (const plat::ScriptError& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find(c.quoted), std::string::npos) << what.substr(0, 200);
+      for (char ch : what) EXPECT_FALSE(ch >= 0 && ch < 0x20) << what.substr(0, 200);
     }
   }
 }

@@ -38,9 +38,11 @@ struct InBackground {
   ~InBackground() { plat::DurableWriter::instance().setInBackground(false); }
 };
 
+// Every file but the lock files, which stay beside their saves for the whole run.
 std::vector<std::string> filesIn(const fs::path& dir) {
   std::vector<std::string> names;
-  for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  for (auto& e : fs::directory_iterator(dir))
+    if (e.path().extension() != ".lock") names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -194,8 +196,8 @@ TEST_F(SharedObjectTest, AFailedFlushLeavesThePreviousFileWhole) {
 
 // During play the files are written on the writer's thread: each save holds what the object held
 // when it was asked for, they land in order, a restart reads the last, and a save that failed
-// there is told by the next one.
-TEST_F(SharedObjectTest, SavesInTheBackgroundLandInOrderAndAFailureIsToldByTheNextSave) {
+// there is told as that save's outcome, not the next one's.
+TEST_F(SharedObjectTest, SavesInTheBackgroundLandInOrderAndAFailureIsToldAsItHappens) {
   auto& writer = plat::DurableWriter::instance();
   InBackground background;
   auto so = SharedObject::getLocal("/brakmoor_savefile.sav");
@@ -215,15 +217,23 @@ TEST_F(SharedObjectTest, SavesInTheBackgroundLandInOrderAndAFailureIsToldByTheNe
   auto other = SharedObject::getLocal("other");
   fs::create_directory(other->path());
   other->set("a", 1);
-  EXPECT_TRUE(other->flush());  // taken; it fails later
+  writer.takeOutcome();
+  EXPECT_TRUE(other->flush());  // taken; it fails on the writer's thread
   writer.wait();
-  EXPECT_FALSE(other->flush());  // told here
-  writer.wait();
+  auto outcome = writer.takeOutcome();
+  EXPECT_EQ(outcome.ended, 1);
+  EXPECT_EQ(outcome.failed, 1);
+  EXPECT_TRUE(outcome.lastFailed);
+  EXPECT_NE(outcome.firstProblem.find("renaming over"), std::string::npos) << outcome.firstProblem;
+  EXPECT_TRUE(writer.lastFailed());
   fs::remove(other->path());
-  EXPECT_FALSE(other->flush());  // the one before failed too
-  writer.wait();
   other->set("a", 2);
   EXPECT_TRUE(other->flush());
+  writer.wait();
+  outcome = writer.takeOutcome();
+  EXPECT_EQ(outcome.failed, 0);
+  EXPECT_FALSE(outcome.lastFailed);
+  EXPECT_FALSE(writer.lastFailed());
   writer.setInBackground(false);  // waits
   EXPECT_EQ(reopen("other")->getInt("a"), 2);
   // No temporary is left behind by the failed saves.
@@ -244,7 +254,7 @@ TEST_F(SharedObjectTest, ASaveQueuedBehindAnotherKeepsWhatItWasGiven) {
   std::shared_future<void> released = release.get_future().share();
   writer.write([released] {
     released.wait();
-    return true;
+    return std::string();
   });
   ASSERT_TRUE(so->flush());
   so->set("nivel_actual_terminado", 306);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "TweenTestSupport.h"
-#include "platform/tween/Tweener.h"
+#include "platform/tween/TargetTweens.h"
 
 using namespace plat;
 using brakmoor::prueba::TweenTest;
@@ -43,12 +43,12 @@ TEST_F(TweenTest, TweenOfADestroyedOwnerStopsWithoutItsCompletion) {
     auto s = sprite(), other = sprite();
     auto owner = std::make_unique<Owner>(log);
     if (c.when == Moment::DuringUpdate)
-      Tweener::add(other, {.alpha = 0}, 0.1, 0, Transition::Linear, [&] {
+      TargetTweens::add(other, {.alpha = 0}, 0.1, 0, Transition::Linear, [&] {
         log.push_back("killer");
         owner.reset();
       });
     Owner* o = owner.get();
-    o->tween = Tweener::connect(s, {.x = 100}, 0.1, 0, Transition::Linear, [o] { o->done(); });
+    o->tween = TargetTweens::connect(s, {.x = 100}, 0.1, 0, Transition::Linear, [o] { o->done(); });
     EXPECT_TRUE(o->tween.connected());
     frames(1, 20);  // x at 50 and the other tween half way
     EXPECT_EQ(s->x, 50);
@@ -59,23 +59,23 @@ TEST_F(TweenTest, TweenOfADestroyedOwnerStopsWithoutItsCompletion) {
     // Not written again after the death, not even later in the update that killed the owner
     // (where it would have reached its end).
     EXPECT_EQ(s->x, 50);
-    EXPECT_FALSE(Tweener::isTweening(s));
+    EXPECT_FALSE(TargetTweens::isTweening(s));
   }
 }
 
 TEST_F(TweenTest, ConnectedTweenCompletesWhileItsHandleLivesAndTheHandleThenReportsIt) {
   auto s = sprite();
   int done = 0;
-  Connection c = Tweener::connect(s, {.x = 10}, 0.1, 0, Transition::Linear, [&] { ++done; });
+  Connection c = TargetTweens::connect(s, {.x = 10}, 0.1, 0, Transition::Linear, [&] { ++done; });
   frames(2, 20);
   EXPECT_EQ(s->x, 10);
   EXPECT_EQ(done, 1);
   EXPECT_FALSE(c.connected());
   // Removal by target and the reset of the engine end connected tweens too.
-  Connection d = Tweener::connect(s, {.x = 0}, 1, 0, Transition::Linear, [&] { ++done; });
-  Tweener::removeAll(s);
+  Connection d = TargetTweens::connect(s, {.x = 0}, 1, 0, Transition::Linear, [&] { ++done; });
+  TargetTweens::removeAll(s);
   EXPECT_FALSE(d.connected());
-  Connection e = Tweener::connect(s, {.x = 0}, 1, 0, Transition::Linear, [&] { ++done; });
+  Connection e = TargetTweens::connect(s, {.x = 0}, 1, 0, Transition::Linear, [&] { ++done; });
   resetTweens();
   EXPECT_FALSE(e.connected());
   frames(40, 20);

@@ -76,7 +76,7 @@ TEST(ArteTabla, HoldsTheFifteenSheetsAndTheirRows) {
         EXPECT_EQ(hj::buscarHoja(h.campo), &h);
         EXPECT_EQ(h.escala, h.campo == "imgCredits" ? 1 : hj::ESCALA_DEFAULT) << h.campo;
     }
-    EXPECT_EQ(filas, 166);
+    EXPECT_EQ(filas, 167);  // with the tutorial's stars page picture
     EXPECT_EQ(sinUso, 8);
     EXPECT_EQ(hj::buscarHoja("spritesNada"), nullptr);
 }
@@ -93,7 +93,7 @@ TEST(ArteTabla, MinimumPicturesMatchTheGatheredSizes) {
         {IdHoja::spritesProyectilesParticulas, 1120, 416}, {IdHoja::spritesObjetosMenu, 176, 617},
         {IdHoja::spritesPausa, 266, 598},          {IdHoja::spritesFondo, 214, 2080},
         {IdHoja::spritesFondoMenu, 214, 1038},     {IdHoja::spritesFondoMundo, 235, 2140},
-        {IdHoja::spritesTutorial, 201, 1627},      {IdHoja::spritesComprasMenu, 165, 190},
+        {IdHoja::spritesTutorial, 201, 1683},      {IdHoja::spritesComprasMenu, 165, 190},
         {IdHoja::imgCredits, 280, 200},
     };
     for (const Caso& c : casos) {

@@ -106,3 +106,13 @@ TEST(ArteMarcador, SpellTextsReadOnTheStripsInBothColours) {
             EXPECT_GE(peorContraste(tira, c.x0, 36, c.x1 - c.x0, 27, color), 4.5) << c.que << " " << std::hex << color;
     }
 }
+
+// The zone map's stars counter is written in black on the title strip: at its widest ("45/45",
+// right-aligned 100 pixels into its container at (513, 38)) it reads on the strip as the bar's
+// counters read on their plates, one art pixel of backing all round its ink.
+TEST(ArteMarcador, TheMapsStarsCounterReadsOnTheTitleStrip) {
+    Imagen franja = arte::generarFila(fuentes(), IdHoja::spritesFondoMundo, 6);
+    const int fin = 513 + 100 - 2;  // the text's right edge, inside the field's gutter
+    Tinta t = tintaCentrada(fin - 30, 38, 5);
+    EXPECT_GE(peorContraste(franja, t.x - 3, t.y - 3, t.w + 6, t.h + 6, 0x000000), 7.0);
+}

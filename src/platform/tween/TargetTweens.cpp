@@ -1,4 +1,4 @@
-#include "platform/tween/Tweener.h"
+#include "platform/tween/TargetTweens.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -133,9 +133,9 @@ struct UpdateGuard {
 
 Tween& makeTween(const DisplayObjectPtr& target, TweenProps props, double time, double delay,
                  Transition transition, std::function<void()> onComplete) {
-  if (!target) throw std::runtime_error("Tweener::add: no target");
+  if (!target) throw std::runtime_error("TargetTweens::add: no target");
   if (props.bezier && (props.x || props.y))
-    throw std::runtime_error("Tweener::add: a Bezier path cannot be combined with x or y");
+    throw std::runtime_error("TargetTweens::add: a Bezier path cannot be combined with x or y");
   auto tw = std::make_unique<Tween>();
   tw->key = target.get();
   tw->target = target;
@@ -165,12 +165,12 @@ Tween& makeTween(const DisplayObjectPtr& target, TweenProps props, double time, 
 
 }  // namespace
 
-void Tweener::add(const DisplayObjectPtr& target, TweenProps props, double time, double delay,
+void TargetTweens::add(const DisplayObjectPtr& target, TweenProps props, double time, double delay,
                   Transition transition, std::function<void()> onComplete) {
   makeTween(target, std::move(props), time, delay, transition, std::move(onComplete));
 }
 
-Connection Tweener::connect(const DisplayObjectPtr& target, TweenProps props, double time,
+Connection TargetTweens::connect(const DisplayObjectPtr& target, TweenProps props, double time,
                             double delay, Transition transition,
                             std::function<void()> onComplete) {
   Tween& tw = makeTween(target, std::move(props), time, delay, transition, std::move(onComplete));
@@ -180,9 +180,9 @@ Connection Tweener::connect(const DisplayObjectPtr& target, TweenProps props, do
   return std::move(handle);
 }
 
-void Tweener::advance(double seconds) {
+void TargetTweens::advance(double seconds) {
   Registry& reg = registry();
-  if (reg.updating) throw std::runtime_error("Tweener: the tweens are already being advanced");
+  if (reg.updating) throw std::runtime_error("TargetTweens: the tweens are already being advanced");
   UpdateGuard guard(reg);
   // Tweens added by callbacks land past `n` and wait for the next update. The running tweens
   // move first and the ones whose delay ends now start after them, so a tween ending in this
@@ -216,7 +216,7 @@ void Tweener::advance(double seconds) {
   }
 }
 
-void Tweener::reset() {
+void TargetTweens::reset() {
   Registry& reg = registry();
   for (auto& t : reg.tweens) t->end();
   if (!reg.updating) {
@@ -225,31 +225,31 @@ void Tweener::reset() {
   }
 }
 
-void Tweener::removeAll(const DisplayObject* target) {
+void TargetTweens::removeAll(const DisplayObject* target) {
   for (auto& t : registry().tweens)
     if (t->key == target) t->end();
   if (!registry().updating) registry().sweep();
 }
 
-void Tweener::pause(const DisplayObject* target) {
+void TargetTweens::pause(const DisplayObject* target) {
   for (auto& t : registry().tweens)
     if (t->isOf(target)) t->paused = true;
 }
 
-void Tweener::resume(const DisplayObject* target) {
+void TargetTweens::resume(const DisplayObject* target) {
   for (auto& t : registry().tweens)
     if (t->isOf(target)) t->paused = false;
 }
 
-size_t Tweener::count(const DisplayObject* target) {
+size_t TargetTweens::count(const DisplayObject* target) {
   const auto& ts = registry().tweens;
   return static_cast<size_t>(
       std::count_if(ts.begin(), ts.end(), [&](const auto& t) { return t->isOf(target); }));
 }
 
-bool Tweener::isTweening(const DisplayObject* target) { return count(target) > 0; }
+bool TargetTweens::isTweening(const DisplayObject* target) { return count(target) > 0; }
 
-size_t Tweener::count() {
+size_t TargetTweens::count() {
   const auto& ts = registry().tweens;
   return static_cast<size_t>(std::count_if(
       ts.begin(), ts.end(), [](const auto& t) { return !t->gone(); }));

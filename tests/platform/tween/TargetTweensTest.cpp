@@ -6,10 +6,10 @@
 
 #include "TweenTestSupport.h"
 #include "platform/Stage.h"
-#include "platform/tween/Tweener.h"
+#include "platform/tween/TargetTweens.h"
 
 using plat::Transition;
-using plat::Tweener;
+using plat::TargetTweens;
 using brakmoor::prueba::TweenTest;
 
 namespace {
@@ -62,7 +62,7 @@ TEST_F(TweenTest, TimingWithDelayAndEachEasing) {
     plat::resetTweens();
     auto s = sprite();
     int frame = 0, completedOn = 0, completions = 0;
-    Tweener::add(s, {.x = 100}, c.time, c.delay, c.tr, [&] {
+    TargetTweens::add(s, {.x = 100}, c.time, c.delay, c.tr, [&] {
       completedOn = frame;
       ++completions;
     });
@@ -78,14 +78,14 @@ TEST_F(TweenTest, TimingWithDelayAndEachEasing) {
     EXPECT_EQ(completedOn, c.completesOn);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(s->x, 100);
-    EXPECT_FALSE(Tweener::isTweening(s));
+    EXPECT_FALSE(TargetTweens::isTweening(s));
   }
 }
 
 TEST_F(TweenTest, StartValuesAreReadWhenTheDelayEnds) {
   auto s = sprite();
   s->x = 10;
-  Tweener::add(s, {.x = 100, .alpha = 0}, 1, 0.5);
+  TargetTweens::add(s, {.x = 100, .alpha = 0}, 1, 0.5);
   frames(5, 20);
   EXPECT_EQ(s->x, 10);
   s->x = 40;
@@ -100,36 +100,36 @@ TEST_F(TweenTest, StartValuesAreReadWhenTheDelayEnds) {
 TEST_F(TweenTest, CompletionSeesTheEndValuesAndRunsOnce) {
   auto s = sprite();
   std::vector<double> seen;
-  Tweener::add(s, {.x = 30, .y = -5, .scaleX = 2, .rotation = 90}, 0.25, 0,
+  TargetTweens::add(s, {.x = 30, .y = -5, .scaleX = 2, .rotation = 90}, 0.25, 0,
                Transition::EaseOutCubic, [&] {
                  seen = {s->x, s->y, s->scaleX, s->rotation};
                });
   frames(40, 60);
   EXPECT_EQ(seen, (std::vector<double>{30, -5, 2, 90}));
-  EXPECT_EQ(Tweener::count(), 0u);
+  EXPECT_EQ(TargetTweens::count(), 0u);
 }
 
 TEST_F(TweenTest, PauseHoldsAPendingDelayAndARun) {
   auto s = sprite();
   auto other = sprite();
   int done = 0;
-  Tweener::add(s, {.x = 100}, 1, 0.5, Transition::Linear, [&] { ++done; });
-  Tweener::add(other, {.x = 100}, 1, 0.5);
+  TargetTweens::add(s, {.x = 100}, 1, 0.5, Transition::Linear, [&] { ++done; });
+  TargetTweens::add(other, {.x = 100}, 1, 0.5);
   frames(5, 20);  // 0.25 s of the delay
-  Tweener::pause(s);
+  TargetTweens::pause(s);
   frames(40, 20);
   EXPECT_EQ(s->x, 0);
-  EXPECT_TRUE(Tweener::isTweening(s));
+  EXPECT_TRUE(TargetTweens::isTweening(s));
   EXPECT_EQ(other->x, 100);  // only the paused target waits
-  Tweener::resume(s);
+  TargetTweens::resume(s);
   frames(4, 20);
   EXPECT_EQ(s->x, 0);  // still 0.05 s of delay left
   frames(11, 20);      // 0.5 s into the run
   EXPECT_DOUBLE_EQ(s->x, 50);
-  Tweener::pause(s);
+  TargetTweens::pause(s);
   frames(7, 20);
   EXPECT_DOUBLE_EQ(s->x, 50);
-  Tweener::resume(s);
+  TargetTweens::resume(s);
   frames(9, 20);
   EXPECT_EQ(done, 0);
   frames(1, 20);
@@ -140,12 +140,12 @@ TEST_F(TweenTest, PauseHoldsAPendingDelayAndARun) {
 TEST_F(TweenTest, RemoveAllCallsNoCompletion) {
   auto s = sprite();
   int done = 0;
-  Tweener::add(s, {.x = 100}, 1, 0, Transition::Linear, [&] { ++done; });
-  Tweener::add(s, {.alpha = 0}, 1, 2, Transition::Linear, [&] { ++done; });
+  TargetTweens::add(s, {.x = 100}, 1, 0, Transition::Linear, [&] { ++done; });
+  TargetTweens::add(s, {.alpha = 0}, 1, 2, Transition::Linear, [&] { ++done; });
   frames(10, 20);
-  EXPECT_EQ(Tweener::count(s), 2u);
-  Tweener::removeAll(s);
-  EXPECT_FALSE(Tweener::isTweening(s));
+  EXPECT_EQ(TargetTweens::count(s), 2u);
+  TargetTweens::removeAll(s);
+  EXPECT_FALSE(TargetTweens::isTweening(s));
   frames(100, 20);
   EXPECT_EQ(done, 0);
   EXPECT_DOUBLE_EQ(s->x, 50);
@@ -155,34 +155,34 @@ TEST_F(TweenTest, RemoveAllCallsNoCompletion) {
 TEST_F(TweenTest, CompletionMayRemoveItsOwnTargetAndOthers) {
   auto a = sprite(), b = sprite(), c = sprite(), before = sprite();
   std::vector<std::string> order;
-  Tweener::add(before, {.x = 100}, 0.5, 0, Transition::Linear, [&] { order.push_back("before"); });
-  Tweener::add(a, {.x = 100}, 0.5, 0, Transition::Linear, [&] {
+  TargetTweens::add(before, {.x = 100}, 0.5, 0, Transition::Linear, [&] { order.push_back("before"); });
+  TargetTweens::add(a, {.x = 100}, 0.5, 0, Transition::Linear, [&] {
     order.push_back("a");
-    Tweener::removeAll(a.get());       // its own target, already finished
-    Tweener::removeAll(b.get());       // later in this update: never completes
-    Tweener::removeAll(before.get());  // earlier in this update: already done
+    TargetTweens::removeAll(a.get());       // its own target, already finished
+    TargetTweens::removeAll(b.get());       // later in this update: never completes
+    TargetTweens::removeAll(before.get());  // earlier in this update: already done
   });
-  Tweener::add(b, {.x = 100}, 0.5, 0, Transition::Linear, [&] { order.push_back("b"); });
-  Tweener::add(a, {.y = 100}, 1, 0, Transition::Linear, [&] { order.push_back("a.y"); });
-  Tweener::add(c, {.x = 100}, 0.5, 0, Transition::Linear, [&] { order.push_back("c"); });
+  TargetTweens::add(b, {.x = 100}, 0.5, 0, Transition::Linear, [&] { order.push_back("b"); });
+  TargetTweens::add(a, {.y = 100}, 1, 0, Transition::Linear, [&] { order.push_back("a.y"); });
+  TargetTweens::add(c, {.x = 100}, 0.5, 0, Transition::Linear, [&] { order.push_back("c"); });
   frames(10, 20);
   EXPECT_EQ(order, (std::vector<std::string>{"before", "a", "c"}));
   EXPECT_DOUBLE_EQ(b->x, 90);  // its last frame was never written
   EXPECT_DOUBLE_EQ(a->y, 45);  // a's other tween was removed before its step in that update
   frames(20, 20);
   EXPECT_EQ(order.size(), 3u);
-  EXPECT_EQ(Tweener::count(), 0u);
+  EXPECT_EQ(TargetTweens::count(), 0u);
 }
 
 TEST_F(TweenTest, CompletionMayAddPauseAndResetTweens) {
   auto s = sprite(), p = sprite();
   int pausedDone = 0;
-  Tweener::add(s, {.x = 100}, 0.5, 0, Transition::Linear, [&] {
+  TargetTweens::add(s, {.x = 100}, 0.5, 0, Transition::Linear, [&] {
     // The successor on the same target first moves in the next update.
-    Tweener::add(s, {.x = 200}, 0.5, 0);
-    Tweener::pause(p);
+    TargetTweens::add(s, {.x = 200}, 0.5, 0);
+    TargetTweens::pause(p);
   });
-  Tweener::add(p, {.x = 100}, 1, 0, Transition::Linear, [&] { ++pausedDone; });
+  TargetTweens::add(p, {.x = 100}, 1, 0, Transition::Linear, [&] { ++pausedDone; });
   frames(10, 20);
   EXPECT_EQ(s->x, 100);
   EXPECT_DOUBLE_EQ(p->x, 45);  // paused before its step of that update
@@ -190,9 +190,9 @@ TEST_F(TweenTest, CompletionMayAddPauseAndResetTweens) {
   EXPECT_DOUBLE_EQ(s->x, 110);
   EXPECT_DOUBLE_EQ(p->x, 45);
 
-  Tweener::add(s, {.alpha = 0}, 0, 0, Transition::Linear, [] { plat::resetTweens(); });
+  TargetTweens::add(s, {.alpha = 0}, 0, 0, Transition::Linear, [] { plat::resetTweens(); });
   frames(1, 20);
-  EXPECT_EQ(Tweener::count(), 0u);
+  EXPECT_EQ(TargetTweens::count(), 0u);
   EXPECT_EQ(pausedDone, 0);
   frames(5, 20);  // nothing left to touch
   EXPECT_DOUBLE_EQ(s->x, 120);
@@ -206,16 +206,16 @@ TEST_F(TweenTest, CompletionMayDestroyTargets) {
   auto later = std::make_unique<Owner>();
   std::weak_ptr<plat::Sprite> watch = owner->node, watchLater = later->node;
   int laterDone = 0;
-  Tweener::add(owner->node, {.alpha = 0}, 0.5, 0, Transition::Linear, [&] {
+  TargetTweens::add(owner->node, {.alpha = 0}, 0.5, 0, Transition::Linear, [&] {
     owner.reset();  // drops its own target, which the update still holds
     later.reset();  // drops the target of a tween further down the list
   });
-  Tweener::add(later->node, {.alpha = 0}, 0.5, 0, Transition::Linear, [&] { ++laterDone; });
+  TargetTweens::add(later->node, {.alpha = 0}, 0.5, 0, Transition::Linear, [&] { ++laterDone; });
   frames(10, 20);
   EXPECT_TRUE(watch.expired());
   EXPECT_TRUE(watchLater.expired());
   EXPECT_EQ(laterDone, 0);
-  EXPECT_EQ(Tweener::count(), 0u);
+  EXPECT_EQ(TargetTweens::count(), 0u);
   frames(5, 20);
 }
 
@@ -223,13 +223,13 @@ TEST_F(TweenTest, DeadTargetIsDroppedSilently) {
   auto s = sprite();
   auto pending = sprite();
   int done = 0;
-  Tweener::add(s, {.x = 100}, 1, 0, Transition::Linear, [&] { ++done; });
-  Tweener::add(pending, {.x = 100}, 1, 5, Transition::Linear, [&] { ++done; });
+  TargetTweens::add(s, {.x = 100}, 1, 0, Transition::Linear, [&] { ++done; });
+  TargetTweens::add(pending, {.x = 100}, 1, 5, Transition::Linear, [&] { ++done; });
   frames(5, 20);
-  EXPECT_EQ(Tweener::count(), 2u);
+  EXPECT_EQ(TargetTweens::count(), 2u);
   s.reset();
   pending.reset();
-  EXPECT_EQ(Tweener::count(), 0u);
+  EXPECT_EQ(TargetTweens::count(), 0u);
   frames(200, 20);
   EXPECT_EQ(done, 0);
 }
@@ -237,18 +237,18 @@ TEST_F(TweenTest, DeadTargetIsDroppedSilently) {
 TEST_F(TweenTest, ANewTweenTakesItsPropertiesOver) {
   auto s = sprite();
   std::vector<std::string> done;
-  Tweener::add(s, {.x = 100, .alpha = 0}, 1, 0, Transition::Linear,
+  TargetTweens::add(s, {.x = 100, .alpha = 0}, 1, 0, Transition::Linear,
                [&] { done.push_back("x+alpha"); });
-  Tweener::add(s, {.y = 100}, 1, 0, Transition::Linear, [&] { done.push_back("y only"); });
+  TargetTweens::add(s, {.y = 100}, 1, 0, Transition::Linear, [&] { done.push_back("y only"); });
   frames(10, 20);
-  Tweener::add(s, {.x = 0}, 0.5, 0, Transition::Linear, [&] { done.push_back("new x"); });
-  Tweener::add(s, {.y = 0}, 0.25, 0, Transition::Linear, [&] { done.push_back("new y"); });
+  TargetTweens::add(s, {.x = 0}, 0.5, 0, Transition::Linear, [&] { done.push_back("new x"); });
+  TargetTweens::add(s, {.y = 0}, 0.25, 0, Transition::Linear, [&] { done.push_back("new y"); });
   frames(1, 20);
   // They start from this frame's values (55), written by the old tweens just before.
   EXPECT_DOUBLE_EQ(s->x, 49.5);
   EXPECT_DOUBLE_EQ(s->y, 44);
   EXPECT_DOUBLE_EQ(s->alpha, 0.45);
-  EXPECT_EQ(Tweener::count(s), 3u);  // the y-only tween was emptied and dropped
+  EXPECT_EQ(TargetTweens::count(s), 3u);  // the y-only tween was emptied and dropped
   frames(30, 20);
   EXPECT_EQ(done, (std::vector<std::string>{"new y", "x+alpha", "new x"}));
   EXPECT_EQ(s->x, 0);
@@ -260,10 +260,10 @@ TEST_F(TweenTest, ATweenInItsDelayIsNotOverwrittenAndWinsWhenItStarts) {
   auto s = sprite();
   std::vector<std::string> done;
   // A fade out queued behind a fade in, then an x tween that the later x tween cuts short.
-  Tweener::add(s, {.alpha = 0}, 0.5, 0.5, Transition::Linear, [&] { done.push_back("out"); });
-  Tweener::add(s, {.alpha = 2}, 0.5, 0, Transition::Linear, [&] { done.push_back("in"); });
-  Tweener::add(s, {.x = 100}, 1, 0, Transition::Linear, [&] { done.push_back("x"); });
-  Tweener::add(s, {.x = -100}, 1, 0.25, Transition::Linear, [&] { done.push_back("late x"); });
+  TargetTweens::add(s, {.alpha = 0}, 0.5, 0.5, Transition::Linear, [&] { done.push_back("out"); });
+  TargetTweens::add(s, {.alpha = 2}, 0.5, 0, Transition::Linear, [&] { done.push_back("in"); });
+  TargetTweens::add(s, {.x = 100}, 1, 0, Transition::Linear, [&] { done.push_back("x"); });
+  TargetTweens::add(s, {.x = -100}, 1, 0.25, Transition::Linear, [&] { done.push_back("late x"); });
   frames(5, 20);  // 0.25 s: the late x starts from 25
   EXPECT_DOUBLE_EQ(s->x, 25);
   frames(5, 20);  // 0.5 s: the fade in completes, then the fade out starts from 2
@@ -286,7 +286,7 @@ TEST_F(TweenTest, BezierPathThroughItsControlPoint) {
     SCOPED_TRACE(std::string(plat::transitionName(c.tr)));
     plat::resetTweens();
     auto s = sprite();
-    Tweener::add(s, {.bezier = plat::BezierPath{{100, 0}, {100, 100}}}, 1, 0, c.tr);
+    TargetTweens::add(s, {.bezier = plat::BezierPath{{100, 0}, {100, 100}}}, 1, 0, c.tr);
     frames(30, 60);
     EXPECT_NEAR(s->x, c.x, 1e-9);
     EXPECT_NEAR(s->y, c.y, 1e-9);
@@ -295,14 +295,14 @@ TEST_F(TweenTest, BezierPathThroughItsControlPoint) {
     EXPECT_EQ(s->y, 100);
   }
   auto s = sprite();
-  EXPECT_THROW(Tweener::add(s, {.x = 1, .bezier = plat::BezierPath{{0, 0}, {1, 1}}}, 1),
+  EXPECT_THROW(TargetTweens::add(s, {.x = 1, .bezier = plat::BezierPath{{0, 0}, {1, 1}}}, 1),
                std::runtime_error);
 }
 
 TEST_F(TweenTest, TintGoesFromNoneToFullStrength) {
   auto s = sprite();
   const uint32_t colour = 0x99FFFF;
-  Tweener::add(s, {.tint = colour}, 1, 0, Transition::Linear);
+  TargetTweens::add(s, {.tint = colour}, 1, 0, Transition::Linear);
   for (int frame = 1; frame <= 20; ++frame) {
     frames(1, 20);
     SCOPED_TRACE(frame);
@@ -313,7 +313,7 @@ TEST_F(TweenTest, TintGoesFromNoneToFullStrength) {
   EXPECT_EQ(s->colorTransform.gOff, 0xFF);
   // Half way, spelled out: multipliers 0.5, offsets half the colour.
   s->colorTransform = {};
-  Tweener::add(s, {.tint = colour}, 1, 0, Transition::Linear);
+  TargetTweens::add(s, {.tint = colour}, 1, 0, Transition::Linear);
   frames(10, 20);
   plat::ColorTransform half;
   half.rMul = half.gMul = half.bMul = 0.5;
@@ -326,7 +326,7 @@ TEST_F(TweenTest, TintFromOneColourToAnotherKeepsTheAlphaPart) {
   auto s = sprite();
   s->colorTransform = plat::ColorTransform::tint(0x202020, 1);
   s->colorTransform.aMul = 0.5;
-  Tweener::add(s, {.tint = 0xF8F8F8}, 3, 0, Transition::Linear);
+  TargetTweens::add(s, {.tint = 0xF8F8F8}, 3, 0, Transition::Linear);
   frames(90, 60);
   plat::ColorTransform mid;
   mid.rMul = mid.gMul = mid.bMul = 0;
@@ -342,7 +342,7 @@ TEST_F(TweenTest, TintFromOneColourToAnotherKeepsTheAlphaPart) {
 TEST_F(TweenTest, AlphaTweenedFromAboveOne) {
   auto s = sprite();
   s->alpha = 2;
-  Tweener::add(s, {.alpha = 0}, 1, 0, Transition::Linear);
+  TargetTweens::add(s, {.alpha = 0}, 1, 0, Transition::Linear);
   frames(5, 20);
   EXPECT_DOUBLE_EQ(s->alpha, 1.5);
   frames(5, 20);
@@ -355,7 +355,7 @@ TEST_F(TweenTest, BecomesVisibleWhenItStarts) {
   auto spark = sprite(), burst = sprite();
   spark->visible = burst->visible = false;
   int started = 0, burstDone = 0;
-  Tweener::add(spark,
+  TargetTweens::add(spark,
                {.x = 50,
                 .tint = 0x99FFFF,
                 .visibleAtStart = true,
@@ -366,7 +366,7 @@ TEST_F(TweenTest, BecomesVisibleWhenItStarts) {
                     }},
                0.5, 0.1, Transition::EaseInQuad);
   // No property at all: a delayed call that shows its target.
-  Tweener::add(burst, {.visibleAtStart = true}, 0, 0.25, Transition::Linear, [&] { ++burstDone; });
+  TargetTweens::add(burst, {.visibleAtStart = true}, 0, 0.25, Transition::Linear, [&] { ++burstDone; });
   frames(1, 20);
   EXPECT_FALSE(spark->visible);
   frames(1, 20);
@@ -386,7 +386,7 @@ TEST_F(TweenTest, BecomesVisibleWhenItStarts) {
 TEST_F(TweenTest, OnStartMayRemoveItsOwnTween) {
   auto s = sprite();
   int done = 0;
-  Tweener::add(s, {.x = 100, .onStart = [&] { Tweener::removeAll(s); }}, 1, 0.1, Transition::Linear,
+  TargetTweens::add(s, {.x = 100, .onStart = [&] { TargetTweens::removeAll(s); }}, 1, 0.1, Transition::Linear,
                [&] { ++done; });
   frames(40, 20);
   EXPECT_EQ(s->x, 0);
@@ -401,7 +401,7 @@ TEST_F(TweenTest, StageFrameAdvancesTweensAfterItsSubscribers) {
   int owner = 0;
   auto watch =
       stage->frames().subscribe({&owner, "watch"}, [&] { seenBySubscriber.push_back(s->x); });
-  Tweener::add(s, {.x = 100}, 0.1, 0, Transition::Linear);
+  TargetTweens::add(s, {.x = 100}, 0.1, 0, Transition::Linear);
   stage->advanceFrame();
   stage->advanceFrame();
   stage->advanceFrame();
@@ -411,9 +411,9 @@ TEST_F(TweenTest, StageFrameAdvancesTweensAfterItsSubscribers) {
 
 TEST_F(TweenTest, AdvancingFromACompletionIsAnError) {
   auto s = sprite();
-  Tweener::add(s, {.x = 1}, 0, 0, Transition::Linear, [] { plat::advanceTweens(0.1); });
+  TargetTweens::add(s, {.x = 1}, 0, 0, Transition::Linear, [] { plat::advanceTweens(0.1); });
   EXPECT_THROW(plat::advanceTweens(0.05), std::runtime_error);
-  Tweener::add(s, {.x = 5}, 0.1, 0);
+  TargetTweens::add(s, {.x = 5}, 0.1, 0);
   frames(2, 20);  // the clock is usable again
   EXPECT_EQ(s->x, 5);
 }

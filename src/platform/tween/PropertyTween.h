@@ -1,6 +1,6 @@
 #pragma once
-// Engine B: a time-based tween of one numeric property of one display object, in the manner of
-// Flash's fl.transitions.Tween, with a finish handler.
+// A time-based tween of one numeric property of one display object, owned by its user, with a
+// finish handler, stop, resume, restart and yoyo.
 //
 // The user owns the tween through the shared_ptr from create(); the engine keeps only weak
 // references, so dropping the last reference stops it. The target is held weakly too: a tween
@@ -17,21 +17,21 @@
 
 namespace plat {
 
-class SimpleTween : public std::enable_shared_from_this<SimpleTween> {
+class PropertyTween : public std::enable_shared_from_this<PropertyTween> {
  public:
   // Writes `begin` into the property at once and starts playing. Negative durations count as 0.
-  static std::shared_ptr<SimpleTween> create(const DisplayObjectPtr& target, TweenProperty property,
+  static std::shared_ptr<PropertyTween> create(const DisplayObjectPtr& target, TweenProperty property,
                                              Transition easing, double begin, double finish,
                                              double duration);
   // For create() alone (make_shared needs a public constructor).
   class Clave {
-    friend class SimpleTween;
+    friend class PropertyTween;
     Clave() = default;
   };
-  SimpleTween(Clave, const DisplayObjectPtr& target, TweenProperty property, Transition easing,
+  PropertyTween(Clave, const DisplayObjectPtr& target, TweenProperty property, Transition easing,
               double begin, double finish, double duration);
-  SimpleTween(const SimpleTween&) = delete;
-  SimpleTween& operator=(const SimpleTween&) = delete;
+  PropertyTween(const PropertyTween&) = delete;
+  PropertyTween& operator=(const PropertyTween&) = delete;
 
   // Pauses where it is.
   void stop();

@@ -1,4 +1,4 @@
-#include "platform/tween/SimpleTween.h"
+#include "platform/tween/PropertyTween.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,7 +12,7 @@ namespace plat {
 
 namespace {
 struct Registry {
-  std::vector<std::weak_ptr<SimpleTween>> tweens;
+  std::vector<std::weak_ptr<PropertyTween>> tweens;
   unsigned long resets = 0;  // a reset during an update ends that update's pass
 };
 
@@ -23,7 +23,7 @@ Registry& registry() {
 }
 }  // namespace
 
-SimpleTween::SimpleTween(Clave, const DisplayObjectPtr& target, TweenProperty property, Transition easing,
+PropertyTween::PropertyTween(Clave, const DisplayObjectPtr& target, TweenProperty property, Transition easing,
                          double begin, double finish, double duration)
     : target_(target),
       property_(property),
@@ -33,22 +33,22 @@ SimpleTween::SimpleTween(Clave, const DisplayObjectPtr& target, TweenProperty pr
       duration_(std::max(0.0, duration)),
       position_(begin) {}
 
-std::shared_ptr<SimpleTween> SimpleTween::create(const DisplayObjectPtr& target,
+std::shared_ptr<PropertyTween> PropertyTween::create(const DisplayObjectPtr& target,
                                                  TweenProperty property, Transition easing,
                                                  double begin, double finish, double duration) {
-  if (!target) throw std::runtime_error("SimpleTween::create: no target");
-  auto tw = makeSmallShared<SimpleTween>(Clave{}, target, property, easing, begin, finish, duration);
+  if (!target) throw std::runtime_error("PropertyTween::create: no target");
+  auto tw = makeSmallShared<PropertyTween>(Clave{}, target, property, easing, begin, finish, duration);
   tw->restart(target.get());
   return tw;
 }
 
-void SimpleTween::enroll() {
+void PropertyTween::enroll() {
   if (enrolled_) return;
   registry().tweens.push_back(weak_from_this());
   enrolled_ = true;
 }
 
-void SimpleTween::write(DisplayObject* vivo) {
+void PropertyTween::write(DisplayObject* vivo) {
   // A caller that holds the target passes it: no second lock of the weak reference.
   if (vivo) {
     propertyRef(*vivo, property_) = position_;
@@ -57,7 +57,7 @@ void SimpleTween::write(DisplayObject* vivo) {
   if (auto t = target_.lock()) propertyRef(*t, property_) = position_;
 }
 
-void SimpleTween::restart(DisplayObject* vivo) {
+void PropertyTween::restart(DisplayObject* vivo) {
   enroll();
   time_ = 0;
   position_ = begin_;
@@ -68,22 +68,22 @@ void SimpleTween::restart(DisplayObject* vivo) {
   write(vivo);
 }
 
-void SimpleTween::start() { restart(); }
+void PropertyTween::start() { restart(); }
 
-void SimpleTween::yoyo() {
+void PropertyTween::yoyo() {
   std::swap(begin_, finish_);
   restart();
 }
 
-void SimpleTween::stop() { playing_ = false; }
+void PropertyTween::stop() { playing_ = false; }
 
-void SimpleTween::resume() {
+void PropertyTween::resume() {
   if (ended_) return;
   enroll();
   playing_ = true;
 }
 
-void SimpleTween::step(double seconds) {
+void PropertyTween::step(double seconds) {
   if (!playing_ || !enrolled_) return;
   if (restartedIn_ != 0 && restartedIn_ == currentTweenUpdate()) return;
   auto target = target_.lock();
@@ -108,7 +108,7 @@ void SimpleTween::step(double seconds) {
   write(target.get());
 }
 
-void SimpleTween::advanceAll(double seconds) {
+void PropertyTween::advanceAll(double seconds) {
   Registry& reg = registry();
   // Only the tweens known at the start move: those created by handlers are added after them and
   // first move in the next update. During a pass the list only grows (expired entries go after
@@ -122,7 +122,7 @@ void SimpleTween::advanceAll(double seconds) {
   std::erase_if(reg.tweens, [](const auto& w) { return w.expired(); });
 }
 
-void SimpleTween::resetAll() {
+void PropertyTween::resetAll() {
   Registry& reg = registry();
   ++reg.resets;
   auto all = std::move(reg.tweens);
@@ -134,7 +134,7 @@ void SimpleTween::resetAll() {
     }
 }
 
-size_t SimpleTween::liveCount() {
+size_t PropertyTween::liveCount() {
   const auto& ts = registry().tweens;
   return static_cast<size_t>(std::count_if(ts.begin(), ts.end(), [](const auto& w) {
     auto tw = w.lock();

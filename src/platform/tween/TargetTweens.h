@@ -1,6 +1,7 @@
 #pragma once
-// Engine A: property tweens of display objects in the manner of Flash's Tweener, with delays,
-// completions, pausing by target, colour tints and quadratic Bézier paths.
+// Tweens kept by their target: several properties of a display object at once, with delays,
+// completions, pausing and removal by target, colour tints and quadratic Bézier paths. The
+// registry holds the tweens and addresses them by target (see PropertyTween for one its user owns).
 //
 // Timing. Every tween keeps its own clock, advanced by each step of the tween clock (1 / frame
 // rate per frame) while the tween is not paused; a pending delay is part of that clock, so
@@ -48,7 +49,7 @@ struct TweenProps {
   std::function<void()> onStart{};
 };
 
-class Tweener {
+class TargetTweens {
  public:
   // Adds a tween of `target`, which is held weakly: a tween whose target died is dropped
   // silently. Negative time or delay counts as 0. A tween with no property is a delayed call.

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "TweenTestSupport.h"
-#include "platform/tween/SimpleTween.h"
-#include "platform/tween/Tweener.h"
+#include "platform/tween/PropertyTween.h"
+#include "platform/tween/TargetTweens.h"
 
-using plat::SimpleTween;
+using plat::PropertyTween;
 using plat::Transition;
 using plat::TweenProperty;
 using brakmoor::prueba::TweenTest;
 
-TEST_F(TweenTest, SimpleTweenWritesBeginAtOnceAndFinishesOnTheEndFrame) {
+TEST_F(TweenTest, PropertyTweenWritesBeginAtOnceAndFinishesOnTheEndFrame) {
   struct Case {
     double fps, duration;
     Transition tr;
@@ -34,7 +34,7 @@ TEST_F(TweenTest, SimpleTweenWritesBeginAtOnceAndFinishesOnTheEndFrame) {
     plat::resetTweens();
     auto s = sprite();
     s->x = 7;
-    auto tw = SimpleTween::create(s, TweenProperty::X, c.tr, 0, 100, c.duration);
+    auto tw = PropertyTween::create(s, TweenProperty::X, c.tr, 0, 100, c.duration);
     EXPECT_EQ(s->x, 0);
     EXPECT_TRUE(tw->isPlaying());
     int finishedOn = 0, finishes = 0, frame = 0;
@@ -59,9 +59,9 @@ TEST_F(TweenTest, SimpleTweenWritesBeginAtOnceAndFinishesOnTheEndFrame) {
   }
 }
 
-TEST_F(TweenTest, SimpleTweenStopAndResumeKeepTheReachedTime) {
+TEST_F(TweenTest, PropertyTweenStopAndResumeKeepTheReachedTime) {
   auto bar = sprite();
-  auto tw = SimpleTween::create(bar, TweenProperty::ScaleX, Transition::Linear, 1, 0, 6);
+  auto tw = PropertyTween::create(bar, TweenProperty::ScaleX, Transition::Linear, 1, 0, 6);
   int finishes = 0, frame = 0, finishedOn = 0;
   tw->setOnFinish([&] {
     ++finishes;
@@ -94,9 +94,9 @@ TEST_F(TweenTest, SimpleTweenStopAndResumeKeepTheReachedTime) {
   EXPECT_EQ(finishes, 1);
 }
 
-TEST_F(TweenTest, SimpleTweenStartRestartsFromTheBeginning) {
+TEST_F(TweenTest, PropertyTweenStartRestartsFromTheBeginning) {
   auto bar = sprite();
-  auto tw = SimpleTween::create(bar, TweenProperty::ScaleX, Transition::Linear, 1, 0, 6);
+  auto tw = PropertyTween::create(bar, TweenProperty::ScaleX, Transition::Linear, 1, 0, 6);
   int finishes = 0;
   tw->setOnFinish([&] { ++finishes; });
   frames(60, 20);
@@ -114,13 +114,13 @@ TEST_F(TweenTest, SimpleTweenStartRestartsFromTheBeginning) {
   EXPECT_EQ(finishes, 2);
 }
 
-TEST_F(TweenTest, SimpleTweenYoyoFromItsFinishSwingsForever) {
+TEST_F(TweenTest, PropertyTweenYoyoFromItsFinishSwingsForever) {
   for (double fps : {60.0, 20.0}) {
     SCOPED_TRACE(fps);
     plat::resetTweens();
     auto arrow = sprite();
     auto tw =
-        SimpleTween::create(arrow, TweenProperty::Rotation, Transition::Linear, -20, -160, 0.8);
+        PropertyTween::create(arrow, TweenProperty::Rotation, Transition::Linear, -20, -160, 0.8);
     int turns = 0;
     tw->setOnFinish([&] {
       ++turns;
@@ -149,20 +149,20 @@ TEST_F(TweenTest, SimpleTweenYoyoFromItsFinishSwingsForever) {
   }
 }
 
-TEST_F(TweenTest, SimpleTweenDroppedByItsOwnerStops) {
+TEST_F(TweenTest, PropertyTweenDroppedByItsOwnerStops) {
   auto s = sprite();
-  auto tw = SimpleTween::create(s, TweenProperty::Y, Transition::Linear, 0, 100, 1);
+  auto tw = PropertyTween::create(s, TweenProperty::Y, Transition::Linear, 0, 100, 1);
   frames(5, 20);
-  EXPECT_EQ(SimpleTween::liveCount(), 1u);
+  EXPECT_EQ(PropertyTween::liveCount(), 1u);
   tw.reset();
-  EXPECT_EQ(SimpleTween::liveCount(), 0u);
+  EXPECT_EQ(PropertyTween::liveCount(), 0u);
   frames(30, 20);
   EXPECT_DOUBLE_EQ(s->y, 25);
 }
 
-TEST_F(TweenTest, SimpleTweenWithADeadTargetStopsSilently) {
+TEST_F(TweenTest, PropertyTweenWithADeadTargetStopsSilently) {
   auto s = sprite();
-  auto tw = SimpleTween::create(s, TweenProperty::Alpha, Transition::Linear, 1, 0, 1);
+  auto tw = PropertyTween::create(s, TweenProperty::Alpha, Transition::Linear, 1, 0, 1);
   int finishes = 0;
   tw->setOnFinish([&] { ++finishes; });
   frames(5, 20);
@@ -175,14 +175,14 @@ TEST_F(TweenTest, SimpleTweenWithADeadTargetStopsSilently) {
   EXPECT_EQ(finishes, 0);
 }
 
-TEST_F(TweenTest, SimpleTweenFinishMayDropItsOwnerAndItsHandler) {
+TEST_F(TweenTest, PropertyTweenFinishMayDropItsOwnerAndItsHandler) {
   struct Curse {
-    std::shared_ptr<SimpleTween> bar;
+    std::shared_ptr<PropertyTween> bar;
   };
   auto s = sprite();
   auto curse = std::make_unique<Curse>();
-  curse->bar = SimpleTween::create(s, TweenProperty::ScaleX, Transition::Linear, 1, 0, 0.5);
-  std::weak_ptr<SimpleTween> watch = curse->bar;
+  curse->bar = PropertyTween::create(s, TweenProperty::ScaleX, Transition::Linear, 1, 0, 0.5);
+  std::weak_ptr<PropertyTween> watch = curse->bar;
   int finishes = 0;
   curse->bar->setOnFinish([&] {
     ++finishes;
@@ -196,16 +196,16 @@ TEST_F(TweenTest, SimpleTweenFinishMayDropItsOwnerAndItsHandler) {
   EXPECT_EQ(s->scaleX, 0);
 }
 
-TEST_F(TweenTest, SimpleTweenFinishMayStopRestartAndCreateOthers) {
+TEST_F(TweenTest, PropertyTweenFinishMayStopRestartAndCreateOthers) {
   auto a = sprite(), b = sprite(), c = sprite();
-  auto first = SimpleTween::create(a, TweenProperty::X, Transition::Linear, 0, 100, 0.5);
-  auto stopped = SimpleTween::create(b, TweenProperty::X, Transition::Linear, 0, 100, 1);
-  auto restarted = SimpleTween::create(c, TweenProperty::X, Transition::Linear, 0, 100, 1);
-  std::shared_ptr<SimpleTween> created;
+  auto first = PropertyTween::create(a, TweenProperty::X, Transition::Linear, 0, 100, 0.5);
+  auto stopped = PropertyTween::create(b, TweenProperty::X, Transition::Linear, 0, 100, 1);
+  auto restarted = PropertyTween::create(c, TweenProperty::X, Transition::Linear, 0, 100, 1);
+  std::shared_ptr<PropertyTween> created;
   first->setOnFinish([&] {
     stopped->stop();     // later in this update: does not move in it
     restarted->start();  // shows its beginning in this frame, moves from the next
-    created = SimpleTween::create(a, TweenProperty::Y, Transition::Linear, 0, 10, 1);
+    created = PropertyTween::create(a, TweenProperty::Y, Transition::Linear, 0, 10, 1);
   });
   frames(10, 20);
   EXPECT_DOUBLE_EQ(b->x, 45);
@@ -217,11 +217,11 @@ TEST_F(TweenTest, SimpleTweenFinishMayStopRestartAndCreateOthers) {
   EXPECT_DOUBLE_EQ(a->y, 0.5);
 }
 
-TEST_F(TweenTest, SimpleTweenCreatedByATweenerCompletionMovesNextFrame) {
+TEST_F(TweenTest, PropertyTweenCreatedByATargetTweensCompletionMovesNextFrame) {
   auto s = sprite();
-  std::shared_ptr<SimpleTween> advance;
-  plat::Tweener::add(s, {.alpha = 0}, 0.1, 0, Transition::Linear, [&] {
-    advance = SimpleTween::create(s, TweenProperty::Y, Transition::Linear, 0, 69, 1);
+  std::shared_ptr<PropertyTween> advance;
+  plat::TargetTweens::add(s, {.alpha = 0}, 0.1, 0, Transition::Linear, [&] {
+    advance = PropertyTween::create(s, TweenProperty::Y, Transition::Linear, 0, 69, 1);
   });
   frames(2, 20);
   ASSERT_TRUE(advance);
@@ -231,33 +231,33 @@ TEST_F(TweenTest, SimpleTweenCreatedByATweenerCompletionMovesNextFrame) {
   EXPECT_DOUBLE_EQ(s->y, 34.5);
 }
 
-TEST_F(TweenTest, ResetStopsSimpleTweensUntilRestarted) {
+TEST_F(TweenTest, ResetStopsPropertyTweensUntilRestarted) {
   auto s = sprite();
-  auto tw = SimpleTween::create(s, TweenProperty::X, Transition::Linear, 0, 100, 1);
+  auto tw = PropertyTween::create(s, TweenProperty::X, Transition::Linear, 0, 100, 1);
   frames(5, 20);
   plat::resetTweens();
   EXPECT_FALSE(tw->isPlaying());
-  EXPECT_EQ(SimpleTween::liveCount(), 0u);
+  EXPECT_EQ(PropertyTween::liveCount(), 0u);
   frames(5, 20);
   EXPECT_DOUBLE_EQ(s->x, 25);
   tw->start();
-  EXPECT_EQ(SimpleTween::liveCount(), 1u);
+  EXPECT_EQ(PropertyTween::liveCount(), 1u);
   frames(10, 20);
   EXPECT_DOUBLE_EQ(s->x, 50);
 }
 
-TEST_F(TweenTest, SimpleTweensCreatedInAnUpdateDoNotUpsetTheRestOfIt) {
+TEST_F(TweenTest, PropertyTweensCreatedInAnUpdateDoNotUpsetTheRestOfIt) {
   // A handler that creates many tweens grows the engine's list while the update walks it: the
   // tweens after it still move once, the new ones wait for the next update.
   auto a = sprite(), b = sprite();
-  auto first = SimpleTween::create(a, TweenProperty::X, Transition::Linear, 0, 100, 0.5);
-  auto later = SimpleTween::create(b, TweenProperty::X, Transition::Linear, 0, 100, 1);
+  auto first = PropertyTween::create(a, TweenProperty::X, Transition::Linear, 0, 100, 0.5);
+  auto later = PropertyTween::create(b, TweenProperty::X, Transition::Linear, 0, 100, 1);
   std::vector<std::shared_ptr<plat::Sprite>> targets;
-  std::vector<std::shared_ptr<SimpleTween>> created;
+  std::vector<std::shared_ptr<PropertyTween>> created;
   first->setOnFinish([&] {
     for (int i = 0; i < 200; ++i) {
       targets.push_back(sprite());
-      created.push_back(SimpleTween::create(targets.back(), TweenProperty::Y, Transition::Linear, 0, 20, 1));
+      created.push_back(PropertyTween::create(targets.back(), TweenProperty::Y, Transition::Linear, 0, 20, 1));
     }
   });
   frames(10, 20);
@@ -271,8 +271,8 @@ TEST_F(TweenTest, SimpleTweensCreatedInAnUpdateDoNotUpsetTheRestOfIt) {
 
 TEST_F(TweenTest, ResetFromAHandlerStopsTheTweensLaterInTheUpdate) {
   auto a = sprite(), b = sprite();
-  auto first = SimpleTween::create(a, TweenProperty::X, Transition::Linear, 0, 100, 0.5);
-  auto later = SimpleTween::create(b, TweenProperty::X, Transition::Linear, 0, 100, 1);
+  auto first = PropertyTween::create(a, TweenProperty::X, Transition::Linear, 0, 100, 0.5);
+  auto later = PropertyTween::create(b, TweenProperty::X, Transition::Linear, 0, 100, 1);
   first->setOnFinish([] { plat::resetTweens(); });
   frames(10, 20);
   EXPECT_DOUBLE_EQ(b->x, 45);
