@@ -36,17 +36,19 @@ Escenario& Escenario::crear(Game& game) {
 }
 
 void Escenario::terminar(Game& game) {
-  const auto viejo = game.escenario;
-  if (viejo) {
-    killEach(viejo->escenario_array);
-    killEach(viejo->magos_array);
-    killEach(viejo->proyectiles_array);
+  if (const Escenario* vivo = game.escenario.get()) {
+    killEach(vivo->escenario_array);
+    killEach(vivo->magos_array);
+    killEach(vivo->proyectiles_array);
     Animaciones::killEfectos();
   }
   // The boss's own kill clears its shared values and the hub's boss.
   if (auto boss = game.boss) boss->kill();
   game.boss.reset();
-  crear(game);
+  // The hub's world keeps its place (whoever holds it keeps a valid one); the old level's world
+  // is moved out and destroyed here.
+  Escenario viejo;
+  std::swap(viejo, de(game));
 }
 
 nlohmann::json Escenario::tamanosRegistros() const {

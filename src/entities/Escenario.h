@@ -92,9 +92,9 @@ class Escenario {
   static Escenario& de(Game& game) { return game.escenario ? *game.escenario : crear(game); }
   static Escenario& actual() { return de(Game::instance()); }
   // The end of the level's world (the last step of its teardown): every grid object, then every
-  // wizard, projectile and visual effect, then the boss is killed, and a fresh empty world takes
-  // the old one's place. What the old one held is freed after that, so an object that leaves on
-  // the way finds nothing of the old level.
+  // wizard, projectile and visual effect, then the boss is killed, and the old world is
+  // destroyed, a fresh empty one in its place. What the old one held is freed after the hub's
+  // world is empty, so an object that leaves on the way finds nothing of the old level.
   static void terminar(Game& game);
   // Kills every element of a list that is not empty, over a copy: a dying object may leave it.
   template <class L>
