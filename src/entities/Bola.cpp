@@ -66,7 +66,7 @@ Bola::Bola() {
 
 Bola::~Bola() = default;
 
-bool Bola::bolaLanzada() {
+bool Bola::bolaLanzada() const {
   auto* nivel = puerto();
   return nivel && nivel->bolaLanzadaNivel();
 }
@@ -470,14 +470,16 @@ void Bola::registrarEstado() {
     nlohmann::json j;
     j["bolas"] = nlohmann::json::array();
     j["tabla"] = nullptr;
-    if (auto* nivel = puerto()) {
+    // The dump shows the hub's running level, whichever ball registered it.
+    const EntornoNivel entorno = EntornoNivel::actual();
+    if (auto* nivel = entorno.puerto()) {
       for (auto& b : nivel->listaBolas())
         if (b) j["bolas"].push_back(b->estadoDump());
       if (auto t = nivel->tablaNivel()) j["tabla"] = t->estadoDump();
     }
     j["magos"] = nlohmann::json::array();
     if (Game::hasInstance()) {
-      const auto& magos = escenario().magos_array;
+      const auto& magos = entorno.escenario().magos_array;
       for (int columna = 0; columna < Escenario::NCOLUMNAS; ++columna) {
         auto it = std::find_if(magos.begin(), magos.end(),
                                [columna](const MagoPtr& m) { return m && m->posicion == columna; });

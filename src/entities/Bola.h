@@ -107,7 +107,7 @@ class Bola : public SpriteTile, public EnNivel {
   void actualizarCapa();
   void destello();
   std::shared_ptr<Bola> propia();
-  static bool bolaLanzada();
+  bool bolaLanzada() const;
 
   double direccion_ = 0;
   double reduccionHielo_ = 0;  // speed taken away by ice modes still to be given back

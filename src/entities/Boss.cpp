@@ -82,7 +82,7 @@ uint32_t Boss::framesDe(double segundos) {
   return f <= 0 ? 0u : static_cast<uint32_t>(f);
 }
 
-std::shared_ptr<Mago> Boss::magoAleatorio() {
+std::shared_ptr<Mago> Boss::magoAleatorio() const {
   auto& magos = escenario().magos_array;
   if (magos.empty()) return nullptr;
   return magos[static_cast<size_t>(Utils::aleatorio(0, static_cast<int32_t>(magos.size()) - 1))];

@@ -94,7 +94,7 @@ class Boss : public SpriteTile, public EnNivel {
   std::shared_ptr<Boss> propio();
   static uint32_t framesDe(double segundos);
   // A random living wizard, or none.
-  static std::shared_ptr<Mago> magoAleatorio();
+  std::shared_ptr<Mago> magoAleatorio() const;
 
  private:
   void prepararAtaque();

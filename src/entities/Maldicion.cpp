@@ -23,8 +23,8 @@ Maldicion::Maldicion(uint32_t tipo)
 }
 
 void Maldicion::setDirigida() {
-  auto* puerto = puerto();
-  if (auto tabla = puerto ? puerto->tablaNivel() : nullptr)
+  auto* n = puerto();
+  if (auto tabla = n ? n->tablaNivel() : nullptr)
     direccion(direccionHacia(tabla->x, tabla->y));
   velocidad = VELOCIDAD_DIRIGIDA;
 }

@@ -19,8 +19,7 @@ namespace {
 constexpr int kFila = 12;
 constexpr int kFilaBomba = 14;
 
-bool pausaActiva() {
-  auto* n = puerto();
+bool pausaActiva(PuertoNivel* n) {
   return n && n->pausado();
 }
 
@@ -56,7 +55,7 @@ void OrcoBomba::lanzarHabilidad() {
 void OrcoBomba::ordenarAvance(int destino) {
   if (kamikaze) {
     auto* n = puerto();
-    if (pausaActiva() || inmovil() || avanzando() || !n || !n->bolaLanzadaNivel() ||
+    if (pausaActiva(puerto()) || inmovil() || avanzando() || !n || !n->bolaLanzadaNivel() ||
         !estaElCaminoLibre())
       return;
   }
@@ -101,7 +100,7 @@ void OrcoBomba::avanceConcluido() {
   avance.reset();
   if (Escenario::fila(myPos()) == Escenario::NFILAS - 1) {
     if (auto* n = puerto()) n->objetivos().info_vecesQueLosEnemigosHanLlegadoALaUltimaLinea += 1;
-    if (!pausaActiva()) animacionLanzamiento();
+    if (!pausaActiva(puerto())) animacionLanzamiento();
   } else if (kamikaze) {
     ordenarAvance();
     if (!avanzando()) parado();  // the path is blocked: it stands and waits
@@ -175,8 +174,8 @@ void OrcoBomba::lanzarBomba(int columna) {
     bomba->tile->animar({0, 1, 2, 3, 4}, ParametrosAnimacion::unaVez(0.3));
     std::weak_ptr<SpriteTile> weak = bomba;
     plat::TargetTweens::add(bomba, {.x = Escenario::xColumna(columna) + 35, .y = lineaMagos()},
-                       SEGUNDOS_BOMBA, 0, plat::Transition::EaseOutQuad, [weak, columna] {
-                         if (auto b = weak.lock()) matarMagos(b, columna);
+                       SEGUNDOS_BOMBA, 0, plat::Transition::EaseOutQuad, [weak, columna, entorno = entorno()] {
+                         if (auto b = weak.lock()) matarMagos(entorno, b, columna);
                        });
   }
   if (!cols.empty())
@@ -186,11 +185,13 @@ void OrcoBomba::lanzarBomba(int columna) {
                         "lanzamiento");
 }
 
-void OrcoBomba::matarMagos(const std::shared_ptr<SpriteTile>& bomba, int columna) {
+void OrcoBomba::matarMagos(const EntornoNivel& entorno, const std::shared_ptr<SpriteTile>& bomba,
+                           int columna) {
   Animaciones::crearExplosionGrande(bomba->x, bomba->y);
-  std::erase_if(*escenario().efectos_array, [&](const auto& e) { return e.get() == bomba.get(); });
+  std::erase_if(*entorno.escenario().efectos_array,
+                [&](const auto& e) { return e.get() == bomba.get(); });
   bomba->kill();
-  auto magos = escenario().magos_array;
+  auto magos = entorno.escenario().magos_array;
   for (auto& m : magos)
     if (m && m->posicion >= columna - 1 && m->posicion <= columna + 1) m->matarMago(false);
 }

@@ -105,12 +105,12 @@ void OrcoChaman::crearParticula() {
   const double destinoY = static_cast<int>(cy - 40 + Utils::aleatorio(0, 80));
   std::weak_ptr<Tile> weak = t;
   plat::TargetTweens::add(t, {.x = destinoX, .y = destinoY, .alpha = 0}, 1, 0, plat::Transition::Linear,
-                     [weak] {
+                     [weak, entorno = entorno()] {
                        // Spent particles leave the effect list too: a long channelling makes
                        // thousands.
                        auto p = weak.lock();
                        if (!p) return;
-                       std::erase_if(*escenario().efectos_array,
+                       std::erase_if(*entorno.escenario().efectos_array,
                                      [&](const auto& e) { return e.get() == p.get(); });
                        p->kill();
                      });

@@ -43,7 +43,7 @@ plat::Point Proyectil::centroArea(const Mago& m) {
 void Proyectil::lanzar(const std::shared_ptr<Proyectil>& p) {
   Game& g = Game::instance();
   if (g.MAIN) g.MAIN->addChild(p);
-  escenario().proyectiles_array.push_back(p);
+  p->escenario().proyectiles_array.push_back(p);
 }
 
 // ---- Frame step -------------------------------------------------------------------------------
@@ -93,8 +93,8 @@ void Proyectil::impactaConMagos() {
 }
 
 void Proyectil::impactaConTabla() {
-  auto* puerto = puerto();
-  auto tabla = puerto ? puerto->tablaNivel() : nullptr;
+  auto* n = puerto();
+  auto tabla = n ? n->tablaNivel() : nullptr;
   if (tabla) impactaCon.push_back({tabla, tabla->area});
 }
 
@@ -161,7 +161,8 @@ nlohmann::json Proyectil::estadoDump() const {
 
 nlohmann::json Proyectil::estadoProyectiles() {
   nlohmann::json lista = nlohmann::json::array();
-  for (auto& p : escenario().proyectiles_array)
+  // The dump shows the hub's world.
+  for (auto& p : EntornoNivel::actual().escenario().proyectiles_array)
     if (p) lista.push_back(p->estadoDump());
   return lista;
 }
