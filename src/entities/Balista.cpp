@@ -53,7 +53,7 @@ void Balista::animGolpe(int) {
 void Balista::lanzarHabilidad() {
   Enemigo::lanzarHabilidad();
   if (tile) tile->animar({8, 9, 10, 11, 11, 11, 11, 11, 11, 12, 12, 12, 0}, ParametrosAnimacion::unaVez(0.1));
-  Lanza::lanzarDesde(centro().x, centro().y, velocidadVirote());
+  Lanza::lanzarDesde(entorno(), centro().x, centro().y, velocidadVirote());
   delayHabilidad(Utils::aleatorio(12, 24));
 }
 
@@ -66,7 +66,7 @@ void Balista::descongelar() {
 
 void Balista::eliminarObjeto(int impacto) {
   auto keep = propio();
-  Animaciones::crearEscombros(centro().x, centro().y, kEscombrosMadera);
+  Animaciones::crearEscombros(entorno(), centro().x, centro().y, kEscombrosMadera);
   Enemigo::eliminarObjeto(impacto);
   std::erase_if(escenario().balistas_array, [this](const auto& o) { return o.get() == this; });
 }

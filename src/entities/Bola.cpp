@@ -148,7 +148,7 @@ void Bola::accionesFrame() {
   if (contadorChispitas == 0 && parent()) {
     const int r = Utils::aleatorio(0, 12);
     const int s = Utils::aleatorio(0, 12);
-    Animaciones::crearChispaRastro(x - 6 + r, y - 6 + s, filaChispa(modoBola),
+    Animaciones::crearChispaRastro(entorno(), x - 6 + r, y - 6 + s, filaChispa(modoBola),
                                    parent()->getChildIndex(this));
   }
 
@@ -397,7 +397,7 @@ void Bola::desconvocarBola() {
     padre->addChild(puff);
     escenario().efectos_array->push_back(puff);
     puff->animar({11}, ParametrosAnimacion::comoEfecto(escenario().efectos_array, 0.05));
-    Animaciones::crearExplosionChispas(x, y);
+    Animaciones::crearExplosionChispas(entorno(), x, y);
   }
   kill();
 }

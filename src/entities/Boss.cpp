@@ -31,12 +31,15 @@ constexpr uint32_t kTinteFlash = 0xFF0000;
 constexpr double kFuerzaFlash = 0.3;
 constexpr uint32_t kFramesFlash = 3;
 constexpr int kExplosionesMuerte = 15;
+
+// The values are the hub's, read from play as well as by the boss.
+Escenario::ValoresBoss& valores() { return Escenario::actual().valoresBoss; }
 }  // namespace
 
-uint32_t& Boss::idBossActual() { return Escenario::actual().valoresBoss.idBossActual; }
-int& Boss::vidaBossInicial() { return Escenario::actual().valoresBoss.vidaBossInicial; }
-int& Boss::vidaBoss() { return Escenario::actual().valoresBoss.vidaBoss; }
-int& Boss::habilidadDelay() { return Escenario::actual().valoresBoss.habilidadDelay; }
+uint32_t& Boss::idBossActual() { return valores().idBossActual; }
+int& Boss::vidaBossInicial() { return valores().vidaBossInicial; }
+int& Boss::vidaBoss() { return valores().vidaBoss; }
+int& Boss::habilidadDelay() { return valores().habilidadDelay; }
 
 Boss::Boss(uint32_t id, int vida) : SpriteTile(nullptr, 0), game(Game::instance()) {
   idBossActual() = id;

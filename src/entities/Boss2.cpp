@@ -89,6 +89,7 @@ void Boss::prepararAtaque_Boss2() {
 void Boss::lanzarAtaque_Boss2() {
   animar({9, 10, 11, 11, 11, 10, 10, 9, 9, 8, 8, 6, 6, 5, 5, 0}, 0.05);
   auto orbe = std::make_shared<Maldicion>(2);
+  orbe->conocerEntorno(entorno());
   orbe->x = x + 81;
   orbe->y = y + 159;
   lanzarProyectil(orbe);
@@ -110,7 +111,7 @@ bool Boss::bossImpactado_Boss2(int, uint32_t, Bola* bola) {
                           "disponerEscudo");
     return true;
   }
-  if (bola) Animaciones::crearExplosionChispas(bola->x, bola->y, 7, 15);
+  if (bola) Animaciones::crearExplosionChispas(entorno(), bola->x, bola->y, 7, 15);
   return false;
 }
 

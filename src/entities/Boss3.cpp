@@ -43,6 +43,7 @@ void Boss::lanzarAtaque_Boss3() {
   for (auto& m : escenario().magos_array)
     if (m && m->posicion >= primera && m->posicion <= primera + 2) enTercio.push_back(m);
   auto bala = std::make_shared<BalaCanon>();
+  bala->conocerEntorno(entorno());
   bala->x = x + (t + 1) * 21.0;
   bala->y = y + 153;
   lanzarProyectil(bala);

@@ -41,6 +41,7 @@ void Boss::lanzarAtaque_Boss4() {
   if (!rayoMuerte_Boss4) {
     animar({8, 8, 9, 10, 11, 20}, 0.1, false, [this] { animParado(); });
     auto orbe = std::make_shared<Maldicion>(3);
+    orbe->conocerEntorno(entorno());
     orbe->x = ox;
     orbe->y = c->y + Escenario::ANCHO_CASILLA - orbe->height();
     lanzarProyectil(orbe);
@@ -55,6 +56,7 @@ void Boss::lanzarAtaque_Boss4() {
   if (magos.size() > 1) objetivos.push_back(magos.back());
   for (auto& m : objetivos) {
     auto calavera = std::make_shared<RayoMuerte>();
+    calavera->conocerEntorno(entorno());
     calavera->x = ox;
     calavera->y = c->y + Escenario::ANCHO_CASILLA - calavera->height();
     lanzarProyectil(calavera);
@@ -159,6 +161,7 @@ bool Boss::convocarFantasmas() {
       Utils::shuffleAndPick(vacias, static_cast<uint32_t>(Utils::aleatorio(5, 10)));
   for (int i : elegidas) {
     auto f = std::make_shared<OrcoFantasma>();
+    f->conocerEntorno(entorno());
     game.MAIN->addChild(f);
     f->x = Escenario::esquina(i).x;
     f->y = Escenario::esquina(i).y;

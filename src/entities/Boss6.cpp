@@ -30,7 +30,7 @@ bool Boss::bossImpactado_Boss6(int impacto, uint32_t cara, Bola*) {
     for (int i = 0; i < 8; ++i) frames.insert(frames.end(), {3, 4});
     frames.push_back(0);
     animar(frames, 0.05, false, [this] { reactivarEfectoExplosiones_Boss6(); });
-    Animaciones::crearEscombros(x + 35, y + 35, 5, 90, Utils::aleatorio(4, 8));
+    Animaciones::crearEscombros(entorno(), x + 35, y + 35, 5, 90, Utils::aleatorio(4, 8));
     return true;
   }
   return false;

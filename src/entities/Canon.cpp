@@ -59,6 +59,7 @@ double Canon::salidaBalaY() const { return y; }
 
 void Canon::dispararBala() {
   auto bala = std::make_shared<BalaCanon>();
+  bala->conocerEntorno(entorno());
   bala->x = salidaBalaX();
   bala->y = salidaBalaY();
   bala->velocidad = static_cast<int32_t>(velocidadBala());

@@ -65,6 +65,7 @@ void Mago::lanzarProyectil() {
   if (!puerto()) return;
   lanzandoHechizo = false;
   auto bolt = std::make_shared<ProyectilMagico>();
+  bolt->conocerEntorno(entorno());
   bolt->x = x + width() / 2;
   bolt->y = y;
   bolt->setObj(objetivoProyectil);
@@ -86,7 +87,7 @@ void Mago::matarMago(bool explosion) {
   if (auto* nivel = puerto())
     for (auto& b : nivel->listaBolas())
       if (b) b->velocidad += game.INCREMENTO_VELOCIDAD_BOLA;
-  if (explosion) Animaciones::crearExplosionMagica(x + Escenario::MITAD_CASILLA, y + 60);
+  if (explosion) Animaciones::crearExplosionMagica(entorno(), x + Escenario::MITAD_CASILLA, y + 60);
   kill();
 }
 

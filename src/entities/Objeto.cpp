@@ -337,7 +337,7 @@ void Objeto::crearChispasExplosion(int impacto, int nChispas) {
     if (fila == 7) nChispas = 1;
     else if (fila == 6) nChispas = 3;
   }
-  Animaciones::crearExplosionChispas(centro().x, centro().y, Animaciones::chispaIndexByIDImpacto(impacto),
+  Animaciones::crearExplosionChispas(entorno(), centro().x, centro().y, Animaciones::chispaIndexByIDImpacto(impacto),
                                      nChispas);
 }
 
@@ -349,7 +349,7 @@ void Objeto::eliminarObjeto(int impacto) {
   auto keep = propio();
   if (impacto != EnumID::EXPLOSION && impacto != EnumID::NINGUNO) {
     crearChispasExplosion(impacto);
-    Animaciones::crearExplosionMagica(x + area->width() / 2, y + area->height() - 6, impacto);
+    Animaciones::crearExplosionMagica(entorno(), x + area->width() / 2, y + area->height() - 6, impacto);
   }
   // The neighbours behind covered faces become exposed on their side facing this cell.
   if (!izdaLibre)

@@ -187,7 +187,7 @@ void OrcoBomba::lanzarBomba(int columna) {
 
 void OrcoBomba::matarMagos(const EntornoNivel& entorno, const std::shared_ptr<SpriteTile>& bomba,
                            int columna) {
-  Animaciones::crearExplosionGrande(bomba->x, bomba->y);
+  Animaciones::crearExplosionGrande(entorno, bomba->x, bomba->y);
   std::erase_if(*entorno.escenario().efectos_array,
                 [&](const auto& e) { return e.get() == bomba.get(); });
   bomba->kill();
@@ -202,7 +202,7 @@ void OrcoBomba::eliminarObjeto(int) {
   if (muerto()) return;
   auto keep = propio();
   const int pos = myPos();
-  Animaciones::crearExplosionGrande(centro().x, centro().y);
+  Animaciones::crearExplosionGrande(entorno(), centro().x, centro().y);
   Enemigo::eliminarObjeto(EnumID::EXPLOSION);
   std::erase_if(escenario().orcosBomba_array, [this](const auto& o) { return o.get() == this; });
   if (pos < 0) return;

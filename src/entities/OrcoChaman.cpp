@@ -38,6 +38,7 @@ void OrcoChaman::lanzarHabilidad() {
   Enemigo::lanzarHabilidad();
   parado();
   auto orbe = std::make_shared<Maldicion>(static_cast<uint32_t>(Utils::aleatorio(1, 3)));
+  orbe->conocerEntorno(entorno());
   orbe->x = x + width() / 2;
   orbe->y = y + orbe->height() / 2;
   Proyectil::lanzar(orbe);

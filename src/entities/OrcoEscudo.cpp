@@ -28,7 +28,7 @@ int32_t OrcoEscudo::velocidadLanza() const {
 void OrcoEscudo::lanzarHabilidad() {
   Enemigo::lanzarHabilidad();
   parado();
-  Lanza::lanzarDesde(x + width() / 2, y, velocidadLanza());
+  Lanza::lanzarDesde(entorno(), x + width() / 2, y, velocidadLanza());
 }
 
 bool OrcoEscudo::inmovil() const { return retenidoPorHielo() || Enemigo::inmovil(); }

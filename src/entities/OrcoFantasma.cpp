@@ -84,7 +84,7 @@ void OrcoFantasma::eliminarObjeto(int impacto) {
   const bool definitivo = impacto == EnumID::PROYECTIL_MAGICO_HECHIZO ||
                           impacto == EnumID::FUEGO_HECHIZO || !tieneVecinoFantasmaSolido();
   crearChispasExplosion(impacto);
-  Animaciones::crearExplosionMagica(x + area->width() / 2, y + area->height() - 6, impacto);
+  Animaciones::crearExplosionMagica(entorno(), x + area->width() / 2, y + area->height() - 6, impacto);
   for (const Vecino& v : {vecinoIzda(), vecinoDcha(), vecinoArriba(), vecinoAbajo()})
     if (auto f = std::dynamic_pointer_cast<OrcoFantasma>(v.objeto)) f->eliminarSiSolitario();
   if (definitivo) eliminarFantasmaDefinitivamente(impacto);
@@ -150,6 +150,7 @@ void OrcoFantasma::lanzarHabilidad() {
   auto mago = elegirObjetivo();
   if (!mago) return;  // no wizard left: the level ends in this frame
   auto rayo = std::make_shared<RayoMuerte>();
+  rayo->conocerEntorno(entorno());
   rayo->x = x + width() / 2;
   rayo->y = y + rayo->height() / 2;
   rayo->setMagoObj(mago);

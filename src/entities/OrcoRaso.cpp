@@ -36,7 +36,7 @@ int32_t OrcoRaso::velocidadLanza() const {
 void OrcoRaso::lanzarHabilidad() {
   Enemigo::lanzarHabilidad();
   parado();
-  Lanza::lanzarDesde(x + width() / 2, y, velocidadLanza());
+  Lanza::lanzarDesde(entorno(), x + width() / 2, y, velocidadLanza());
 }
 
 void OrcoRaso::animGolpe(int impacto) {

@@ -61,12 +61,12 @@ void ProyectilMagico::accionesFrame() {
     objY = static_cast<int32_t>(o->y);
     apuntarAObjetivo(*o);
   }
-  if (game.MAIN) Animaciones::crearChispaRastro(x, y, kRastro);
+  if (game.MAIN) Animaciones::crearChispaRastro(entorno(), x, y, kRastro);
   ProyectilDirigido::accionesFrame();
   if (muerto() || !objetivoYaMuerto) return;
   if (Utils::obtenerDistancia(static_cast<int32_t>(x), static_cast<int32_t>(y), objX, objY) <
       DISTANCIA_EXPLOSION) {
-    Animaciones::crearExplosionMagica(objX, objY);
+    Animaciones::crearExplosionMagica(entorno(), objX, objY);
     kill();
   }
 }

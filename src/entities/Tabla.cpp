@@ -199,7 +199,7 @@ void Tabla::impactoBola(const Bola& bola) {
   rebote.repeticiones = 1;
   rebote.killOnEnd = false;
   spriteTabla->animar({1, 2, 0}, rebote);
-  Animaciones::crearExplosionChispas(bola.x, bola.y);
+  Animaciones::crearExplosionChispas(entorno(), bola.x, bola.y);
   if (game.opciones_efectos_activados && game.opciones_bouncesounds_activado)
     Sonido::playFileIDFreeChannel("sonido_bola_rebotar", 6, game.opciones_volumen_efectos * 0.8);
 

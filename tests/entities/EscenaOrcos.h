@@ -57,7 +57,7 @@ class EscenaOrcos : public EscenaRejilla<Nivel> {
   // A kind made by its cell code, as the level's factory makes it.
   template <class T>
   std::shared_ptr<T> codigo(int c, int columna, int fila) {
-    return std::dynamic_pointer_cast<T>(poner(CodigosCelda::crearObjeto(c), columna, fila));
+    return std::dynamic_pointer_cast<T>(poner(CodigosCelda::crearObjeto(brakmoor::EntornoNivel::actual(), c), columna, fila));
   }
 
   // Frames run until the condition holds (the frame that made it hold counts); -1 past the limit.
