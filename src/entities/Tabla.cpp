@@ -13,6 +13,7 @@
 #include "entities/Escenario.h"
 #include "entities/Lanza.h"
 #include "entities/PuertoNivel.h"
+#include "levels/GestionObjetivos.h"
 
 namespace brakmoor {
 
@@ -235,7 +236,7 @@ int Tabla::indexMaldicion(uint32_t id) const {
 }
 
 void Tabla::anadirMaldicion(uint32_t id) {
-  if (auto* nivel = puerto()) nivel->contarMaldicionRecibida();
+  if (auto* nivel = puerto()) nivel->objetivos().info_maldicionesRecibidas += 1;
   const int i = indexMaldicion(id);
   if (i >= 0) {
     maldiciones[size_t(i)]->reset();

@@ -454,7 +454,6 @@ std::vector<plat::DisplayObjectPtr> Nivel::vistasBolas() const {
   return {bolas.begin(), bolas.end()};
 }
 
-void Nivel::contarMaldicionRecibida() { gobj->info_maldicionesRecibidas += 1; }
 
 double Nivel::altoHud() const { return hud ? hud->height() : 0; }
 
