@@ -87,7 +87,7 @@ class EscenaRejilla {
     for (auto& m : std::vector(Escenario::de(*game).magos_array)) m->kill();
     for (auto& o : std::vector(Escenario::de(*game).escenario_array))
       if (o) o->kill();
-    brakmoor::Animaciones::killEfectos();
+    brakmoor::Animaciones::killEfectos(Escenario::de(*game));
     nivel->eliminarDepthsFila();
     plat::resetTweens();
     game->nivel.reset();

@@ -69,6 +69,11 @@ PuertoNivel* Game::puertoNivel() const {
   return puertoNivel_;
 }
 
+std::shared_ptr<PuertoNivel> Game::puertoNivelCompartido() const {
+  auto* puerto = puertoNivel();
+  return puerto ? std::shared_ptr<PuertoNivel>(nivel, puerto) : nullptr;
+}
+
 void Game::resetInstance() {
   delete std::exchange(instancia_, nullptr);
   // The wrappers' callbacks may point into the hub's objects.

@@ -116,6 +116,8 @@ class Game : public Configuracion {
   }
   // The running level's port; null without a level, or when `nivel` was set some other way.
   PuertoNivel* puertoNivel() const;
+  // The same port sharing the level's ownership, for a handle that must not outlive it.
+  std::shared_ptr<PuertoNivel> puertoNivelCompartido() const;
 
   // ---- What the play layer lends the hub (core sees none of its classes) -----------------------
   // Focus lost: the pause panel pauses the game when it is active. Empty outside play.

@@ -13,6 +13,7 @@
 #include "core/Utils.h"
 #include "platform/tween/TargetTweens.h"
 #include "entities/Escenario.h"
+#include "entities/EntornoNivel.h"
 #include "entities/PuertoNivel.h"
 
 namespace brakmoor {
@@ -43,9 +44,9 @@ void insertar(const TilePtr& t, int indice) {
   else MAIN->addChildAt(t, indice);
 }
 
-TilePtr pieza(const EstructuraSpritesPtr& hoja, int fila) {
+TilePtr pieza(const EntornoNivel& entorno, const EstructuraSpritesPtr& hoja, int fila) {
   auto t = Tile::crear(hoja, fila);
-  Escenario::actual().efectos_array->push_back(t);
+  entorno.escenario().efectos_array->push_back(t);
   return t;
 }
 
@@ -57,19 +58,19 @@ std::vector<int> secuencia(int desde, int hasta) {
 
 // The end of a piece's flight: it leaves the display and the effect list for good, so that a
 // long level does not keep every spent piece until its teardown.
-std::function<void()> alTerminarVuelo(const TilePtr& t) {
+std::function<void()> alTerminarVuelo(const EntornoNivel& entorno, const TilePtr& t) {
   std::weak_ptr<Tile> weak = t;
-  return [weak] {
+  return [weak, entorno] {
     auto p = weak.lock();
     if (!p) return;
-    auto& lista = *Escenario::actual().efectos_array;
+    auto& lista = *entorno.escenario().efectos_array;
     std::erase_if(lista, [&](const plat::DisplayObjectPtr& e) { return e.get() == p.get(); });
     p->kill();
   };
 }
 
-void bolasYTablaAlFrente() {
-  auto* n = PuertoNivel::actual();
+void bolasYTablaAlFrente(const EntornoNivel& entorno) {
+  auto* n = entorno.puerto();
   if (!n) return;
   for (auto& b : n->vistasBolas())
     if (b) Utils::toFront(*b);
@@ -79,8 +80,9 @@ void bolasYTablaAlFrente() {
 bool azar() { return Utils::aleatorio(0, 1) == 1; }
 
 using Accion = void (*)(const plat::DisplayObjectPtr&);
-void paraCadaEfecto(Accion accion, bool tambienTweens, void (*tweens)(const plat::DisplayObject*)) {
-  const std::vector<plat::DisplayObjectPtr> copia = *Escenario::actual().efectos_array;
+void paraCadaEfecto(const Escenario& escenario, Accion accion, bool tambienTweens,
+                    void (*tweens)(const plat::DisplayObject*)) {
+  const std::vector<plat::DisplayObjectPtr> copia = *escenario.efectos_array;
   for (const auto& e : copia) {
     if (!dynamic_cast<Tile*>(e.get()) && !dynamic_cast<SpriteTile*>(e.get()))
       throw std::runtime_error(
@@ -105,44 +107,44 @@ int Animaciones::chispaIndexByIDImpacto(int IDImpacto) {
   }
 }
 
-void Animaciones::crearExplosionMagica(double posXr, double posYr, int IDImpacto) {
+void Animaciones::crearExplosionMagica(const EntornoNivel& entorno, double posXr, double posYr, int IDImpacto) {
   if (!raiz()) return;
   const int posX = static_cast<int>(posXr), posY = static_cast<int>(posYr);
   Game& game = Game::instance();
-  auto* n = PuertoNivel::actual();
+  auto* n = entorno.puerto();
 
-  auto suelo = pieza(game.spritesBolaExplosion, kExplosionSuelo);
+  auto suelo = pieza(entorno, game.spritesBolaExplosion, kExplosionSuelo);
   suelo->x = posX - 40.5;
   suelo->y = posY - 6;
   insertar(suelo, (n ? n->indexBackground() : -1) + 1);
-  suelo->animar({0, 0, 0, 1, 2, 3, 4, 5, 6, 7}, ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, 0.04));
+  suelo->animar({0, 0, 0, 1, 2, 3, 4, 5, 6, 7}, ParametrosAnimacion::comoEfecto(entorno.escenario().efectos_array, 0.04));
 
-  auto explosion = pieza(game.spritesBolaExplosion, kExplosionMagica);
+  auto explosion = pieza(entorno, game.spritesBolaExplosion, kExplosionMagica);
   explosion->x = posX - 40.5;
   explosion->y = posY - 75;
   raiz()->addChild(explosion);
-  explosion->animar(secuencia(0, 13), ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, 0.04));
+  explosion->animar(secuencia(0, 13), ParametrosAnimacion::comoEfecto(entorno.escenario().efectos_array, 0.04));
 
   if (IDImpacto == EnumID::RAYO_HECHIZO || IDImpacto == EnumID::ELECTRICIDAD_ENVIADA) {
-    auto rayo = pieza(game.spritesBolaExplosion, kExplosionElectrica);
+    auto rayo = pieza(entorno, game.spritesBolaExplosion, kExplosionElectrica);
     rayo->x = explosion->x - 9;
     rayo->y = explosion->y - 6;
     raiz()->addChild(rayo);
-    rayo->animar(secuencia(0, 12), ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, 0.03));
+    rayo->animar(secuencia(0, 12), ParametrosAnimacion::comoEfecto(entorno.escenario().efectos_array, 0.03));
   }
-  bolasYTablaAlFrente();
+  bolasYTablaAlFrente(entorno);
 }
 
-void Animaciones::crearEscombros(double posXr, double posYr, int spriteIndex, int ancho,
+void Animaciones::crearEscombros(const EntornoNivel& entorno, double posXr, double posYr, int spriteIndex, int ancho,
                                  int nEscombros) {
   if (!raiz()) return;
   const int posX = static_cast<int>(posXr), posY = static_cast<int>(posYr);
   Game& game = Game::instance();
-  auto* n = PuertoNivel::actual();
+  auto* n = entorno.puerto();
   if (nEscombros == 0) nEscombros = Utils::aleatorio(6, 10);
   const int ultimoFrame = spriteIndex == kFilaEscombrosMadera ? 7 : 5;
   for (int i = 0; i < nEscombros; ++i) {
-    auto t = pieza(game.spritesProyectilesParticulas, spriteIndex);
+    auto t = pieza(entorno, game.spritesProyectilesParticulas, spriteIndex);
     insertar(t, n ? n->indexTabla() : -1);
     t->x = posX - ancho / 2.0 + Utils::aleatorio(0, ancho);
     t->y = posY - ancho / 2.0 + Utils::aleatorio(0, ancho);
@@ -152,7 +154,7 @@ void Animaciones::crearEscombros(double posXr, double posYr, int spriteIndex, in
     const plat::Point control{std::trunc((t->x + finX) / 2), t->y - 40};
     const double tiempo = Utils::aleatorio(3, 10) / 10.0;
     plat::TargetTweens::add(t, {.bezier = plat::BezierPath{control, {finX, finY}}}, tiempo, 0,
-                       plat::Transition::Linear, alTerminarVuelo(t));
+                       plat::Transition::Linear, alTerminarVuelo(entorno, t));
     std::vector<int> frames = secuencia(0, ultimoFrame);
     if (azar()) std::reverse(frames.begin(), frames.end());
     ParametrosAnimacion p;
@@ -161,31 +163,31 @@ void Animaciones::crearEscombros(double posXr, double posYr, int spriteIndex, in
   }
 }
 
-void Animaciones::crearChispaRastro(double origenX, double origenY, int indexChispa,
+void Animaciones::crearChispaRastro(const EntornoNivel& entorno, double origenX, double origenY, int indexChispa,
                                     int childIndex) {
   if (!raiz()) return;
-  auto t = pieza(Game::instance().spritesBolaExplosion, indexChispa);
+  auto t = pieza(entorno, Game::instance().spritesBolaExplosion, indexChispa);
   insertar(t, childIndex);
   t->x = static_cast<int>(origenX) - t->width() / 2;
   t->y = static_cast<int>(origenY) - t->height() / 2;
   if (indexChispa == kChispaFuego) {
-    t->animar(secuencia(0, 4), ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, Utils::aleatorio(3, 8) / 100.0));
+    t->animar(secuencia(0, 4), ParametrosAnimacion::comoEfecto(entorno.escenario().efectos_array, Utils::aleatorio(3, 8) / 100.0));
   } else {
     const int primero = Utils::aleatorio(1, 2);
     const auto pasadas = static_cast<uint32_t>(Utils::aleatorio(1, 3));
-    t->animar({primero, 0}, ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, 0.06, pasadas));
+    t->animar({primero, 0}, ParametrosAnimacion::comoEfecto(entorno.escenario().efectos_array, 0.06, pasadas));
   }
 }
 
-void Animaciones::crearExplosionChispas(double origenXr, double origenYr, int indexChispa,
+void Animaciones::crearExplosionChispas(const EntornoNivel& entorno, double origenXr, double origenYr, int indexChispa,
                                         int nChispas) {
   if (!raiz()) return;
   const int origenX = static_cast<int>(origenXr), origenY = static_cast<int>(origenYr);
   auto* MAIN = raiz();
-  auto* n = PuertoNivel::actual();
+  auto* n = entorno.puerto();
   if (nChispas == 0) nChispas = Utils::aleatorio(4, 6);
   for (int i = 0; i < nChispas; ++i) {
-    auto t = pieza(Game::instance().spritesBolaExplosion, indexChispa);
+    auto t = pieza(entorno, Game::instance().spritesBolaExplosion, indexChispa);
     const double tiempo = Utils::aleatorio(2, 6) / 10.0;
     ParametrosAnimacion una;
     una.repeticiones = 1;
@@ -213,42 +215,42 @@ void Animaciones::crearExplosionChispas(double origenXr, double origenYr, int in
     const double dx = Utils::aleatorio(35, 70) * (azar() ? 1 : -1);
     const double dy = Utils::aleatorio(35, 70) * (azar() ? 1 : -1);
     plat::TargetTweens::add(t, {.x = t->x + dx, .y = t->y + dy}, tiempo, 0,
-                       plat::Transition::EaseOutQuad, alTerminarVuelo(t));
+                       plat::Transition::EaseOutQuad, alTerminarVuelo(entorno, t));
   }
-  bolasYTablaAlFrente();
+  bolasYTablaAlFrente(entorno);
 }
 
-void Animaciones::crearExplosionGrande(double posXr, double posYr, int childIndex) {
+void Animaciones::crearExplosionGrande(const EntornoNivel& entorno, double posXr, double posYr, int childIndex) {
   auto* MAIN = raiz();
   if (!MAIN) return;
   const int posX = static_cast<int>(posXr), posY = static_cast<int>(posYr);
   Game& game = Game::instance();
-  auto t = pieza(game.spritesProyectilesParticulas, kFilaExplosionGrande);
+  auto t = pieza(entorno, game.spritesProyectilesParticulas, kFilaExplosionGrande);
   insertar(t, childIndex == -1 ? std::max(0, MAIN->numChildren() - 1) : childIndex);
   t->x = posX - 102;
   t->y = posY - 192;
-  t->animar(secuencia(0, 15), ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, 0.04));
-  crearEscombros(posX, posY, kFilaEscombrosPiedra, 140, Utils::aleatorio(8, 12));
+  t->animar(secuencia(0, 15), ParametrosAnimacion::comoEfecto(entorno.escenario().efectos_array, 0.04));
+  crearEscombros(entorno, posX, posY, kFilaEscombrosPiedra, 140, Utils::aleatorio(8, 12));
   if (game.opciones_efectos_activados)
     Sonido::playFileIDFreeChannel("sonido_explosion", 7, game.opciones_volumen_efectos + 0.2);
-  bolasYTablaAlFrente();
+  bolasYTablaAlFrente(entorno);
 }
 
-void Animaciones::pausarEfectos() {
-  paraCadaEfecto(Tile::pausarEfecto, true, [](const plat::DisplayObject* o) {
+void Animaciones::pausarEfectos(const Escenario& escenario) {
+  paraCadaEfecto(escenario, Tile::pausarEfecto, true, [](const plat::DisplayObject* o) {
     plat::TargetTweens::pause(o);
   });
 }
 
-void Animaciones::reanudarEfectos() {
-  paraCadaEfecto(Tile::reanudarEfecto, true, [](const plat::DisplayObject* o) {
+void Animaciones::reanudarEfectos(const Escenario& escenario) {
+  paraCadaEfecto(escenario, Tile::reanudarEfecto, true, [](const plat::DisplayObject* o) {
     plat::TargetTweens::resume(o);
   });
 }
 
-void Animaciones::killEfectos() {
-  paraCadaEfecto(Tile::killEfecto, false, nullptr);
-  Escenario::actual().efectos_array->clear();
+void Animaciones::killEfectos(const Escenario& escenario) {
+  paraCadaEfecto(escenario, Tile::killEfecto, false, nullptr);
+  escenario.efectos_array->clear();
 }
 
 }  // namespace brakmoor

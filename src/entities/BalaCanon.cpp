@@ -38,16 +38,16 @@ void BalaCanon::accionesFrame() {
   ProyectilDirigido::accionesFrame();
   auto* padre = parent();
   if (muerto() || !padre || Utils::aleatorio(1, 3) != 1) return;
-  Animaciones::crearChispaRastro(x, y, kChispaFuego, padre->getChildIndex(this));
+  Animaciones::crearChispaRastro(entorno(), x, y, kChispaFuego, padre->getChildIndex(this));
 }
 
 void BalaCanon::impacto(const std::shared_ptr<plat::DisplayObject>& objeto) {
   auto keep = weak_from_this().lock();
   if (auto* tabla = dynamic_cast<Tabla*>(objeto.get())) {
-    if (auto* n = PuertoNivel::actual()) n->objetivos().info_balasRecogidas += 1;
+    if (auto* n = puerto()) n->objetivos().info_balasRecogidas += 1;
     auto* padre = tabla->parent();
     const int indice = padre ? padre->getChildIndex(tabla) - 1 : -1;
-    Animaciones::crearExplosionGrande(x + 7.5, y + 7.5, indice);
+    Animaciones::crearExplosionGrande(entorno(), x + 7.5, y + 7.5, indice);
   } else if (auto mago = std::dynamic_pointer_cast<Mago>(objeto)) {
     const int columna = mago->posicion;
     if (columna > 0)
@@ -55,7 +55,7 @@ void BalaCanon::impacto(const std::shared_ptr<plat::DisplayObject>& objeto) {
     if (columna < Escenario::ULTIMA_COLUMNA)
       if (auto dcha = Escenario::buscarMagoByPos(columna + 1)) dcha->matarMago();
     const plat::Point c = centroArea(*mago);
-    Animaciones::crearExplosionGrande(c.x, c.y);
+    Animaciones::crearExplosionGrande(entorno(), c.x, c.y);
     mago->matarMago();
   }
   kill();

@@ -32,7 +32,7 @@ int32_t Balista::velocidadVirote() const {
   const int fila = Escenario::fila(myPos());
   int32_t v = VELOCIDAD_VIROTE + Lanza::ajustePorFila(fila, false) + Lanza::ajusteMovil();
   // The wizards' step is not added to the rows 5-6 step.
-  if (fila <= 4 && Escenario::de(game).magos_array.size() >= 7) v -= 1;
+  if (fila <= 4 && escenario().magos_array.size() >= 7) v -= 1;
   return v;
 }
 
@@ -53,7 +53,7 @@ void Balista::animGolpe(int) {
 void Balista::lanzarHabilidad() {
   Enemigo::lanzarHabilidad();
   if (tile) tile->animar({8, 9, 10, 11, 11, 11, 11, 11, 11, 12, 12, 12, 0}, ParametrosAnimacion::unaVez(0.1));
-  Lanza::lanzarDesde(centro().x, centro().y, velocidadVirote());
+  Lanza::lanzarDesde(entorno(), centro().x, centro().y, velocidadVirote());
   delayHabilidad(Utils::aleatorio(12, 24));
 }
 
@@ -66,9 +66,9 @@ void Balista::descongelar() {
 
 void Balista::eliminarObjeto(int impacto) {
   auto keep = propio();
-  Animaciones::crearEscombros(centro().x, centro().y, kEscombrosMadera);
+  Animaciones::crearEscombros(entorno(), centro().x, centro().y, kEscombrosMadera);
   Enemigo::eliminarObjeto(impacto);
-  std::erase_if(Escenario::de(game).balistas_array, [this](const auto& o) { return o.get() == this; });
+  std::erase_if(escenario().balistas_array, [this](const auto& o) { return o.get() == this; });
 }
 
 }  // namespace brakmoor

@@ -25,7 +25,7 @@ void Barricada::objetoImpactado(int impacto, uint32_t cara) { Objeto::objetoImpa
 
 void Barricada::animGolpe(int) {
   parado();
-  Animaciones::crearEscombros(centro().x, centro().y, kFilaEscombros, 70, Utils::aleatorio(2, 4));
+  Animaciones::crearEscombros(entorno(), centro().x, centro().y, kFilaEscombros, 70, Utils::aleatorio(2, 4));
 }
 
 void Barricada::parado() {
@@ -36,9 +36,9 @@ void Barricada::parado() {
 
 void Barricada::eliminarObjeto(int impacto) {
   auto keep = propio();
-  Animaciones::crearEscombros(centro().x, centro().y, kFilaEscombros);
+  Animaciones::crearEscombros(entorno(), centro().x, centro().y, kFilaEscombros);
   Objeto::eliminarObjeto(impacto);
-  std::erase_if(Escenario::de(game).barricadas_array, [this](const auto& b) { return b.get() == this; });
+  std::erase_if(escenario().barricadas_array, [this](const auto& b) { return b.get() == this; });
 }
 
 }  // namespace brakmoor

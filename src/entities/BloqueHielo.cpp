@@ -40,7 +40,7 @@ void BloqueHielo::quemar(uint32_t cara) { objetoImpactado(EnumID::FUEGO_HECHIZO,
 
 void BloqueHielo::animGolpe(int) {
   parado();
-  Animaciones::crearEscombros(centro().x, centro().y, kFilaEscombros, 70, 4);
+  Animaciones::crearEscombros(entorno(), centro().x, centro().y, kFilaEscombros, 70, 4);
 }
 
 void BloqueHielo::parado() {
@@ -51,8 +51,8 @@ void BloqueHielo::parado() {
 
 void BloqueHielo::eliminarObjeto(int impacto) {
   auto keep = propio();
-  std::erase_if(Escenario::de(game).bloquesHielo_array, [this](const auto& b) { return b.get() == this; });
-  Animaciones::crearEscombros(centro().x, centro().y, kFilaEscombros);
+  std::erase_if(escenario().bloquesHielo_array, [this](const auto& b) { return b.get() == this; });
+  Animaciones::crearEscombros(entorno(), centro().x, centro().y, kFilaEscombros);
   Objeto::eliminarObjeto(impacto);
 }
 

@@ -54,7 +54,7 @@ int filaChispa(int modo) {
 
 Bola::Bola() {
   auto& game = Game::instance();
-  const double muertos = 9.0 - static_cast<double>(Escenario::de(game).magos_array.size());
+  const double muertos = 9.0 - static_cast<double>(escenario().magos_array.size());
   velocidad = game.VELOCIDAD_INICIAL_BOLA + game.INCREMENTO_VELOCIDAD_BOLA * std::max(0.0, muertos);
   area = plat::Shape::rect(-LADO_AREA / 2, -LADO_AREA / 2, LADO_AREA, LADO_AREA, 0x00FF00);
   area->visible = false;
@@ -66,8 +66,8 @@ Bola::Bola() {
 
 Bola::~Bola() = default;
 
-bool Bola::bolaLanzada() {
-  auto* nivel = PuertoNivel::actual();
+bool Bola::bolaLanzada() const {
+  auto* nivel = puerto();
   return nivel && nivel->bolaLanzadaNivel();
 }
 
@@ -133,10 +133,10 @@ void Bola::accionesFrame() {
   const double w = caja.w, h = caja.h;
 
   // Turning a wizard's head changes no list: no copy of it needed every frame.
-  for (const auto& m : Escenario::de(game).magos_array)
+  for (const auto& m : escenario().magos_array)
     if (m && !m->lanzandoHechizo) m->mirarHacia(x + w / 2, y + h / 2);
 
-  auto* nivel = PuertoNivel::actual();
+  auto* nivel = puerto();
   auto tabla = nivel ? nivel->tablaNivel() : nullptr;
   if (enTabla) {
     if (tabla) x = tabla->x;
@@ -148,7 +148,7 @@ void Bola::accionesFrame() {
   if (contadorChispitas == 0 && parent()) {
     const int r = Utils::aleatorio(0, 12);
     const int s = Utils::aleatorio(0, 12);
-    Animaciones::crearChispaRastro(x - 6 + r, y - 6 + s, filaChispa(modoBola),
+    Animaciones::crearChispaRastro(entorno(), x - 6 + r, y - 6 + s, filaChispa(modoBola),
                                    parent()->getChildIndex(this));
   }
 
@@ -189,7 +189,7 @@ void Bola::destello() {
 
 void Bola::sumarManaRebote() {
   ajustado = true;
-  if (auto* nivel = PuertoNivel::actual())
+  if (auto* nivel = puerto())
     nivel->mana(nivel->mana() + static_cast<int32_t>(manaPorRebote));
 }
 
@@ -228,7 +228,7 @@ bool Bola::tocarMagos() {
   const plat::DisplayObject* espacio = parent();
   const bool rapido = espacio && plat::fastPathsEnabled();
   const plat::Rect cajaBola = rapido ? area->getBounds(espacio) : plat::Rect{};
-  for (const auto& tocado : Escenario::de(game).magos_array) {
+  for (const auto& tocado : escenario().magos_array) {
     if (!tocado) continue;
     const bool toca = rapido && tocado->parent() == espacio
                           ? tocado->getBounds(espacio).intersectsInclusive(cajaBola)
@@ -236,7 +236,7 @@ bool Bola::tocarMagos() {
     if (!toca) continue;
     // The loss below may take the wizard out of the list.
     const auto m = tocado;
-    auto* nivel = PuertoNivel::actual();
+    auto* nivel = puerto();
     if (nivel && nivel->listaBolas().size() > 1) {
       m->matarMago();
       kill();
@@ -249,7 +249,7 @@ bool Bola::tocarMagos() {
 }
 
 void Bola::rebotarEnTabla() {
-  auto* nivel = PuertoNivel::actual();
+  auto* nivel = puerto();
   auto tabla = nivel ? nivel->tablaNivel() : nullptr;
   if (!tabla) return;
   const double h = height();
@@ -276,14 +276,14 @@ void Bola::actualizarCapa() {
   const double filaReal = std::floor((y - game.AREA_Y1) / Escenario::ANCHO_CASILLA);
   const auto fila = static_cast<uint32_t>(std::clamp(filaReal, 0.0, 8.0));
   if (fila == filaDepth) return;
-  if (auto* nivel = PuertoNivel::actual()) nivel->setDepth(*this, static_cast<int>(fila));
+  if (auto* nivel = puerto()) nivel->setDepth(*this, static_cast<int>(fila));
   filaDepth = fila;
 }
 
 // ---- Launch ----------------------------------------------------------------------------------
 
 void Bola::iniciarLanzadorBola() {
-  auto* nivel = PuertoNivel::actual();
+  auto* nivel = puerto();
   auto tabla = nivel ? nivel->tablaNivel() : nullptr;
   if (tabla) {
     x = tabla->x;
@@ -328,8 +328,8 @@ void Bola::lanzarBola(plat::Event*) {
   if (!enTabla || !lanzadorBola) return;
   auto keep = propia();
   suscribirFrame();
-  auto* gestion = PuertoNivel::actual();
-  if (auto* nivel = PuertoNivel::actual(); nivel && gestion) {
+  auto* gestion = puerto();
+  if (auto* nivel = puerto(); nivel && gestion) {
     nivel->iniciarJuego();
     const int hechizo = gestion->tutorialIdHechizo();
     if (nivel->tutorialInteractivoActivadoNivel() && hechizo != 0) {
@@ -395,9 +395,9 @@ void Bola::desconvocarBola() {
     puff->x = x - puff->height() / 2;
     puff->y = y - puff->height() / 2;
     padre->addChild(puff);
-    Escenario::actual().efectos_array->push_back(puff);
-    puff->animar({11}, ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, 0.05));
-    Animaciones::crearExplosionChispas(x, y);
+    escenario().efectos_array->push_back(puff);
+    puff->animar({11}, ParametrosAnimacion::comoEfecto(escenario().efectos_array, 0.05));
+    Animaciones::crearExplosionChispas(entorno(), x, y);
   }
   kill();
 }
@@ -433,7 +433,7 @@ void Bola::reanudar() {
 }
 
 void Bola::kill() {
-  auto* nivel = PuertoNivel::actual();
+  auto* nivel = puerto();
   if (!nivel || nivel->listaBolas().empty() || !parent()) return;
   auto keep = propia();
   if (lanzadorBola) {
@@ -470,14 +470,16 @@ void Bola::registrarEstado() {
     nlohmann::json j;
     j["bolas"] = nlohmann::json::array();
     j["tabla"] = nullptr;
-    if (auto* nivel = PuertoNivel::actual()) {
+    // The dump shows the hub's running level, whichever ball registered it.
+    const EntornoNivel entorno = EntornoNivel::actual();
+    if (auto* nivel = entorno.puerto()) {
       for (auto& b : nivel->listaBolas())
         if (b) j["bolas"].push_back(b->estadoDump());
       if (auto t = nivel->tablaNivel()) j["tabla"] = t->estadoDump();
     }
     j["magos"] = nlohmann::json::array();
     if (Game::hasInstance()) {
-      const auto& magos = Escenario::actual().magos_array;
+      const auto& magos = entorno.escenario().magos_array;
       for (int columna = 0; columna < Escenario::NCOLUMNAS; ++columna) {
         auto it = std::find_if(magos.begin(), magos.end(),
                                [columna](const MagoPtr& m) { return m && m->posicion == columna; });

@@ -12,6 +12,7 @@
 #include "core/SpriteTile.h"
 #include "platform/display/Event.h"
 #include "platform/display/Shape.h"
+#include "entities/EntornoNivel.h"
 
 namespace brakmoor {
 
@@ -19,7 +20,7 @@ class LanzadorBola;
 class Objeto;
 class EstructuraImpactado;
 
-class Bola : public SpriteTile {
+class Bola : public SpriteTile, public EnNivel {
  public:
   // Face codes of a hit.
   static constexpr unsigned NINGUNA = 0;
@@ -106,7 +107,7 @@ class Bola : public SpriteTile {
   void actualizarCapa();
   void destello();
   std::shared_ptr<Bola> propia();
-  static bool bolaLanzada();
+  bool bolaLanzada() const;
 
   double direccion_ = 0;
   double reduccionHielo_ = 0;  // speed taken away by ice modes still to be given back

@@ -38,7 +38,7 @@ void Bola::colisionObjetos() {
     return o.area->hitTestObject(*area);
   };
   std::vector<EstructuraImpactado> registros;
-  const auto& rejilla = Escenario::actual().escenario_array;
+  const auto& rejilla = escenario().escenario_array;
   for (size_t i = 0; i < Escenario::NUM_CELDAS && i < rejilla.size(); ++i) {
     const Objeto* o = rejilla[i].get();
     if (!o || o->contactoConBola || EstructuraImpactado::esEtereo(o)) continue;
@@ -202,8 +202,8 @@ void Bola::colocarRayo(double x1, double y1, double x2, double y2) {
   rayo->y = y1;
   rayo->rotation = std::atan2(y2 - y1, x2 - x1) * 180 / std::numbers::pi;
   padre->addChild(rayo);
-  Escenario::actual().efectos_array->push_back(rayo);
-  rayo->tile->animar({0, 1, 2, 3, 4}, ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, 0.02));
+  escenario().efectos_array->push_back(rayo);
+  rayo->tile->animar({0, 1, 2, 3, 4}, ParametrosAnimacion::comoEfecto(escenario().efectos_array, 0.02));
 }
 
 }  // namespace brakmoor

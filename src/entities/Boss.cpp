@@ -31,12 +31,15 @@ constexpr uint32_t kTinteFlash = 0xFF0000;
 constexpr double kFuerzaFlash = 0.3;
 constexpr uint32_t kFramesFlash = 3;
 constexpr int kExplosionesMuerte = 15;
+
+// The values are the hub's, read from play as well as by the boss.
+Escenario::ValoresBoss& valores() { return Escenario::actual().valoresBoss; }
 }  // namespace
 
-uint32_t& Boss::idBossActual() { return Escenario::actual().valoresBoss.idBossActual; }
-int& Boss::vidaBossInicial() { return Escenario::actual().valoresBoss.vidaBossInicial; }
-int& Boss::vidaBoss() { return Escenario::actual().valoresBoss.vidaBoss; }
-int& Boss::habilidadDelay() { return Escenario::actual().valoresBoss.habilidadDelay; }
+uint32_t& Boss::idBossActual() { return valores().idBossActual; }
+int& Boss::vidaBossInicial() { return valores().vidaBossInicial; }
+int& Boss::vidaBoss() { return valores().vidaBoss; }
+int& Boss::habilidadDelay() { return valores().habilidadDelay; }
 
 Boss::Boss(uint32_t id, int vida) : SpriteTile(nullptr, 0), game(Game::instance()) {
   idBossActual() = id;
@@ -82,8 +85,8 @@ uint32_t Boss::framesDe(double segundos) {
   return f <= 0 ? 0u : static_cast<uint32_t>(f);
 }
 
-std::shared_ptr<Mago> Boss::magoAleatorio() {
-  auto& magos = Escenario::actual().magos_array;
+std::shared_ptr<Mago> Boss::magoAleatorio() const {
+  auto& magos = escenario().magos_array;
   if (magos.empty()) return nullptr;
   return magos[static_cast<size_t>(Utils::aleatorio(0, static_cast<int32_t>(magos.size()) - 1))];
 }
@@ -98,7 +101,7 @@ TilePtr Boss::tileBoss() const {
 
 std::shared_ptr<BossCasilla> Boss::casillaBoss4() const {
   if (auto c = casilla_Boss4.lock()) return c;
-  for (auto& c : Escenario::de(game).bossCasilla_array)
+  for (auto& c : escenario().bossCasilla_array)
     if (c && c->tipoAtaque == 6) return c;
   return nullptr;
 }
@@ -134,11 +137,11 @@ void Boss::animarTrasRetraso(double retraso, const std::vector<int>& frames, dou
 }
 
 void Boss::lanzarProyectil(const std::shared_ptr<Proyectil>& p, bool encima) {
-  auto* n = PuertoNivel::actual();
+  auto* n = puerto();
   auto tabla = n ? n->tablaNivel() : nullptr;
   if (!encima && game.MAIN && tabla && tabla->parent() == game.MAIN.get()) {
     game.MAIN->addChildAt(p, game.MAIN->getChildIndex(tabla.get()));
-    Escenario::de(game).proyectiles_array.push_back(p);
+    escenario().proyectiles_array.push_back(p);
   } else {
     Proyectil::lanzar(p);
   }
@@ -213,7 +216,7 @@ void Boss::quitarFlashRojo() {
 }
 
 void Boss::actualizarContadorVida() {
-  auto* n = PuertoNivel::actual();
+  auto* n = puerto();
   if (n) n->actualizarVidaBoss(vidaBoss(), vidaBossInicial());
 }
 
@@ -235,7 +238,7 @@ void Boss::pausar() {
 
 void Boss::reanudar() {
   if (tile) tile->reanudar();
-  auto* n = PuertoNivel::actual();
+  auto* n = puerto();
   if (n && n->bolaLanzadaNivel()) {
     multiTimer.resumeAll();
     if (idBossActual() == 1 && !multiTimer.exists("ataque")) iniciarVigilancia_Boss1();
@@ -268,8 +271,8 @@ void Boss::animMuerteBoss() {
     e->x = px - e->width() / 2;
     e->y = py - e->height() / 2;
     game.MAIN->addChild(e);
-    Escenario::actual().efectos_array->push_back(e);
-    auto p = ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, 0.02);
+    escenario().efectos_array->push_back(e);
+    auto p = ParametrosAnimacion::comoEfecto(escenario().efectos_array, 0.02);
     p.delay = i * 0.15;
     e->animar({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, p);
   }

@@ -19,6 +19,7 @@
 #include "core/Callback.h"
 #include "core/MultiTimer.h"
 #include "core/SpriteTile.h"
+#include "entities/EntornoNivel.h"
 
 namespace brakmoor {
 
@@ -27,7 +28,7 @@ class BossCasilla;
 class Game;
 class Mago;
 
-class Boss : public SpriteTile {
+class Boss : public SpriteTile, public EnNivel {
  public:
   // The running boss's values, kept by the grid (Escenario::valoresBoss): the level's teardown
   // clears them with the rest of the board.
@@ -93,7 +94,7 @@ class Boss : public SpriteTile {
   std::shared_ptr<Boss> propio();
   static uint32_t framesDe(double segundos);
   // A random living wizard, or none.
-  static std::shared_ptr<Mago> magoAleatorio();
+  std::shared_ptr<Mago> magoAleatorio() const;
 
  private:
   void prepararAtaque();

@@ -21,7 +21,7 @@ void Boss::prepararAtaque_Boss1() {
 void Boss::lanzarAtaque_Boss1() {
   animar({11, 11, 11, 12, 0}, 0.1);
   std::vector<std::shared_ptr<Mago>> centro;
-  for (auto& m : Escenario::de(game).magos_array)
+  for (auto& m : escenario().magos_array)
     if (m && m->posicion >= 3 && m->posicion <= 5) centro.push_back(m);
   auto objetivo = centro.empty()
                       ? magoAleatorio()
@@ -29,6 +29,7 @@ void Boss::lanzarAtaque_Boss1() {
                             Utils::aleatorio(0, static_cast<int32_t>(centro.size()) - 1))];
   if (objetivo) {
     auto piedra = std::make_shared<Piedra>();
+    piedra->conocerEntorno(entorno());
     piedra->x = x + width() / 2;
     piedra->y = y + height();
     lanzarProyectil(piedra);
@@ -41,7 +42,7 @@ void Boss::lanzarAtaque_Boss1() {
 bool Boss::bossImpactado_Boss1(int, uint32_t cara, Bola* bola) {
   if (!bola || !modoDefensa_Boss1) return true;
   desviarBola_Boss1(*bola, cara);
-  Animaciones::crearExplosionChispas(bola->x, bola->y, 1, Utils::aleatorio(4, 6));
+  Animaciones::crearExplosionChispas(entorno(), bola->x, bola->y, 1, Utils::aleatorio(4, 6));
   return false;
 }
 
@@ -54,7 +55,7 @@ void Boss::desviarBola_Boss1(Bola& bola, uint32_t cara) {
     bola.direccion(-Utils::aleatorio(125, 145));
     animar({5, 5, 6, 0}, 0.1);
   }
-  Animaciones::crearExplosionChispas(bola.x, bola.y, 1);
+  Animaciones::crearExplosionChispas(entorno(), bola.x, bola.y, 1);
 }
 
 void Boss::iniciarVigilancia_Boss1() {
@@ -70,7 +71,7 @@ void Boss::detenerVigilancia_Boss1() { vigilancia_.reset(); }
 
 void Boss::vigilarBola_Boss1() {
   if (!tile || tile->animando()) return;
-  auto* n = PuertoNivel::actual();
+  auto* n = puerto();
   if (!n) return;
   const double fondo = y + height();
   for (auto& b : n->listaBolas()) {

@@ -17,7 +17,7 @@ constexpr int kFilaEscudo = 10;
 }
 
 bool Boss::hacerCanalizar_Boss2() {
-  auto& chamanes = Escenario::de(game).chamanes_array;
+  auto& chamanes = escenario().chamanes_array;
   if (chamanes.empty()) return false;
   std::vector<std::shared_ptr<OrcoChaman>> libres, ociosos;
   for (auto& c : chamanes) {
@@ -71,7 +71,7 @@ void Boss::efectoEscudo() {
   spriteEscudoSuelo_Boss2->x = x + spriteEscudo_Boss2->x;
   spriteEscudoSuelo_Boss2->y = y + spriteEscudo_Boss2->y;
   if (game.MAIN) {
-    auto* n = PuertoNivel::actual();
+    auto* n = puerto();
     const int fondo = n ? n->indexBackground() : -1;
     game.MAIN->addChildAt(spriteEscudoSuelo_Boss2, fondo >= 0 ? fondo + 1 : 0);
   }
@@ -89,12 +89,13 @@ void Boss::prepararAtaque_Boss2() {
 void Boss::lanzarAtaque_Boss2() {
   animar({9, 10, 11, 11, 11, 10, 10, 9, 9, 8, 8, 6, 6, 5, 5, 0}, 0.05);
   auto orbe = std::make_shared<Maldicion>(2);
+  orbe->conocerEntorno(entorno());
   orbe->x = x + 81;
   orbe->y = y + 159;
   lanzarProyectil(orbe);
   orbe->setDirigida();
   if (campoDeFuerzaActivado_Boss2 && vidaBoss() <= 10 &&
-      Escenario::de(game).chamanes_array.size() > 4 + 2 * static_cast<size_t>(nCanalizadores_Boss2))
+      escenario().chamanes_array.size() > 4 + 2 * static_cast<size_t>(nCanalizadores_Boss2))
     hacerCanalizar_Boss2();
   if (nAtaques == -1) {
     multiTimer.removeTimer("ataque");
@@ -110,7 +111,7 @@ bool Boss::bossImpactado_Boss2(int, uint32_t, Bola* bola) {
                           "disponerEscudo");
     return true;
   }
-  if (bola) Animaciones::crearExplosionChispas(bola->x, bola->y, 7, 15);
+  if (bola) Animaciones::crearExplosionChispas(entorno(), bola->x, bola->y, 7, 15);
   return false;
 }
 

@@ -40,9 +40,10 @@ void Boss::lanzarAtaque_Boss3() {
   const uint32_t t = dirCanonazo_Boss3 >= 1 && dirCanonazo_Boss3 <= 3 ? dirCanonazo_Boss3 : 2;
   const int primera = 3 * static_cast<int>(t - 1);
   std::vector<std::shared_ptr<Mago>> enTercio;
-  for (auto& m : Escenario::de(game).magos_array)
+  for (auto& m : escenario().magos_array)
     if (m && m->posicion >= primera && m->posicion <= primera + 2) enTercio.push_back(m);
   auto bala = std::make_shared<BalaCanon>();
+  bala->conocerEntorno(entorno());
   bala->x = x + (t + 1) * 21.0;
   bala->y = y + 153;
   lanzarProyectil(bala);

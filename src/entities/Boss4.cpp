@@ -41,6 +41,7 @@ void Boss::lanzarAtaque_Boss4() {
   if (!rayoMuerte_Boss4) {
     animar({8, 8, 9, 10, 11, 20}, 0.1, false, [this] { animParado(); });
     auto orbe = std::make_shared<Maldicion>(3);
+    orbe->conocerEntorno(entorno());
     orbe->x = ox;
     orbe->y = c->y + Escenario::ANCHO_CASILLA - orbe->height();
     lanzarProyectil(orbe);
@@ -49,12 +50,13 @@ void Boss::lanzarAtaque_Boss4() {
   }
   rayoMuerte_Boss4 = false;
   animar({16, 16, 17, 18, 19, 20}, 0.1, false, [this] { animParado(); });
-  auto& magos = Escenario::de(game).magos_array;
+  auto& magos = escenario().magos_array;
   if (magos.empty()) return;
   std::vector<std::shared_ptr<Mago>> objetivos{magos.front()};
   if (magos.size() > 1) objetivos.push_back(magos.back());
   for (auto& m : objetivos) {
     auto calavera = std::make_shared<RayoMuerte>();
+    calavera->conocerEntorno(entorno());
     calavera->x = ox;
     calavera->y = c->y + Escenario::ANCHO_CASILLA - calavera->height();
     lanzarProyectil(calavera);
@@ -93,8 +95,8 @@ void Boss::efectoHumo() {
   humo->x = c->x + c->tile->x;
   humo->y = c->y + c->tile->y;
   game.MAIN->addChild(humo);
-  Escenario::actual().efectos_array->push_back(humo);
-  humo->animar({26, 27, 28, 29, 30, 31, 31, 32, 32, 33, 33}, ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, 0.05));
+  escenario().efectos_array->push_back(humo);
+  humo->animar({26, 27, 28, 29, 30, 31, 31, 32, 32, 33, 33}, ParametrosAnimacion::comoEfecto(escenario().efectos_array, 0.05));
 }
 
 bool Boss::teleportar() {
@@ -149,7 +151,7 @@ void Boss::aparecerBoss() {
 }
 
 bool Boss::convocarFantasmas() {
-  auto* n = PuertoNivel::actual();
+  auto* n = puerto();
   if (!n || n->hechizoActivo() || !game.MAIN) return false;
   animar({21, 22, 23, 23, 23, 24, 25}, 0.1, false, [this] { animParado(); });
   std::vector<int> vacias;
@@ -159,11 +161,12 @@ bool Boss::convocarFantasmas() {
       Utils::shuffleAndPick(vacias, static_cast<uint32_t>(Utils::aleatorio(5, 10)));
   for (int i : elegidas) {
     auto f = std::make_shared<OrcoFantasma>();
+    f->conocerEntorno(entorno());
     game.MAIN->addChild(f);
     f->x = Escenario::esquina(i).x;
     f->y = Escenario::esquina(i).y;
     Escenario::ponerEnCelda(static_cast<uint32_t>(i), f);
-    Escenario::de(game).fantasmas_array.push_back(f);
+    escenario().fantasmas_array.push_back(f);
     Escenario::setVecinosDesde(i);
     f->actualizarDepth();
     if (f->tile) {
@@ -177,8 +180,8 @@ bool Boss::convocarFantasmas() {
     brillo->x = f->x;
     brillo->y = f->y;
     game.MAIN->addChild(brillo);
-    Escenario::actual().efectos_array->push_back(brillo);
-    brillo->animar({13, 14, 15, 16, 17, 18}, ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, 0.05));
+    escenario().efectos_array->push_back(brillo);
+    brillo->animar({13, 14, 15, 16, 17, 18}, ParametrosAnimacion::comoEfecto(escenario().efectos_array, 0.05));
   }
   return true;
 }

@@ -26,6 +26,7 @@ bool Boss::lanzarAtaque_Boss5() {
   if (Utils::aleatorio(1, 3) == 1) {
     animar({4, 5, 6, 7, 0}, 0.05);
     auto orbe = std::make_shared<Maldicion>(1);
+    orbe->conocerEntorno(entorno());
     orbe->x = picoX_;
     orbe->y = picoY_;
     lanzarProyectil(orbe);
@@ -50,6 +51,7 @@ void Boss::lanzarPico_Boss5() {
   auto objetivo = objetivoPicos_.lock();
   if (!objetivo) return;
   auto pico = std::make_shared<PicoHielo>();
+  pico->conocerEntorno(entorno());
   pico->x = picoX_;
   pico->y = picoY_;
   lanzarProyectil(pico, true);
@@ -61,11 +63,12 @@ void Boss::crearBloquesHielo() {
   for (int i : kCeldasHielo) {
     if (Escenario::celda(i)) continue;
     auto b = std::make_shared<BloqueHielo>(true);
+    b->conocerEntorno(entorno());
     if (game.MAIN) game.MAIN->addChild(b);
     b->x = Escenario::esquina(i).x;
     b->y = Escenario::esquina(i).y;
     Escenario::ponerEnCelda(static_cast<uint32_t>(i), b);
-    Escenario::de(game).bloquesHielo_array.push_back(b);
+    escenario().bloquesHielo_array.push_back(b);
     Escenario::setVecinosDesde(i);
   }
   armarDelay(habilidadDelay());

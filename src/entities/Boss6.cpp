@@ -16,7 +16,7 @@ bool Boss::bossImpactado_Boss6(int impacto, uint32_t cara, Bola*) {
       seDebeLlamarANuevasTropas_Boss6 = true;
       // Bring the director's pending cycle to within one second of its start.
       const uint32_t unSegundo = framesDe(1);
-      if (auto* n = PuertoNivel::actual())
+      if (auto* n = puerto())
         if (auto t = n->temporizadores().getTimer("gestionarNivel");
             t && !t->finished && t->getFramesLeft() > unSegundo)
           t->setFramesLeft(unSegundo);
@@ -30,7 +30,7 @@ bool Boss::bossImpactado_Boss6(int impacto, uint32_t cara, Bola*) {
     for (int i = 0; i < 8; ++i) frames.insert(frames.end(), {3, 4});
     frames.push_back(0);
     animar(frames, 0.05, false, [this] { reactivarEfectoExplosiones_Boss6(); });
-    Animaciones::crearEscombros(x + 35, y + 35, 5, 90, Utils::aleatorio(4, 8));
+    Animaciones::crearEscombros(entorno(), x + 35, y + 35, 5, 90, Utils::aleatorio(4, 8));
     return true;
   }
   return false;

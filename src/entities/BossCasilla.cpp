@@ -63,7 +63,7 @@ void BossCasilla::impactoNoLetal(int impacto) { crearChispasExplosion(impacto); 
 
 void BossCasilla::eliminarObjeto(int) {
   auto keep = propio();
-  if (auto* n = PuertoNivel::actual()) n->ganarNivel();
+  if (auto* n = puerto()) n->ganarNivel();
 }
 
 void BossCasilla::ordenarAvance(int destino) {

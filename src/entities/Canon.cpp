@@ -48,7 +48,7 @@ void Canon::lanzarHabilidad() {
 
 double Canon::velocidadBala() const {
   double v = VELOCIDAD_BALA;
-  auto* n = PuertoNivel::actual();
+  auto* n = puerto();
   if (n && n->objetivos().challenge_activado != 0) v -= 2;
   if (game.system == "MOBILE") v -= 2;
   return v;
@@ -59,6 +59,7 @@ double Canon::salidaBalaY() const { return y; }
 
 void Canon::dispararBala() {
   auto bala = std::make_shared<BalaCanon>();
+  bala->conocerEntorno(entorno());
   bala->x = salidaBalaX();
   bala->y = salidaBalaY();
   bala->velocidad = static_cast<int32_t>(velocidadBala());

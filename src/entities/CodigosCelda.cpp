@@ -19,8 +19,10 @@ namespace brakmoor {
 
 namespace {
 template <class T, class... A>
-std::shared_ptr<Objeto> en(std::vector<std::shared_ptr<T>>& registro, A&&... args) {
+std::shared_ptr<Objeto> en(const EntornoNivel& entorno, std::vector<std::shared_ptr<T>>& registro,
+                           A&&... args) {
   auto o = plat::makeSmallShared<T>(std::forward<A>(args)...);
+  o->conocerEntorno(entorno);
   Objeto::conocerClasesDe(*o);
   // A registry holds at most a grid's worth of live objects: it grows once, not at every doubling.
   if (registro.capacity() == 0) registro.reserve(Escenario::NUM_CELDAS);
@@ -29,32 +31,32 @@ std::shared_ptr<Objeto> en(std::vector<std::shared_ptr<T>>& registro, A&&... arg
 }
 }  // namespace
 
-std::shared_ptr<Objeto> CodigosCelda::crearObjeto(int codigo) {
-  Escenario& e = Escenario::actual();
+std::shared_ptr<Objeto> CodigosCelda::crearObjeto(const EntornoNivel& entorno, int codigo) {
+  Escenario& e = entorno.escenario();
   auto& jefe = e.bossCasilla_array;
   switch (codigo) {
-    case 1: return en(e.rasos_array, false);
-    case 2: return en(e.tambores_array);
-    case 3: return en(e.barricadas_array, 1u);
-    case 4: return en(e.chamanes_array);
-    case 5: return en(e.rasos_array, true);
-    case 6: return en(e.balistas_array);
-    case 7: return en(e.canones_array);
-    case 8: return en(e.fantasmas_array);
-    case 9: return en(e.bloquesHielo_array);
-    case 10: return en(e.orcosEscudo_array);
-    case 13: return en(e.orcosBomba_array);
-    case 14: return en(e.rocasVolcanicas_array);
-    case 40: return en(jefe, true, true, 0u);
-    case 42: return en(jefe, true, true, 2u);
-    case 50: return en(jefe, false, false, 0u);
-    case 52: return en(jefe, false, false, 2u);
-    case 60: return en(jefe, true, false, 0u);
-    case 62: return en(jefe, true, false, 2u);
-    case 70: return en(jefe, false, true, 0u);
-    case 71: return en(jefe, false, true, 1u);
-    case 72: return en(jefe, false, true, 2u);
-    case 76: return en(jefe, false, true, 6u);
+    case 1: return en(entorno, e.rasos_array, false);
+    case 2: return en(entorno, e.tambores_array);
+    case 3: return en(entorno, e.barricadas_array, 1u);
+    case 4: return en(entorno, e.chamanes_array);
+    case 5: return en(entorno, e.rasos_array, true);
+    case 6: return en(entorno, e.balistas_array);
+    case 7: return en(entorno, e.canones_array);
+    case 8: return en(entorno, e.fantasmas_array);
+    case 9: return en(entorno, e.bloquesHielo_array);
+    case 10: return en(entorno, e.orcosEscudo_array);
+    case 13: return en(entorno, e.orcosBomba_array);
+    case 14: return en(entorno, e.rocasVolcanicas_array);
+    case 40: return en(entorno, jefe, true, true, 0u);
+    case 42: return en(entorno, jefe, true, true, 2u);
+    case 50: return en(entorno, jefe, false, false, 0u);
+    case 52: return en(entorno, jefe, false, false, 2u);
+    case 60: return en(entorno, jefe, true, false, 0u);
+    case 62: return en(entorno, jefe, true, false, 2u);
+    case 70: return en(entorno, jefe, false, true, 0u);
+    case 71: return en(entorno, jefe, false, true, 1u);
+    case 72: return en(entorno, jefe, false, true, 2u);
+    case 76: return en(entorno, jefe, false, true, 6u);
     default: return nullptr;
   }
 }

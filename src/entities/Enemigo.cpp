@@ -25,7 +25,7 @@ bool Enemigo::retenidoPorHielo() const {
   // Asked for every shield orc each time the grid advances: one look for the cell, none of the
   // neighbours copied.
   const auto pos = static_cast<uint32_t>(myPos());
-  const Escenario& grid = Escenario::actual();
+  const Escenario& grid = escenario();
   int n = 0;
   for (uint32_t direccion : {ARRIBA, DCHA, IZDA}) {
     const int64_t i = Escenario::indiceVecino(direccion, pos);

@@ -40,7 +40,7 @@ void Escenario::terminar(Game& game) {
     killEach(vivo->escenario_array);
     killEach(vivo->magos_array);
     killEach(vivo->proyectiles_array);
-    Animaciones::killEfectos();
+    Animaciones::killEfectos(*vivo);
   }
   // The boss's own kill clears its shared values and the hub's boss.
   if (auto boss = game.boss) boss->kill();

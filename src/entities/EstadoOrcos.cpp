@@ -60,22 +60,22 @@ void EstadoOrcos::registrar() {
 }
 
 nlohmann::json EstadoOrcos::estado() {
-  Game& g = Game::instance();
+  const Escenario& e = Escenario::de(Game::instance());
   nlohmann::json lista = nlohmann::json::array();
-  volcar(Escenario::de(g).rasos_array, lista, [](const OrcoRaso& o, nlohmann::json& j) {
+  volcar(e.rasos_array, lista, [](const OrcoRaso& o, nlohmann::json& j) {
     j["conArmadura"] = o.conArmadura;
   });
-  volcar(Escenario::de(g).tambores_array, lista, nada);
-  volcar(Escenario::de(g).chamanes_array, lista, [](const OrcoChaman& o, nlohmann::json& j) {
+  volcar(e.tambores_array, lista, nada);
+  volcar(e.chamanes_array, lista, [](const OrcoChaman& o, nlohmann::json& j) {
     j["enviandoEnergia_Boss2"] = o.enviandoEnergia_Boss2;
   });
-  volcar(Escenario::de(g).orcosEscudo_array, lista, nada);
-  volcar(Escenario::de(g).balistas_array, lista, nada);
-  volcar(Escenario::de(g).fantasmas_array, lista, [](const OrcoFantasma& o, nlohmann::json& j) {
+  volcar(e.orcosEscudo_array, lista, nada);
+  volcar(e.balistas_array, lista, nada);
+  volcar(e.fantasmas_array, lista, [](const OrcoFantasma& o, nlohmann::json& j) {
     j["esEtereo"] = o.esEtereo;
     j["resucitar"] = temporizador(o, "resucitar");
   });
-  volcar(Escenario::de(g).orcosBomba_array, lista, [](const OrcoBomba& o, nlohmann::json& j) {
+  volcar(e.orcosBomba_array, lista, [](const OrcoBomba& o, nlohmann::json& j) {
     j["kamikaze"] = o.kamikaze;
     j["bombasPorLanzar"] = o.bombasPorLanzar ? nlohmann::json(*o.bombasPorLanzar) : nullptr;
     j["boom"] = temporizador(o, "boom");

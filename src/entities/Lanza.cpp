@@ -32,8 +32,9 @@ Lanza::Lanza(bool clavada_) : Proyectil(kFila), clavada(clavada_) {
   tile->animar({0, 1, 2, 3}, p);
 }
 
-std::shared_ptr<Lanza> Lanza::lanzarDesde(double posX, double posY, int32_t v) {
+std::shared_ptr<Lanza> Lanza::lanzarDesde(const EntornoNivel& entorno, double posX, double posY, int32_t v) {
   auto l = std::make_shared<Lanza>();
+  l->conocerEntorno(entorno);
   l->x = posX;
   l->y = posY;
   l->velocidad = v;
@@ -53,7 +54,7 @@ int32_t Lanza::ajusteMovil() { return Game::instance().system == "MOBILE" ? -2 :
 void Lanza::impacto(const std::shared_ptr<plat::DisplayObject>& objeto) {
   auto keep = weak_from_this().lock();
   if (auto* tabla = dynamic_cast<Tabla*>(objeto.get())) {
-    if (auto* n = PuertoNivel::actual()) n->objetivos().info_lanzasRecogidas += 1;
+    if (auto* n = puerto()) n->objetivos().info_lanzasRecogidas += 1;
     clavarEscudo(*tabla);
   } else if (auto* mago = dynamic_cast<Mago*>(objeto.get())) {
     mago->matarMago();
@@ -63,6 +64,7 @@ void Lanza::impacto(const std::shared_ptr<plat::DisplayObject>& objeto) {
 
 void Lanza::clavarEscudo(Tabla& tabla) {
   auto clavada = std::make_shared<Lanza>(true);
+  clavada->conocerEntorno(entorno());
   clavada->x = std::clamp(x - tabla.x, -LIMITE_CLAVADA, LIMITE_CLAVADA);
   clavada->y = 9 - clavada->height();
   tabla.addChildAt(clavada, 0);

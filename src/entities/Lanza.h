@@ -19,9 +19,10 @@ class Lanza : public Proyectil {
   void pausar() override;
   void reanudar() override;
 
-  // Makes a flying spear at (posX, posY) with that speed, on top of the display and in
-  // proyectiles_array.
-  static std::shared_ptr<Lanza> lanzarDesde(double posX, double posY, int32_t velocidad);
+  // Makes a flying spear of the thrower's level at (posX, posY) with that speed, on top of the
+  // display and in proyectiles_array.
+  static std::shared_ptr<Lanza> lanzarDesde(const EntornoNivel& entorno, double posX, double posY,
+                                            int32_t velocidad);
   // The throwers' row step: rows 7-8 -2, rows 5-6 -1, rows 0-2 +1 when conBonusArriba.
   static int32_t ajustePorFila(int fila, bool conBonusArriba);
   // -2 in a phone build.

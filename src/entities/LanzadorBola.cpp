@@ -52,7 +52,7 @@ void LanzadorBola::accionesFrame() {
     chispa->tile->animar({2, 1, 0}, p);
     if (auto* padre = bola->parent()) {
       const double rad = rotation * std::numbers::pi / 180;
-      Animaciones::crearChispaRastro(x + std::cos(rad) * r, y + std::sin(rad) * r, 1,
+      Animaciones::crearChispaRastro(bola->entorno(), x + std::cos(rad) * r, y + std::sin(rad) * r, 1,
                                      padre->getChildIndex(bola.get()));
     }
   }

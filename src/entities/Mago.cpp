@@ -62,9 +62,10 @@ void Mago::cargarProyectil(std::shared_ptr<Objeto> objetivo) {
 }
 
 void Mago::lanzarProyectil() {
-  if (!PuertoNivel::actual()) return;
+  if (!puerto()) return;
   lanzandoHechizo = false;
   auto bolt = std::make_shared<ProyectilMagico>();
+  bolt->conocerEntorno(entorno());
   bolt->x = x + width() / 2;
   bolt->y = y;
   bolt->setObj(objetivoProyectil);
@@ -79,14 +80,14 @@ void Mago::matarMago(bool explosion) {
   }
   auto keep = shared_from_this();  // leaving magos_array may drop the last owner
   auto& game = Game::instance();
-  auto& magos = Escenario::de(game).magos_array;
+  auto& magos = escenario().magos_array;
   magos.erase(std::remove_if(magos.begin(), magos.end(),
                              [this](const MagoPtr& m) { return m.get() == this; }),
               magos.end());
-  if (auto* nivel = PuertoNivel::actual())
+  if (auto* nivel = puerto())
     for (auto& b : nivel->listaBolas())
       if (b) b->velocidad += game.INCREMENTO_VELOCIDAD_BOLA;
-  if (explosion) Animaciones::crearExplosionMagica(x + Escenario::MITAD_CASILLA, y + 60);
+  if (explosion) Animaciones::crearExplosionMagica(entorno(), x + Escenario::MITAD_CASILLA, y + 60);
   kill();
 }
 

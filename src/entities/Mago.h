@@ -5,12 +5,13 @@
 #include "core/MultiTimer.h"
 #include "core/SpriteTile.h"
 #include "platform/display/Shape.h"
+#include "entities/EntornoNivel.h"
 
 namespace brakmoor {
 
 class Objeto;
 
-class Mago : public SpriteTile {
+class Mago : public SpriteTile, public EnNivel {
  public:
   Mago();
 

@@ -23,8 +23,8 @@ Maldicion::Maldicion(uint32_t tipo)
 }
 
 void Maldicion::setDirigida() {
-  auto* puerto = PuertoNivel::actual();
-  if (auto tabla = puerto ? puerto->tablaNivel() : nullptr)
+  auto* n = puerto();
+  if (auto tabla = n ? n->tablaNivel() : nullptr)
     direccion(direccionHacia(tabla->x, tabla->y));
   velocidad = VELOCIDAD_DIRIGIDA;
 }
@@ -39,8 +39,8 @@ void Maldicion::accionesFrame() {
     rastro->x = x;
     rastro->y = y;
     game.MAIN->addChild(rastro);
-    Escenario::actual().efectos_array->push_back(rastro);
-    rastro->tile->animar({6, 7, 8, 9}, ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, 0.05));
+    escenario().efectos_array->push_back(rastro);
+    rastro->tile->animar({6, 7, 8, 9}, ParametrosAnimacion::comoEfecto(escenario().efectos_array, 0.05));
   }
   ProyectilDirigido::accionesFrame();
 }

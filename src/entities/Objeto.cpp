@@ -171,7 +171,7 @@ void Objeto::iniciarComprobacionContacto() {
 void Objeto::detenerComprobacionContacto() { contacto_.reset(); }
 
 void Objeto::comprobarContacto() {
-  if (auto* n = PuertoNivel::actual())
+  if (auto* n = puerto())
     for (const auto& a : n->areasBolas())
       if (a && a->hitTestObject(*area)) return;
   contactoConBola = false;
@@ -181,7 +181,7 @@ void Objeto::comprobarContacto() {
 // ---- Layers and pause protocol ----------------------------------------------------------------
 
 void Objeto::actualizarDepth() {
-  if (auto* n = PuertoNivel::actual()) n->setDepth(*this, Escenario::fila(myPos()));
+  if (auto* n = puerto()) n->setDepth(*this, Escenario::fila(myPos()));
 }
 
 void Objeto::reanudar() {
@@ -191,7 +191,7 @@ void Objeto::reanudar() {
       if (*t) (*t)->reanudar();
     if (contactoConBola) iniciarComprobacionContacto();
   }
-  auto* n = PuertoNivel::actual();
+  auto* n = puerto();
   if (n && n->bolaLanzadaNivel()) {
     multiTimer.resumeAll();
     if (congelado) multiTimer.pause("habilidad");
@@ -249,13 +249,13 @@ plat::Point Objeto::centro() const {
 }
 
 int Objeto::myPos() const {
-  const auto& grid = Escenario::de(game).escenario_array;
+  const auto& grid = escenario().escenario_array;
   for (size_t i = 0; i < grid.size(); ++i)
     if (grid[i].get() == this) return static_cast<int>(i);
   return -1;
 }
 
-void Objeto::setVecinos(int posicion) { setVecinos(posicion, Escenario::actual()); }
+void Objeto::setVecinos(int posicion) { setVecinos(posicion, escenario()); }
 
 void Objeto::setVecinos(int posicion, const Escenario& e) {
   // The grid passes the cell it found the object in; looking it up again for each of the four
@@ -337,7 +337,7 @@ void Objeto::crearChispasExplosion(int impacto, int nChispas) {
     if (fila == 7) nChispas = 1;
     else if (fila == 6) nChispas = 3;
   }
-  Animaciones::crearExplosionChispas(centro().x, centro().y, Animaciones::chispaIndexByIDImpacto(impacto),
+  Animaciones::crearExplosionChispas(entorno(), centro().x, centro().y, Animaciones::chispaIndexByIDImpacto(impacto),
                                      nChispas);
 }
 
@@ -349,7 +349,7 @@ void Objeto::eliminarObjeto(int impacto) {
   auto keep = propio();
   if (impacto != EnumID::EXPLOSION && impacto != EnumID::NINGUNO) {
     crearChispasExplosion(impacto);
-    Animaciones::crearExplosionMagica(x + area->width() / 2, y + area->height() - 6, impacto);
+    Animaciones::crearExplosionMagica(entorno(), x + area->width() / 2, y + area->height() - 6, impacto);
   }
   // The neighbours behind covered faces become exposed on their side facing this cell.
   if (!izdaLibre)
@@ -361,7 +361,7 @@ void Objeto::eliminarObjeto(int impacto) {
   if (!abajoLibre)
     if (auto v = vecinoAbajo(); v.objeto) v.objeto->arribaLibre = true;
   int pos = myPos();
-  if (pos >= 0) Escenario::de(game).escenario_array[pos].reset();
+  if (pos >= 0) escenario().escenario_array[pos].reset();
   kill();
 }
 
@@ -523,7 +523,7 @@ void Objeto::kill() {
   matarTile(tileHabBack);
   matarTile(tileHabFront);
   matarTile(fuego);
-  if (auto* n = PuertoNivel::actual()) {
+  if (auto* n = puerto()) {
     const bool challenge = n->objetivos().challenge_activado != 0;
     if (!challenge) n->mana(n->mana() + mana_asignado);
     n->objetivos().info_manaRecogidoEnemigosMuertos +=

@@ -15,6 +15,7 @@
 #include "core/SpriteTile.h"
 #include "platform/Connection.h"
 #include "platform/display/Shape.h"
+#include "entities/EntornoNivel.h"
 
 namespace brakmoor {
 
@@ -37,7 +38,7 @@ struct Vecino {
   bool vacio() const { return !objeto && codigo == 0; }
 };
 
-class Objeto : public SpriteTile {
+class Objeto : public SpriteTile, public EnNivel {
  public:
   // Directions of the grid, shared with the ball's face codes.
   static constexpr uint32_t IZDA = 1, DCHA = 2, ARRIBA = 3, ABAJO = 4;

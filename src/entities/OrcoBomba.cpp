@@ -19,8 +19,7 @@ namespace {
 constexpr int kFila = 12;
 constexpr int kFilaBomba = 14;
 
-bool pausaActiva() {
-  auto* n = PuertoNivel::actual();
+bool pausaActiva(PuertoNivel* n) {
   return n && n->pausado();
 }
 
@@ -55,8 +54,8 @@ void OrcoBomba::lanzarHabilidad() {
 
 void OrcoBomba::ordenarAvance(int destino) {
   if (kamikaze) {
-    auto* n = PuertoNivel::actual();
-    if (pausaActiva() || inmovil() || avanzando() || !n || !n->bolaLanzadaNivel() ||
+    auto* n = puerto();
+    if (pausaActiva(puerto()) || inmovil() || avanzando() || !n || !n->bolaLanzadaNivel() ||
         !estaElCaminoLibre())
       return;
   }
@@ -100,8 +99,8 @@ void OrcoBomba::avanceConcluido() {
   if (!kamikaze) Enemigo::avanceConcluido();
   avance.reset();
   if (Escenario::fila(myPos()) == Escenario::NFILAS - 1) {
-    if (auto* n = PuertoNivel::actual()) n->objetivos().info_vecesQueLosEnemigosHanLlegadoALaUltimaLinea += 1;
-    if (!pausaActiva()) animacionLanzamiento();
+    if (auto* n = puerto()) n->objetivos().info_vecesQueLosEnemigosHanLlegadoALaUltimaLinea += 1;
+    if (!pausaActiva(puerto())) animacionLanzamiento();
   } else if (kamikaze) {
     ordenarAvance();
     if (!avanzando()) parado();  // the path is blocked: it stands and waits
@@ -155,7 +154,7 @@ void OrcoBomba::animacionLanzamiento() {
 }
 
 double OrcoBomba::lineaMagos() const {
-  auto* n = PuertoNivel::actual();
+  auto* n = puerto();
   const double hud = n ? n->altoHud() : 0;
   return game.guiSize.h - game.bannerHeight - hud - Escenario::MITAD_CASILLA;
 }
@@ -170,13 +169,13 @@ void OrcoBomba::lanzarBomba(int columna) {
     bomba->x = centro().x;
     bomba->y = centro().y;
     game.MAIN->addChild(bomba);
-    Escenario::actual().efectos_array->push_back(bomba);
+    escenario().efectos_array->push_back(bomba);
     // Not an effect animation: its end would remove the bomb before the tween lands it.
     bomba->tile->animar({0, 1, 2, 3, 4}, ParametrosAnimacion::unaVez(0.3));
     std::weak_ptr<SpriteTile> weak = bomba;
     plat::TargetTweens::add(bomba, {.x = Escenario::xColumna(columna) + 35, .y = lineaMagos()},
-                       SEGUNDOS_BOMBA, 0, plat::Transition::EaseOutQuad, [weak, columna] {
-                         if (auto b = weak.lock()) matarMagos(b, columna);
+                       SEGUNDOS_BOMBA, 0, plat::Transition::EaseOutQuad, [weak, columna, entorno = entorno()] {
+                         if (auto b = weak.lock()) matarMagos(entorno, b, columna);
                        });
   }
   if (!cols.empty())
@@ -186,11 +185,13 @@ void OrcoBomba::lanzarBomba(int columna) {
                         "lanzamiento");
 }
 
-void OrcoBomba::matarMagos(const std::shared_ptr<SpriteTile>& bomba, int columna) {
-  Animaciones::crearExplosionGrande(bomba->x, bomba->y);
-  std::erase_if(*Escenario::actual().efectos_array, [&](const auto& e) { return e.get() == bomba.get(); });
+void OrcoBomba::matarMagos(const EntornoNivel& entorno, const std::shared_ptr<SpriteTile>& bomba,
+                           int columna) {
+  Animaciones::crearExplosionGrande(entorno, bomba->x, bomba->y);
+  std::erase_if(*entorno.escenario().efectos_array,
+                [&](const auto& e) { return e.get() == bomba.get(); });
   bomba->kill();
-  auto magos = Escenario::actual().magos_array;
+  auto magos = entorno.escenario().magos_array;
   for (auto& m : magos)
     if (m && m->posicion >= columna - 1 && m->posicion <= columna + 1) m->matarMago(false);
 }
@@ -201,9 +202,9 @@ void OrcoBomba::eliminarObjeto(int) {
   if (muerto()) return;
   auto keep = propio();
   const int pos = myPos();
-  Animaciones::crearExplosionGrande(centro().x, centro().y);
+  Animaciones::crearExplosionGrande(entorno(), centro().x, centro().y);
   Enemigo::eliminarObjeto(EnumID::EXPLOSION);
-  std::erase_if(Escenario::de(game).orcosBomba_array, [this](const auto& o) { return o.get() == this; });
+  std::erase_if(escenario().orcosBomba_array, [this](const auto& o) { return o.get() == this; });
   if (pos < 0) return;
   // Each neighbour is read when its turn comes: a chain explosion may have emptied a cell.
   for (uint32_t dir : {DCHA, IZDA, ARRIBA, ABAJO})

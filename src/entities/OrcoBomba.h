@@ -23,7 +23,9 @@ class OrcoBomba : public Enemigo {
   void animacionLanzamiento();
   void lanzarBomba(int columna);
   // A bomb's landing: the big explosion, the bomb goes, the wizards of the three columns die.
-  static void matarMagos(const std::shared_ptr<SpriteTile>& bomba, int columna);
+  // The bomb lands after its thrower may be gone: the thrower's level comes with it.
+  static void matarMagos(const EntornoNivel& entorno, const std::shared_ptr<SpriteTile>& bomba,
+                         int columna);
   // The wizards' line: screen height less the kept band, the heads-up display and half a cell.
   double lineaMagos() const;
 

@@ -38,6 +38,7 @@ void OrcoChaman::lanzarHabilidad() {
   Enemigo::lanzarHabilidad();
   parado();
   auto orbe = std::make_shared<Maldicion>(static_cast<uint32_t>(Utils::aleatorio(1, 3)));
+  orbe->conocerEntorno(entorno());
   orbe->x = x + width() / 2;
   orbe->y = y + orbe->height() / 2;
   Proyectil::lanzar(orbe);
@@ -68,7 +69,7 @@ void OrcoChaman::enviarEnergia() {
   escudo->x = (anchoAlto - escudo->width()) / 2;
   escudo->y = anchoAlto + 12 - escudo->height();
   addChildAt(escudo, getChildIndex(tile.get()) + 1);
-  Escenario::actual().efectos_array->push_back(escudo);
+  escenario().efectos_array->push_back(escudo);
   ParametrosAnimacion p;
   p.intervalo = 0.1;
   escudo->animar({0, 1, 2, 3, 4, 5}, p);
@@ -92,7 +93,7 @@ void OrcoChaman::crearParticula() {
   auto t = Tile::crear(game.spritesBolaExplosion, kFilaParticula);
   t->cambiarTile(Utils::aleatorio(0, 2));
   game.MAIN->addChild(t);
-  Escenario::actual().efectos_array->push_back(t);
+  escenario().efectos_array->push_back(t);
   t->x = x - 10 + Utils::aleatorio(0, 20);
   t->y = y - 10 + Utils::aleatorio(0, 20);
   t->alpha = 2;
@@ -105,12 +106,12 @@ void OrcoChaman::crearParticula() {
   const double destinoY = static_cast<int>(cy - 40 + Utils::aleatorio(0, 80));
   std::weak_ptr<Tile> weak = t;
   plat::TargetTweens::add(t, {.x = destinoX, .y = destinoY, .alpha = 0}, 1, 0, plat::Transition::Linear,
-                     [weak] {
+                     [weak, entorno = entorno()] {
                        // Spent particles leave the effect list too: a long channelling makes
                        // thousands.
                        auto p = weak.lock();
                        if (!p) return;
-                       std::erase_if(*Escenario::actual().efectos_array,
+                       std::erase_if(*entorno.escenario().efectos_array,
                                      [&](const auto& e) { return e.get() == p.get(); });
                        p->kill();
                      });
@@ -134,11 +135,11 @@ void OrcoChaman::kill() {
 void OrcoChaman::eliminarObjeto(int impacto) {
   auto keep = propio();
   Enemigo::eliminarObjeto(impacto);
-  std::erase_if(Escenario::de(game).chamanes_array, [this](const auto& o) { return o.get() == this; });
+  std::erase_if(escenario().chamanes_array, [this](const auto& o) { return o.get() == this; });
   if (!enviandoEnergia_Boss2) return;
   if (escudo) {
     escudo->eliminarAnimacion();
-    auto& efectos = *Escenario::actual().efectos_array;
+    auto& efectos = *escenario().efectos_array;
     std::erase_if(efectos, [this](const auto& e) { return e.get() == escudo.get(); });
     escudo->kill();
     escudo.reset();

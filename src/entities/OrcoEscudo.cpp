@@ -28,7 +28,7 @@ int32_t OrcoEscudo::velocidadLanza() const {
 void OrcoEscudo::lanzarHabilidad() {
   Enemigo::lanzarHabilidad();
   parado();
-  Lanza::lanzarDesde(x + width() / 2, y, velocidadLanza());
+  Lanza::lanzarDesde(entorno(), x + width() / 2, y, velocidadLanza());
 }
 
 bool OrcoEscudo::inmovil() const { return retenidoPorHielo() || Enemigo::inmovil(); }
@@ -70,7 +70,7 @@ void OrcoEscudo::congelar() {
 void OrcoEscudo::eliminarObjeto(int impacto) {
   auto keep = propio();
   Enemigo::eliminarObjeto(impacto);
-  std::erase_if(Escenario::de(game).orcosEscudo_array, [this](const auto& o) { return o.get() == this; });
+  std::erase_if(escenario().orcosEscudo_array, [this](const auto& o) { return o.get() == this; });
 }
 
 }  // namespace brakmoor

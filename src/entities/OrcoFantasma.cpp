@@ -59,8 +59,8 @@ void OrcoFantasma::efectoFantasma(const std::vector<int>& frames, double interva
   t->x = x;
   t->y = y;
   game.MAIN->addChild(t);
-  Escenario::actual().efectos_array->push_back(t);
-  t->animar(frames, ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, intervalo));
+  escenario().efectos_array->push_back(t);
+  t->animar(frames, ParametrosAnimacion::comoEfecto(escenario().efectos_array, intervalo));
 }
 
 // ---- Death and the spirit ---------------------------------------------------------------------
@@ -84,7 +84,7 @@ void OrcoFantasma::eliminarObjeto(int impacto) {
   const bool definitivo = impacto == EnumID::PROYECTIL_MAGICO_HECHIZO ||
                           impacto == EnumID::FUEGO_HECHIZO || !tieneVecinoFantasmaSolido();
   crearChispasExplosion(impacto);
-  Animaciones::crearExplosionMagica(x + area->width() / 2, y + area->height() - 6, impacto);
+  Animaciones::crearExplosionMagica(entorno(), x + area->width() / 2, y + area->height() - 6, impacto);
   for (const Vecino& v : {vecinoIzda(), vecinoDcha(), vecinoArriba(), vecinoAbajo()})
     if (auto f = std::dynamic_pointer_cast<OrcoFantasma>(v.objeto)) f->eliminarSiSolitario();
   if (definitivo) eliminarFantasmaDefinitivamente(impacto);
@@ -110,7 +110,7 @@ void OrcoFantasma::eliminarFantasmaDefinitivamente(int impacto) {
   auto keep = propio();
   if (impacto == EnumID::NINGUNO) efectoFantasma({9, 10, 11, 12}, 0.1);
   Enemigo::eliminarObjeto(impacto);
-  std::erase_if(Escenario::de(game).fantasmas_array, [this](const auto& o) { return o.get() == this; });
+  std::erase_if(escenario().fantasmas_array, [this](const auto& o) { return o.get() == this; });
 }
 
 void OrcoFantasma::resucitar() {
@@ -133,7 +133,7 @@ void OrcoFantasma::avanceConcluido() {
 std::shared_ptr<Mago> OrcoFantasma::elegirObjetivo() const {
   const int columna = Escenario::columna(myPos());
   std::shared_ptr<Mago> dcha, izda;
-  for (auto& m : Escenario::de(game).magos_array) {
+  for (auto& m : escenario().magos_array) {
     if (!m) continue;
     if (m->posicion == columna) return m;
     if (m->posicion > columna && (!dcha || m->posicion < dcha->posicion)) dcha = m;
@@ -150,6 +150,7 @@ void OrcoFantasma::lanzarHabilidad() {
   auto mago = elegirObjetivo();
   if (!mago) return;  // no wizard left: the level ends in this frame
   auto rayo = std::make_shared<RayoMuerte>();
+  rayo->conocerEntorno(entorno());
   rayo->x = x + width() / 2;
   rayo->y = y + rayo->height() / 2;
   rayo->setMagoObj(mago);

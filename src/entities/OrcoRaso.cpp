@@ -29,14 +29,14 @@ OrcoRaso::OrcoRaso(bool conArmadura_)
 
 int32_t OrcoRaso::velocidadLanza() const {
   int32_t v = VELOCIDAD_LANZA + Lanza::ajustePorFila(Escenario::fila(myPos()), true) + Lanza::ajusteMovil();
-  if (Escenario::de(game).magos_array.size() > 3) v -= 1;
+  if (escenario().magos_array.size() > 3) v -= 1;
   return v;
 }
 
 void OrcoRaso::lanzarHabilidad() {
   Enemigo::lanzarHabilidad();
   parado();
-  Lanza::lanzarDesde(x + width() / 2, y, velocidadLanza());
+  Lanza::lanzarDesde(entorno(), x + width() / 2, y, velocidadLanza());
 }
 
 void OrcoRaso::animGolpe(int impacto) {
@@ -52,7 +52,7 @@ void OrcoRaso::animGolpe(int impacto) {
 void OrcoRaso::eliminarObjeto(int impacto) {
   auto keep = propio();
   Enemigo::eliminarObjeto(impacto);
-  std::erase_if(Escenario::de(game).rasos_array, [this](const auto& o) { return o.get() == this; });
+  std::erase_if(escenario().rasos_array, [this](const auto& o) { return o.get() == this; });
 }
 
 }  // namespace brakmoor

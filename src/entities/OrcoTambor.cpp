@@ -34,7 +34,7 @@ void OrcoTambor::animTocarTambor() {
 void OrcoTambor::eliminarObjeto(int impacto) {
   auto keep = propio();
   Enemigo::eliminarObjeto(impacto);
-  std::erase_if(Escenario::de(game).tambores_array, [this](const auto& o) { return o.get() == this; });
+  std::erase_if(escenario().tambores_array, [this](const auto& o) { return o.get() == this; });
 }
 
 }  // namespace brakmoor

@@ -40,10 +40,10 @@ void Piedra::impacto(const std::shared_ptr<plat::DisplayObject>& objeto) {
   auto keep = weak_from_this().lock();
   if (auto* m = dynamic_cast<Mago*>(objeto.get())) {
     const plat::Point c = centroArea(*m);
-    Animaciones::crearEscombros(c.x, c.y, kEscombros);
+    Animaciones::crearEscombros(entorno(), c.x, c.y, kEscombros);
     m->matarMago();
   } else {
-    Animaciones::crearEscombros(x, y, kEscombros);
+    Animaciones::crearEscombros(entorno(), x, y, kEscombros);
   }
   kill();
 }

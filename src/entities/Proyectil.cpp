@@ -43,7 +43,7 @@ plat::Point Proyectil::centroArea(const Mago& m) {
 void Proyectil::lanzar(const std::shared_ptr<Proyectil>& p) {
   Game& g = Game::instance();
   if (g.MAIN) g.MAIN->addChild(p);
-  Escenario::de(g).proyectiles_array.push_back(p);
+  p->escenario().proyectiles_array.push_back(p);
 }
 
 // ---- Frame step -------------------------------------------------------------------------------
@@ -60,7 +60,7 @@ void Proyectil::iniciarPaso() {
 void Proyectil::detenerPaso() { paso_.reset(); }
 
 void Proyectil::accionesFrame() {
-  if (!PuertoNivel::actual()) {
+  if (!puerto()) {
     kill();
     return;
   }
@@ -88,13 +88,13 @@ void Proyectil::impacto(const std::shared_ptr<plat::DisplayObject>&) {}
 // ---- Hit list ---------------------------------------------------------------------------------
 
 void Proyectil::impactaConMagos() {
-  for (auto& m : Escenario::de(game).magos_array)
+  for (auto& m : escenario().magos_array)
     if (m) impactaCon.push_back({m, m->area});
 }
 
 void Proyectil::impactaConTabla() {
-  auto* puerto = PuertoNivel::actual();
-  auto tabla = puerto ? puerto->tablaNivel() : nullptr;
+  auto* n = puerto();
+  auto tabla = n ? n->tablaNivel() : nullptr;
   if (tabla) impactaCon.push_back({tabla, tabla->area});
 }
 
@@ -121,7 +121,7 @@ void Proyectil::kill() {
   if (muerto_) return;
   muerto_ = true;
   auto keep = weak_from_this().lock();  // leaving the registry may drop the last owner
-  auto& lista = Escenario::de(game).proyectiles_array;
+  auto& lista = escenario().proyectiles_array;
   std::erase_if(lista, [this](const ProyectilPtr& p) { return p.get() == this; });
   detenerPaso();
   impactaCon.clear();
@@ -161,7 +161,8 @@ nlohmann::json Proyectil::estadoDump() const {
 
 nlohmann::json Proyectil::estadoProyectiles() {
   nlohmann::json lista = nlohmann::json::array();
-  for (auto& p : Escenario::actual().proyectiles_array)
+  // The dump shows the hub's world.
+  for (auto& p : EntornoNivel::actual().escenario().proyectiles_array)
     if (p) lista.push_back(p->estadoDump());
   return lista;
 }

@@ -12,6 +12,7 @@
 #include "core/SpriteTile.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Shape.h"
+#include "entities/EntornoNivel.h"
 
 namespace brakmoor {
 
@@ -19,7 +20,7 @@ class Game;
 class Mago;
 class Tabla;
 
-class Proyectil : public SpriteTile {
+class Proyectil : public SpriteTile, public EnNivel {
  public:
   // What a projectile can hit: the object and the hit box it tests. Held weakly: a projectile
   // never keeps a dead wizard, board or grid object alive.

@@ -62,11 +62,11 @@ void ProyectilDirigido::estallar(const std::shared_ptr<plat::DisplayObject>& obj
   auto keep = weak_from_this().lock();
   if (auto* m = dynamic_cast<Mago*>(objeto.get())) {
     const plat::Point c = centroArea(*m);
-    Animaciones::crearExplosionChispas(c.x, c.y, filaChispas, 8);
+    Animaciones::crearExplosionChispas(entorno(), c.x, c.y, filaChispas, 8);
     m->matarMago();
   } else {
-    Animaciones::crearExplosionChispas(x, y, filaChispas, 8);
-    if (filaEscombros >= 0) Animaciones::crearEscombros(x, y, filaEscombros, 4);
+    Animaciones::crearExplosionChispas(entorno(), x, y, filaChispas, 8);
+    if (filaEscombros >= 0) Animaciones::crearEscombros(entorno(), x, y, filaEscombros, 4);
   }
   kill();
 }

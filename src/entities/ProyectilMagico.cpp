@@ -61,12 +61,12 @@ void ProyectilMagico::accionesFrame() {
     objY = static_cast<int32_t>(o->y);
     apuntarAObjetivo(*o);
   }
-  if (game.MAIN) Animaciones::crearChispaRastro(x, y, kRastro);
+  if (game.MAIN) Animaciones::crearChispaRastro(entorno(), x, y, kRastro);
   ProyectilDirigido::accionesFrame();
   if (muerto() || !objetivoYaMuerto) return;
   if (Utils::obtenerDistancia(static_cast<int32_t>(x), static_cast<int32_t>(y), objX, objY) <
       DISTANCIA_EXPLOSION) {
-    Animaciones::crearExplosionMagica(objX, objY);
+    Animaciones::crearExplosionMagica(entorno(), objX, objY);
     kill();
   }
 }
@@ -82,9 +82,9 @@ void ProyectilMagico::impacto(const std::shared_ptr<plat::DisplayObject>& objeto
 void ProyectilMagico::kill() {
   if (muerto()) return;
   ProyectilDirigido::kill();
-  for (auto& p : Escenario::de(game).proyectiles_array)
+  for (auto& p : escenario().proyectiles_array)
     if (dynamic_cast<ProyectilMagico*>(p.get())) return;
-  if (auto* n = PuertoNivel::actual()) n->temporizadores().finish("finDeTiempoSinHechizos");
+  if (auto* n = puerto()) n->temporizadores().finish("finDeTiempoSinHechizos");
 }
 
 nlohmann::json ProyectilMagico::estadoDump() const {

@@ -41,8 +41,6 @@ class PuertoNivel {
   virtual void mana(int32_t valor) = 0;
   // `gobj`: the aims and their counters.
   virtual GestionObjetivos& objetivos() = 0;
-  // `info_maldicionesRecibidas` of the aims, plus one.
-  virtual void contarMaldicionRecibida() = 0;
   // `hechizo_activo`: a spell is running.
   virtual bool hechizoActivo() const = 0;
   // `multiTimer`: the level's timers ("gestionarNivel", "finDeTiempoSinHechizos", ...).

@@ -13,6 +13,7 @@
 #include "entities/Escenario.h"
 #include "entities/Lanza.h"
 #include "entities/PuertoNivel.h"
+#include "levels/GestionObjetivos.h"
 
 namespace brakmoor {
 
@@ -107,8 +108,8 @@ void Tabla::porteadoresParados() {
 // ---- Pointer ---------------------------------------------------------------------------------
 
 void Tabla::toqueIniciado(plat::Event&) {
-  auto* nivel = PuertoNivel::actual();
-  auto* gestion = PuertoNivel::actual();
+  auto* nivel = puerto();
+  auto* gestion = puerto();
   if (!nivel || !gestion || gestion->bolaLanzadaNivel()) return;
   if (nivel->tutorialInteractivoActivadoNivel() && gestion->tutorialIdHechizo() == 0) return;
   for (auto& b : nivel->listaBolas()) {
@@ -139,7 +140,7 @@ void Tabla::movimientoTabla() {
   }
 
   double objetivo = p.x;
-  auto* nivel = PuertoNivel::actual();
+  auto* nivel = puerto();
   if (confusion) {
     objetivo = Configuracion::WIDTHAPP - p.x;
   } else if (nivel && game.system != "MOBILE" && nivel->tutorialInteractivoActivadoNivel() &&
@@ -199,7 +200,7 @@ void Tabla::impactoBola(const Bola& bola) {
   rebote.repeticiones = 1;
   rebote.killOnEnd = false;
   spriteTabla->animar({1, 2, 0}, rebote);
-  Animaciones::crearExplosionChispas(bola.x, bola.y);
+  Animaciones::crearExplosionChispas(entorno(), bola.x, bola.y);
   if (game.opciones_efectos_activados && game.opciones_bouncesounds_activado)
     Sonido::playFileIDFreeChannel("sonido_bola_rebotar", 6, game.opciones_volumen_efectos * 0.8);
 
@@ -219,8 +220,8 @@ void Tabla::impactoBola(const Bola& bola) {
   polvo->x = -90;
   polvo->y = 24;
   addChildAt(polvo, getChildIndex(spriteTabla.get()) + 1);
-  Escenario::actual().efectos_array->push_back(polvo);
-  auto nube = ParametrosAnimacion::comoEfecto(Escenario::actual().efectos_array, 0.1);
+  escenario().efectos_array->push_back(polvo);
+  auto nube = ParametrosAnimacion::comoEfecto(escenario().efectos_array, 0.1);
   nube.delay = 0.1;
   polvo->animar({0, 1, 2, 3, 4}, nube);
   aturdido = static_cast<uint32_t>(frameRateJuego() * SEGUNDOS_ATURDIDO);
@@ -235,7 +236,7 @@ int Tabla::indexMaldicion(uint32_t id) const {
 }
 
 void Tabla::anadirMaldicion(uint32_t id) {
-  if (auto* nivel = PuertoNivel::actual()) nivel->contarMaldicionRecibida();
+  if (auto* nivel = puerto()) nivel->objetivos().info_maldicionesRecibidas += 1;
   const int i = indexMaldicion(id);
   if (i >= 0) {
     maldiciones[size_t(i)]->reset();

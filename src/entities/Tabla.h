@@ -12,13 +12,14 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Event.h"
 #include "platform/display/Shape.h"
+#include "entities/EntornoNivel.h"
 
 namespace brakmoor {
 
 class Bola;
 class Lanza;
 
-class Tabla : public plat::Sprite {
+class Tabla : public plat::Sprite, public EnNivel {
  public:
   Tabla();
   ~Tabla() override;

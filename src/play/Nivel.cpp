@@ -321,7 +321,7 @@ ObjetoPtr Nivel::colocarObjeto(int id_Objeto, int posX, int posY, bool fueraPant
   Escenario& grid = Escenario::de(game);
   if (grid.celdaEn(indice))
     throw std::runtime_error("Nivel - anadirObjeto: No podemos anadir objeto la posición está ocupada");
-  auto objeto = CodigosCelda::crearObjeto(id_Objeto);
+  auto objeto = CodigosCelda::crearObjeto(EntornoNivel::actual(), id_Objeto);
   if (!objeto) return nullptr;
   objeto->x = Escenario::xColumna(game, posX);
   auto* enemigo = objeto->comoEnemigo();
@@ -454,7 +454,6 @@ std::vector<plat::DisplayObjectPtr> Nivel::vistasBolas() const {
   return {bolas.begin(), bolas.end()};
 }
 
-void Nivel::contarMaldicionRecibida() { gobj->info_maldicionesRecibidas += 1; }
 
 double Nivel::altoHud() const { return hud ? hud->height() : 0; }
 

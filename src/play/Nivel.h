@@ -184,7 +184,6 @@ class Nivel : public NivelGestion,
   void tutorialInteractivo() override { tutorialInteractivo(0); }
   plat::DisplayObjectPtr flechaInteractivaNivel() const override { return flechaInteractiva; }
   plat::DisplayObjectPtr dedoTutorialNivel() const override { return dedoTutorial; }
-  void contarMaldicionRecibida() override;
   std::vector<plat::DisplayObjectPtr> vistasBolas() const override;
   plat::DisplayObjectPtr vistaTabla() const override { return tabla_mc; }
   bool hechizoActivo() const override { return hechizo_activo; }

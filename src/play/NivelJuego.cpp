@@ -136,7 +136,7 @@ void Nivel::pausarJuego() {
   for (auto& b : std::vector(bolas)) b->pausar();
   puente::pausarProyectiles();
   cadaObjetoDeLaRejilla(&Objeto::pausar);
-  Animaciones::pausarEfectos();
+  Animaciones::pausarEfectos(Escenario::de(game));
   if (estado_ != EstadoJuego::Terminado) estado_ = EstadoJuego::Pausado;
 }
 
@@ -149,7 +149,7 @@ void Nivel::reanudarJuego() {
   puente::reanudarProyectiles();
   for (auto& b : std::vector(bolas)) b->reanudar();
   cadaObjetoDeLaRejilla(&Objeto::reanudar);
-  Animaciones::reanudarEfectos();
+  Animaciones::reanudarEfectos(Escenario::de(game));
   if (estado_ == EstadoJuego::Pausado) estado_ = estadoAntesDePausa_;
   if (!bolaLanzada) return;
   iniciarPasoFrame();

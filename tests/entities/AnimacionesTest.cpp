@@ -54,7 +54,7 @@ TEST(Animaciones, AMagicExplosionSitsOverTheBackgroundAndOnlyLightningAddsTheBla
     SCOPED_TRACE(impacto);
     EscenaObjetos e;
     tablaYBolas(e);
-    Animaciones::crearExplosionMagica(100.7, 200.2, impacto);
+    Animaciones::crearExplosionMagica(EntornoNivel::actual(), 100.7, 200.2, impacto);
     auto* MAIN = e.game->MAIN.get();
     auto suelo = std::dynamic_pointer_cast<Tile>(MAIN->getChildAt(e.nivel->indexBackground() + 1));
     ASSERT_NE(suelo, nullptr);
@@ -72,13 +72,13 @@ TEST(Animaciones, AMagicExplosionSitsOverTheBackgroundAndOnlyLightningAddsTheBla
 
 TEST(Animaciones, SparksGoBelowTheLowestBallOrOnTopWithoutBalls) {
   EscenaObjetos e;
-  Animaciones::crearExplosionChispas(300, 300, 1, 3);
+  Animaciones::crearExplosionChispas(EntornoNivel::actual(), 300, 300, 1, 3);
   auto* MAIN = e.game->MAIN.get();
   EXPECT_EQ(prueba::piezas(e.game->spritesBolaExplosion, 1), 3);
   EXPECT_EQ(MAIN->getChildAt(MAIN->numChildren() - 1), Escenario::actual().efectos_array->back());
 
   tablaYBolas(e);
-  Animaciones::crearExplosionChispas(300, 300, 7, 2);
+  Animaciones::crearExplosionChispas(EntornoNivel::actual(), 300, 300, 7, 2);
   const int primeraBola = MAIN->getChildIndex(e.nivel->bolas[0].get());
   auto ultima = Escenario::actual().efectos_array->back();
   EXPECT_EQ(MAIN->getChildIndex(ultima.get()), primeraBola - 1);
@@ -91,7 +91,7 @@ TEST(Animaciones, SparksGoBelowTheLowestBallOrOnTopWithoutBalls) {
 TEST(Animaciones, DebrisStartingExactlyAtTheCentreFliesRightAlongItsCurve) {
   EscenaObjetos e;
   tablaYBolas(e);
-  Animaciones::crearEscombros(200, 300, 5, 0, 5);
+  Animaciones::crearEscombros(EntornoNivel::actual(), 200, 300, 5, 0, 5);
   ASSERT_EQ(prueba::piezas(e.game->spritesProyectilesParticulas, 5), 5);
   for (auto& p : *Escenario::actual().efectos_array) {
     EXPECT_DOUBLE_EQ(p->x, 200);
@@ -107,7 +107,7 @@ TEST(Animaciones, TheBigExplosionGoesJustBelowTheTopAndThrowsStones) {
   EscenaObjetos e;
   tablaYBolas(e);
   auto* MAIN = e.game->MAIN.get();
-  Animaciones::crearExplosionGrande(320, 400);
+  Animaciones::crearExplosionGrande(EntornoNivel::actual(), 320, 400);
   int grande = -1;
   for (int i = 0; i < MAIN->numChildren(); ++i)
     if (auto t = std::dynamic_pointer_cast<Tile>(MAIN->getChildAt(i));
@@ -124,11 +124,11 @@ TEST(Animaciones, TheBigExplosionGoesJustBelowTheTopAndThrowsStones) {
 
 TEST(Animaciones, EffectsPauseAndResumeWithTheirTweensAndDieAtTheTeardown) {
   EscenaObjetos e;
-  Animaciones::crearExplosionChispas(300, 300, 1, 4);
-  Animaciones::crearExplosionMagica(300, 300, -2);
+  Animaciones::crearExplosionChispas(EntornoNivel::actual(), 300, 300, 1, 4);
+  Animaciones::crearExplosionMagica(EntornoNivel::actual(), 300, 300, -2);
   const size_t vivos = Escenario::actual().efectos_array->size();
   e.frames(1);
-  Animaciones::pausarEfectos();
+  Animaciones::pausarEfectos(Escenario::actual());
   std::vector<double> xs;
   std::vector<int> columnas;
   for (auto& p : *Escenario::actual().efectos_array) {
@@ -141,13 +141,13 @@ TEST(Animaciones, EffectsPauseAndResumeWithTheirTweensAndDieAtTheTeardown) {
     EXPECT_DOUBLE_EQ((*Escenario::actual().efectos_array)[i]->x, xs[i]);
     EXPECT_EQ(static_cast<Tile&>(*(*Escenario::actual().efectos_array)[i]).columna, columnas[i]);
   }
-  Animaciones::reanudarEfectos();
+  Animaciones::reanudarEfectos(Escenario::actual());
   e.frames(1);
   bool movido = false;
   for (size_t i = 0; i < Escenario::actual().efectos_array->size() && i < xs.size(); ++i)
     movido = movido || (*Escenario::actual().efectos_array)[i]->x != xs[i];
   EXPECT_TRUE(movido);
-  Animaciones::killEfectos();
+  Animaciones::killEfectos(Escenario::actual());
   EXPECT_TRUE(Escenario::actual().efectos_array->empty());
   EXPECT_EQ(plat::TargetTweens::count(), 0u);
 }
@@ -155,7 +155,7 @@ TEST(Animaciones, EffectsPauseAndResumeWithTheirTweensAndDieAtTheTeardown) {
 TEST(Animaciones, AnEntryThatIsNoTileStopsThePause) {
   EscenaObjetos e;
   Escenario::actual().efectos_array->push_back(plat::Shape::rect(0, 0, 1, 1, 0));
-  EXPECT_THROW(Animaciones::pausarEfectos(), std::runtime_error);
+  EXPECT_THROW(Animaciones::pausarEfectos(Escenario::actual()), std::runtime_error);
   Escenario::actual().efectos_array->clear();
 }
 
@@ -165,23 +165,23 @@ TEST(Animaciones, ThousandsOfEffectsLeaveNothingBehind) {
     EscenaObjetos e;
     tablaYBolas(e);
     for (int i = 0; i < 1500; ++i) {
-      Animaciones::crearExplosionChispas(100 + i % 400, 200, i % 2 ? 13 : 7);
-      Animaciones::crearEscombros(300, 300, i % 3 ? 5 : 13, 70, 3);
-      Animaciones::crearChispaRastro(100, 100, i % 2 ? 13 : 1);
-      if (i % 10 == 0) Animaciones::crearExplosionMagica(200, 200, -2);
-      if (i % 50 == 0) Animaciones::crearExplosionGrande(300, 300);
+      Animaciones::crearExplosionChispas(EntornoNivel::actual(), 100 + i % 400, 200, i % 2 ? 13 : 7);
+      Animaciones::crearEscombros(EntornoNivel::actual(), 300, 300, i % 3 ? 5 : 13, 70, 3);
+      Animaciones::crearChispaRastro(EntornoNivel::actual(), 100, 100, i % 2 ? 13 : 1);
+      if (i % 10 == 0) Animaciones::crearExplosionMagica(EntornoNivel::actual(), 200, 200, -2);
+      if (i % 50 == 0) Animaciones::crearExplosionGrande(EntornoNivel::actual(), 300, 300);
       if (i % 7 == 0) e.frames(1);
       if (i == 700) {
-        Animaciones::pausarEfectos();
+        Animaciones::pausarEfectos(Escenario::actual());
         e.frames(3);
-        Animaciones::reanudarEfectos();
+        Animaciones::reanudarEfectos(Escenario::actual());
       }
     }
     e.frames(40);
     EXPECT_TRUE(Escenario::actual().efectos_array->empty());
     EXPECT_EQ(plat::TargetTweens::count(), 0u);
-    for (int i = 0; i < 200; ++i) Animaciones::crearExplosionChispas(100, 200);
-    Animaciones::killEfectos();  // the teardown, with pieces still flying
+    for (int i = 0; i < 200; ++i) Animaciones::crearExplosionChispas(EntornoNivel::actual(), 100, 200);
+    Animaciones::killEfectos(Escenario::actual());  // the teardown, with pieces still flying
   }
   EXPECT_EQ(Tile::vivos(), tilesAntes);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "EscenaBola.h"
+#include "NivelFalso.h"
 #include "entities/Escenario.h"
 
 using namespace brakmoor;
@@ -48,11 +49,22 @@ TEST(BolaParedes, RebotesYCorrecciones) {
   };
   for (const auto& c : casos) {
     EscenaBola e;
-    auto b = e.crearBolaLibre(c.x, c.y, c.direccion);
+    // The ball plays in a small level of its own: the bounce mana goes there.
+    auto falso = std::make_shared<NivelFalso>();
+    auto b = std::make_shared<Bola>();
+    b->conocerEntorno(entornoDe(falso, *e.game));
+    b->enTabla = false;
+    b->x = c.x;
+    b->y = c.y;
+    b->direccion(c.direccion);
+    falso->bolas.push_back(b);
+    e.MAIN->addChild(b);
     e.nivel->mana(0);
     b->accionesFrame();
     EXPECT_DOUBLE_EQ(b->direccion(), c.direccionFinal) << c.x << "," << c.y;
-    EXPECT_EQ(e.nivel->mana(), c.mana) << c.x << "," << c.y;
+    EXPECT_EQ(falso->mana(), c.mana) << c.x << "," << c.y;
+    EXPECT_EQ(e.nivel->mana(), 0) << c.x << "," << c.y;
+    b->kill();
   }
 }
 

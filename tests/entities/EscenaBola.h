@@ -29,7 +29,6 @@ class NivelPruebaBola : public Nivel {
   int vidasPerdidas = 0;
   int juegosIniciados = 0;
   int tutorialesLanzados = 0;
-  int maldicionesRecibidas = 0;
 
   void vidaPerdida(bool) override {
     ++vidasPerdidas;
@@ -42,7 +41,6 @@ class NivelPruebaBola : public Nivel {
     ++juegosIniciados;
   }
   void tutorialInteractivo() override { ++tutorialesLanzados; }
-  void contarMaldicionRecibida() override { ++maldicionesRecibidas; }
 
   int32_t mana() const override { return manaPrueba_; }
   void mana(int32_t valor) override {

@@ -58,7 +58,7 @@ class EscenaObjetos : public EscenaRejilla<NivelPrueba> {
     return ponerEnCelda(std::move(o), columna, fila);
   }
   brakmoor::ObjetoPtr codigo(int c, int columna, int fila) {
-    auto o = brakmoor::CodigosCelda::crearObjeto(c);
+    auto o = brakmoor::CodigosCelda::crearObjeto(brakmoor::EntornoNivel::actual(), c);
     return o ? poner(o, columna, fila) : nullptr;
   }
 

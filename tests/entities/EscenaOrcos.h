@@ -54,10 +54,13 @@ class EscenaOrcos : public EscenaRejilla<Nivel> {
   std::shared_ptr<T> orco(int columna, int fila, A&&... args) {
     return poner(std::make_shared<T>(std::forward<A>(args)...), columna, fila);
   }
-  // A kind made by its cell code, as the level's factory makes it.
+  // A kind made by its cell code, as the level's factory makes it, for the running level or for
+  // the level an entorno names.
   template <class T>
-  std::shared_ptr<T> codigo(int c, int columna, int fila) {
-    return std::dynamic_pointer_cast<T>(poner(CodigosCelda::crearObjeto(c), columna, fila));
+  std::shared_ptr<T> codigo(int c, int columna, int fila,
+                            const EntornoNivel& entorno = EntornoNivel::actual()) {
+    return std::dynamic_pointer_cast<T>(
+        poner(CodigosCelda::crearObjeto(entorno, c), columna, fila));
   }
 
   // Frames run until the condition holds (the frame that made it hold counts); -1 past the limit.

@@ -216,7 +216,7 @@ TEST(Maldiciones, RepetidaReiniciaSuBarra) {
   auto primera = t->maldiciones[0];
   EXPECT_NEAR(primera->barraTiempo->scaleX, 1 - 100.0 / 120, 1e-9);
   t->anadirMaldicion(1);
-  EXPECT_EQ(e.nivel->maldicionesRecibidas, 2);
+  EXPECT_EQ(e.nivel->gobj->info_maldicionesRecibidas, 2);
   ASSERT_EQ(t->maldiciones.size(), 1u);
   EXPECT_EQ(t->maldiciones[0], primera);
   EXPECT_DOUBLE_EQ(primera->barraTiempo->scaleX, 1);

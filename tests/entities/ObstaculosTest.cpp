@@ -119,7 +119,7 @@ TEST(Obstaculos, TheDumpShowsEveryCellAndTheLiveEffects) {
   orco->congelar();
   e.codigo(70, 4, 4);
   Escenario::calcularVecinos();
-  Animaciones::crearExplosionChispas(10, 10, 1, 2);
+  Animaciones::crearExplosionChispas(EntornoNivel::actual(), 10, 10, 1, 2);
   nlohmann::json d = plat::StateDump::collect()["escenario"];
   ASSERT_EQ(d["escenario_array"].size(), 81u);
   EXPECT_TRUE(d["escenario_array"][1].is_null());

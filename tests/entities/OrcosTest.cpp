@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "EscenaOrcos.h"
+#include "NivelFalso.h"
 #include "core/EnumID.h"
 #include "entities/Balista.h"
 #include "entities/Escenario.h"
@@ -40,7 +41,9 @@ TEST(Orcos, EachCellCodeMakesItsKindWithItsHitsManaArtAndRegistry) {
   for (const auto& t : tabla) {
     SCOPED_TRACE(t.clase + " " + std::to_string(t.codigo));
     EscenaOrcos e;
-    auto o = e.codigo<Enemigo>(t.codigo, 4, 3);
+    // Made for a small level of its own: what the orc pays goes there, not to the hub's level.
+    auto falso = std::make_shared<prueba::NivelFalso>();
+    auto o = e.codigo<Enemigo>(t.codigo, 4, 3, prueba::entornoDe(falso, *e.game));
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(o->nombreClase(), t.clase);
     EXPECT_EQ(o->codigo(), t.codigo);
@@ -58,7 +61,9 @@ TEST(Orcos, EachCellCodeMakesItsKindWithItsHitsManaArtAndRegistry) {
     o->objetoImpactado(EnumID::EXPLOSION);
     if (t.golpes > 4) o->objetoImpactado(EnumID::EXPLOSION);
     EXPECT_EQ(o->parent(), nullptr);
-    EXPECT_EQ(e.nivel->gobj->info_manaRecogidoEnemigosMuertos, t.mana);
+    EXPECT_EQ(falso->gobj.info_manaRecogidoEnemigosMuertos, t.mana);
+    EXPECT_EQ(falso->manaNivel, t.mana);
+    EXPECT_EQ(e.nivel->gobj->info_manaRecogidoEnemigosMuertos, 0);
     const size_t despues = Escenario::de(*e.game).rasos_array.size() + Escenario::de(*e.game).tambores_array.size() +
                            Escenario::de(*e.game).chamanes_array.size() + Escenario::de(*e.game).orcosEscudo_array.size() +
                            Escenario::de(*e.game).balistas_array.size() + Escenario::de(*e.game).orcosBomba_array.size();

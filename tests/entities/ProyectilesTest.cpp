@@ -112,12 +112,13 @@ TEST(Proyectil, AProjectileBelowTheFixedLineIsRemoved) {
 TEST(Proyectil, WithNoLevelAProjectileRemovesItself) {
   EscenaOrcos e;
   auto l = lanzar<Lanza>(100, 100);
-  auto nivel = e.game->nivel;
+  // The level ends for good (nothing holds it); a fresh one waits for the scene's teardown.
   e.game->nivel.reset();
+  e.nivel = std::make_shared<std::remove_reference_t<decltype(*e.nivel)>>();
   e.frames(1);
   EXPECT_TRUE(l->muerto());
   EXPECT_TRUE(Escenario::de(*e.game).proyectiles_array.empty());
-  e.game->ponerNivel(nivel);
+  e.game->ponerNivel(e.nivel);
 }
 
 // A projectile killed in flight, or destroyed without a kill, is never stepped again (the step

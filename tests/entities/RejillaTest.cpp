@@ -243,7 +243,7 @@ TEST(Rejilla, KindsReadWithoutACastAgreeWithDynamicCast) {
   std::vector<ObjetoPtr> objetos;
   for (int vez = 0; vez < 2; ++vez) {
     for (int c = 1; c <= 80; ++c)
-      if (auto o = CodigosCelda::crearObjeto(c)) objetos.push_back(o);
+      if (auto o = CodigosCelda::crearObjeto(EntornoNivel::actual(), c)) objetos.push_back(o);
     objetos.push_back(std::make_shared<prueba::OrcoPrueba>());
   }
   ASSERT_GT(objetos.size(), 30u);

@@ -67,7 +67,7 @@ TEST(CodigosCelda, EachCodeMakesItsKindWithItsHitsManaAndRegistry) {
     SCOPED_TRACE(c.codigo);
     prueba::EscenaObjetos e;
     Boss::vidaBoss() = VIDA;
-    auto o = CodigosCelda::crearObjeto(c.codigo);
+    auto o = CodigosCelda::crearObjeto(EntornoNivel::actual(), c.codigo);
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(o->nombreClase(), c.tipo);
     EXPECT_EQ(o->codigo(), c.codigo);
@@ -94,7 +94,7 @@ TEST(CodigosCelda, BossCellCodesCarryTheirFlags) {
   prueba::EscenaObjetos e;
   for (const auto& c : casos) {
     SCOPED_TRACE(c.codigo);
-    auto o = std::dynamic_pointer_cast<BossCasilla>(CodigosCelda::crearObjeto(c.codigo));
+    auto o = std::dynamic_pointer_cast<BossCasilla>(CodigosCelda::crearObjeto(EntornoNivel::actual(), c.codigo));
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(o->esVulnerableFisico, c.fisico);
     EXPECT_EQ(o->esVulnerableALaMagia, c.magia);
@@ -108,7 +108,7 @@ TEST(CodigosCelda, EmptyUnusedAndUnknownCodesMakeNothing) {
   prueba::EscenaObjetos e;
   for (int c : {0, 11, 12, 15, 39, 41, 77, 99, -1}) {
     SCOPED_TRACE(c);
-    EXPECT_EQ(CodigosCelda::crearObjeto(c), nullptr);
+    EXPECT_EQ(CodigosCelda::crearObjeto(EntornoNivel::actual(), c), nullptr);
     EXPECT_EQ(totalRegistros(*e.game), 0u);
   }
 }
