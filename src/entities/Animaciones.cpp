@@ -107,7 +107,8 @@ int Animaciones::chispaIndexByIDImpacto(int IDImpacto) {
   }
 }
 
-void Animaciones::crearExplosionMagica(const EntornoNivel& entorno, double posXr, double posYr, int IDImpacto) {
+void Animaciones::crearExplosionMagica(const EntornoNivel& entorno, double posXr, double posYr,
+                                       int IDImpacto) {
   if (!raiz()) return;
   const int posX = static_cast<int>(posXr), posY = static_cast<int>(posYr);
   Game& game = Game::instance();
@@ -135,8 +136,8 @@ void Animaciones::crearExplosionMagica(const EntornoNivel& entorno, double posXr
   bolasYTablaAlFrente(entorno);
 }
 
-void Animaciones::crearEscombros(const EntornoNivel& entorno, double posXr, double posYr, int spriteIndex, int ancho,
-                                 int nEscombros) {
+void Animaciones::crearEscombros(const EntornoNivel& entorno, double posXr, double posYr,
+                                 int spriteIndex, int ancho, int nEscombros) {
   if (!raiz()) return;
   const int posX = static_cast<int>(posXr), posY = static_cast<int>(posYr);
   Game& game = Game::instance();
@@ -163,8 +164,8 @@ void Animaciones::crearEscombros(const EntornoNivel& entorno, double posXr, doub
   }
 }
 
-void Animaciones::crearChispaRastro(const EntornoNivel& entorno, double origenX, double origenY, int indexChispa,
-                                    int childIndex) {
+void Animaciones::crearChispaRastro(const EntornoNivel& entorno, double origenX, double origenY,
+                                    int indexChispa, int childIndex) {
   if (!raiz()) return;
   auto t = pieza(entorno, Game::instance().spritesBolaExplosion, indexChispa);
   insertar(t, childIndex);
@@ -179,8 +180,8 @@ void Animaciones::crearChispaRastro(const EntornoNivel& entorno, double origenX,
   }
 }
 
-void Animaciones::crearExplosionChispas(const EntornoNivel& entorno, double origenXr, double origenYr, int indexChispa,
-                                        int nChispas) {
+void Animaciones::crearExplosionChispas(const EntornoNivel& entorno, double origenXr,
+                                        double origenYr, int indexChispa, int nChispas) {
   if (!raiz()) return;
   const int origenX = static_cast<int>(origenXr), origenY = static_cast<int>(origenYr);
   auto* MAIN = raiz();
@@ -220,7 +221,8 @@ void Animaciones::crearExplosionChispas(const EntornoNivel& entorno, double orig
   bolasYTablaAlFrente(entorno);
 }
 
-void Animaciones::crearExplosionGrande(const EntornoNivel& entorno, double posXr, double posYr, int childIndex) {
+void Animaciones::crearExplosionGrande(const EntornoNivel& entorno, double posXr, double posYr,
+                                       int childIndex) {
   auto* MAIN = raiz();
   if (!MAIN) return;
   const int posX = static_cast<int>(posXr), posY = static_cast<int>(posYr);

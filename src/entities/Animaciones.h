@@ -16,14 +16,16 @@ class Animaciones {
 
   // Spark row of spritesBolaExplosion for an impact: lightning 7, ice 11, fire 13, else 1.
   static int chispaIndexByIDImpacto(int IDImpacto);
-  static void crearExplosionMagica(const EntornoNivel& entorno, double posX, double posY, int IDImpacto = 0);
-  static void crearEscombros(const EntornoNivel& entorno, double posX, double posY, int spriteIndex, int ancho = 70,
-                             int nEscombros = 0);
-  static void crearChispaRastro(const EntornoNivel& entorno, double origenX, double origenY, int indexChispa = 1,
-                                int childIndex = -1);
-  static void crearExplosionChispas(const EntornoNivel& entorno, double origenX, double origenY, int indexChispa = 1,
-                                    int nChispas = 0);
-  static void crearExplosionGrande(const EntornoNivel& entorno, double posX = 0, double posY = 0, int childIndex = -1);
+  static void crearExplosionMagica(const EntornoNivel& entorno, double posX, double posY,
+                                   int IDImpacto = 0);
+  static void crearEscombros(const EntornoNivel& entorno, double posX, double posY,
+                             int spriteIndex, int ancho = 70, int nEscombros = 0);
+  static void crearChispaRastro(const EntornoNivel& entorno, double origenX, double origenY,
+                                int indexChispa = 1, int childIndex = -1);
+  static void crearExplosionChispas(const EntornoNivel& entorno, double origenX, double origenY,
+                                    int indexChispa = 1, int nChispas = 0);
+  static void crearExplosionGrande(const EntornoNivel& entorno, double posX = 0, double posY = 0,
+                                   int childIndex = -1);
 
   // What the level does with every live effect when it pauses, resumes and ends: the pieces and
   // their tweens. Throws on an entry that is neither a Tile nor a SpriteTile.

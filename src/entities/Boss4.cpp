@@ -119,7 +119,7 @@ void Boss::desaparecerBoss() {
   for (int fila = 1; fila <= Escenario::ULTIMA_FILA && candidatas.empty(); ++fila)
     for (int col = 0; col < Escenario::NCOLUMNAS; ++col) {
       const int i = Escenario::indice(col, fila);
-      if (!Escenario::celda(i) && Escenario::buscarMagoByPos(col)) candidatas.push_back(i);
+      if (!escenario().celdaEn(i) && Escenario::buscarMagoByPos(col)) candidatas.push_back(i);
     }
   if (candidatas.empty()) {
     aparecerBoss();
@@ -130,10 +130,10 @@ void Boss::desaparecerBoss() {
   const int origen = c->myPos();
   c->visible = false;
   if (origen >= 0) {
-    Escenario::ponerEnCelda(static_cast<uint32_t>(origen), nullptr);
+    escenario().ponerEn(static_cast<uint32_t>(origen), nullptr);
     Escenario::setVecinosDesde(origen);
   }
-  Escenario::ponerEnCelda(static_cast<uint32_t>(destino), c);
+  escenario().ponerEn(static_cast<uint32_t>(destino), c);
   Escenario::setVecinosDesde(destino);
   c->x = Escenario::esquina(destino).x;
   c->y = Escenario::esquina(destino).y;
@@ -156,7 +156,7 @@ bool Boss::convocarFantasmas() {
   animar({21, 22, 23, 23, 23, 24, 25}, 0.1, false, [this] { animParado(); });
   std::vector<int> vacias;
   for (int i = 9; i <= 62; ++i)
-    if (!Escenario::celda(i)) vacias.push_back(i);
+    if (!escenario().celdaEn(i)) vacias.push_back(i);
   const auto elegidas =
       Utils::shuffleAndPick(vacias, static_cast<uint32_t>(Utils::aleatorio(5, 10)));
   for (int i : elegidas) {
@@ -165,7 +165,7 @@ bool Boss::convocarFantasmas() {
     game.MAIN->addChild(f);
     f->x = Escenario::esquina(i).x;
     f->y = Escenario::esquina(i).y;
-    Escenario::ponerEnCelda(static_cast<uint32_t>(i), f);
+    escenario().ponerEn(static_cast<uint32_t>(i), f);
     escenario().fantasmas_array.push_back(f);
     Escenario::setVecinosDesde(i);
     f->actualizarDepth();

@@ -39,7 +39,7 @@ bool Boss::lanzarAtaque_Boss5() {
     multiTimer.addTimer(20, llamada("pico3", [this] { lanzarPico_Boss5(); }), "pico3");
   }
   for (int i : kCeldasHielo)
-    if (dynamic_cast<BloqueHielo*>(Escenario::celda(i).get())) return false;
+    if (dynamic_cast<BloqueHielo*>(escenario().celdaEn(i).get())) return false;
   multiTimer.removeTimer("ataque");
   multiTimer.removeTimer("delay");
   multiTimer.addTimer(framesDe(5), llamada("crearBloquesHielo", [this] { crearBloquesHielo(); }),
@@ -61,13 +61,13 @@ void Boss::lanzarPico_Boss5() {
 void Boss::crearBloquesHielo() {
   animar({10, 11, 12, 13, 13, 13, 14, 15, 16, 17, 0}, 0.1);
   for (int i : kCeldasHielo) {
-    if (Escenario::celda(i)) continue;
+    if (escenario().celdaEn(i)) continue;
     auto b = std::make_shared<BloqueHielo>(true);
     b->conocerEntorno(entorno());
     if (game.MAIN) game.MAIN->addChild(b);
     b->x = Escenario::esquina(i).x;
     b->y = Escenario::esquina(i).y;
-    Escenario::ponerEnCelda(static_cast<uint32_t>(i), b);
+    escenario().ponerEn(static_cast<uint32_t>(i), b);
     escenario().bloquesHielo_array.push_back(b);
     Escenario::setVecinosDesde(i);
   }

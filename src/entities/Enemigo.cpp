@@ -65,12 +65,12 @@ void Enemigo::ordenarAvance(int destino) {
   if (destino == -1) {
     const int pos = myPos();
     // Moving into a taken cell or off the grid would lose an object: internal misuse.
-    if (pos < 0 || Escenario::enUltimaFila(pos) || Escenario::celda(Escenario::debajo(pos)))
+    if (pos < 0 || Escenario::enUltimaFila(pos) || escenario().celdaEn(Escenario::debajo(pos)))
       throw std::logic_error("Enemigo - ordenarAvance: no hay casilla libre debajo");
     destino = static_cast<int>(Escenario::yFila(Escenario::fila(pos) + 1));
     const auto abajo = static_cast<uint32_t>(Escenario::debajo(pos));
-    Escenario::ponerEnCelda(abajo, Escenario::celda(pos));
-    Escenario::ponerEnCelda(static_cast<uint32_t>(pos), nullptr);
+    escenario().ponerEn(abajo, escenario().celdaEn(pos));
+    escenario().ponerEn(static_cast<uint32_t>(pos), nullptr);
     Escenario::setVecinosDesde(pos);
     Escenario::setVecinosDesde(static_cast<int>(abajo));
   }

@@ -38,7 +38,7 @@ bool OrcoBomba::estaElCaminoLibre() const {
   const int pos = myPos();
   if (pos < 0 || Escenario::enUltimaFila(pos)) return false;
   for (int64_t i = Escenario::debajo(pos); i <= Escenario::ULTIMA_CELDA; i = Escenario::debajo(i))
-    if (Escenario::celda(i)) return false;
+    if (escenario().celdaEn(i)) return false;
   return true;
 }
 

@@ -69,9 +69,10 @@ class PuertoNivel {
   // ---- Display layers -------------------------------------------------------------------------
   // Moves an object of MAIN just over the marker of its row (0 to 8).
   virtual void setDepth(plat::DisplayObject& objeto, int fila) = 0;
-  // MAIN's index of the background and of the board; -1 when absent.
+  // MAIN's index of the background and of the board; -1 when absent. The board's follows from
+  // its view.
   virtual int indexBackground() const = 0;
-  virtual int indexTabla() const = 0;
+  int indexTabla() const;
 };
 
 }  // namespace brakmoor

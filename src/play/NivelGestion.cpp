@@ -65,10 +65,4 @@ int NivelGestion::indexBackground() const {
   return backGround->parent()->getChildIndex(backGround.get());
 }
 
-int NivelGestion::indexTabla() const {
-  auto t = vistaTabla();
-  if (!t || !t->parent()) return -1;
-  return t->parent()->getChildIndex(t.get());
-}
-
 }  // namespace brakmoor

@@ -44,7 +44,6 @@ class NivelGestion : public NivelMapas, public PuertoNivel {
   int filaDepth(int fila) const;
   void setDepth(plat::DisplayObject& objeto, int fila) override;
   int indexBackground() const override;
-  int indexTabla() const override;
 
  private:
   int32_t mana_ = 0;

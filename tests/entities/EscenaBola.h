@@ -1,7 +1,7 @@
 #pragma once
 // The shared grid scene with a stand-in level for the ball, the board and the wizards: the parts
-// of the level they call (balls, board, mana with its lock and cap, lives, launch, tutorial state,
-// curse counter), and helpers that build balls and grid objects.
+// of the level they call (balls, board, mana with its lock and cap, lives, launch, tutorial
+// state), and helpers that build balls and grid objects.
 #include <algorithm>
 #include <functional>
 #include <memory>

@@ -61,7 +61,6 @@ class NivelFalso : public PuertoNivel {
 
   void setDepth(plat::DisplayObject&, int) override {}
   int indexBackground() const override { return -1; }
-  int indexTabla() const override { return -1; }
 };
 
 // The entorno of a fake level in the hub's world.

@@ -71,6 +71,19 @@ TEST(Orcos, EachCellCodeMakesItsKindWithItsHitsManaArtAndRegistry) {
   }
 }
 
+// The handle to the level is weak: an orc that outlives the level it was made for pays the hub's
+// running level instead (AddressSanitizer would report a pay into the freed one).
+TEST(Orcos, AnOrcWhoseLevelIsGonePaysTheRunningLevel) {
+  EscenaOrcos e;
+  auto falso = std::make_shared<prueba::NivelFalso>();
+  auto o = e.codigo<Enemigo>(1, 4, 3, prueba::entornoDe(falso, *e.game));
+  ASSERT_NE(o, nullptr);
+  falso.reset();
+  o->objetoImpactado(EnumID::EXPLOSION);
+  EXPECT_EQ(o->parent(), nullptr);
+  EXPECT_EQ(e.nivel->gobj->info_manaRecogidoEnemigosMuertos, o->mana_asignado);
+}
+
 TEST(Orcos, TheArmouredSpearOrcNeedsTwoHitsAndShowsThePlainArtAfterTheFirst) {
   EscenaOrcos e;
   auto o = e.codigo<OrcoRaso>(5, 2, 2);
