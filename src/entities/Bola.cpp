@@ -222,7 +222,6 @@ void Bola::paredes() {
 }
 
 bool Bola::tocarMagos() {
-  auto& game = Game::instance();
   // Wizards beside the ball in its parent compare boxes in that space, where the overlap test
   // would compare them, with the ball's box worked out once.
   const plat::DisplayObject* espacio = parent();

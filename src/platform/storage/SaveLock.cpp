@@ -31,6 +31,7 @@ SaveLock::Result lockFile(const std::filesystem::path& file) {
     return {SaveLock::State::InUse, "another page of this site holds the save"};
   }
 #ifdef __EMSCRIPTEN__
+  (void)file;
   return {SaveLock::State::Unlocked, "this browser has no Web Locks"};
 #else
   int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
