@@ -102,7 +102,32 @@ class EscenaBola : public EscenaRejilla<NivelPruebaBola> {
     return b;
   }
 
-  // The same, in the small fake level: what the ball pays, loses or bounces on is the fake's.
+  // The board of the small fake level; play's level keeps it too, for the teardown.
+  TablaPtr crearTablaEnFalso(double x = 320, double y = 712) {
+    auto t = std::make_shared<Tabla>();
+    t->conocerEntorno(entornoDe(falso, *game));
+    t->x = x;
+    t->y = y;
+    MAIN->addChild(t);
+    nivel->tabla_mc = t;
+    falso->tabla = t;
+    return t;
+  }
+
+  // A ball resting on the fake level's board (made first), as the level makes it.
+  BolaPtr crearBolaEnTablaEnFalso() {
+    auto b = std::make_shared<Bola>();
+    b->conocerEntorno(entornoDe(falso, *game));
+    falso->bolas.push_back(b);
+    MAIN->addChildAt(b, MAIN->getChildIndex(falso->tabla.get()));
+    b->iniciarLanzadorBola();
+    falso->tabla->reanudar();
+    falso->bolaLanzada = false;
+    return b;
+  }
+
+  // A moving ball as crearBolaLibre makes it, in the small fake level: what the ball pays, loses
+  // or bounces on is the fake's.
   BolaPtr crearBolaEnFalso(double x, double y, double direccion) {
     auto b = std::make_shared<Bola>();
     b->conocerEntorno(entornoDe(falso, *game));
