@@ -35,7 +35,7 @@ TEST(Avance, OneRowDownMovesTheCellAtOnceAndTheTweenOverOneSecond) {
 
 TEST(Avance, PausarStopsTheTweenWhereItIsAndReanudarContinuesEsperarLetsItRun) {
   EscenaObjetos e;
-  auto orco = e.poner(std::make_shared<OrcoPrueba>(), 4, 2);
+  auto orco = e.ponerEnFalso(std::make_shared<OrcoPrueba>(), 4, 2);
   orco->ordenarAvance();
   e.frames(5);
   const double aMitad = orco->y;
@@ -54,7 +54,7 @@ TEST(Avance, PausarStopsTheTweenWhereItIsAndReanudarContinuesEsperarLetsItRun) {
 
 TEST(Avance, TheAbilityTimerIsHeldDuringTheMoveAndAChargeComesBack) {
   EscenaObjetos e;
-  auto orco = e.poner(std::make_shared<OrcoPrueba>(), 4, 2);
+  auto orco = e.ponerEnFalso(std::make_shared<OrcoPrueba>(), 4, 2);
   orco->iniciarCargaHabilidad();
   e.frames(10);
   orco->ordenarAvance();
@@ -73,6 +73,7 @@ TEST(Avance, TheAbilityTimerIsHeldDuringTheMoveAndAChargeComesBack) {
 TEST(Avance, AReinforcementSlidesInWithoutTouchingTheGrid) {
   EscenaObjetos e;
   auto orco = std::make_shared<OrcoPrueba>();
+  orco->conocerEntorno(e.enFalso());
   e.game->MAIN->addChild(orco);
   orco->y = -orco->height();
   orco->ordenarAvance(static_cast<int>(e.game->AREA_Y1));
@@ -87,7 +88,7 @@ TEST(Avance, AReinforcementSlidesInWithoutTouchingTheGrid) {
 
 TEST(Avance, AKilledObjectsLateAvanceConcluidoDoesNothing) {
   EscenaObjetos e;
-  auto orco = e.poner(std::make_shared<OrcoPrueba>(), 4, 2);
+  auto orco = e.ponerEnFalso(std::make_shared<OrcoPrueba>(), 4, 2);
   orco->avanzamosComoRefuerzos = true;
   orco->ordenarAvance();
   e.frames(5);
@@ -104,7 +105,7 @@ TEST(Avance, AKilledObjectsLateAvanceConcluidoDoesNothing) {
 TEST(Avance, AnObjectDroppedMidMoveLeavesNothingBehind) {
   EscenaObjetos e;
   {
-    auto orco = e.poner(std::make_shared<OrcoPrueba>(), 4, 2);
+    auto orco = e.ponerEnFalso(std::make_shared<OrcoPrueba>(), 4, 2);
     orco->ordenarAvance();
     e.frames(3);
     orco->kill();
@@ -116,10 +117,10 @@ TEST(Avance, AnObjectDroppedMidMoveLeavesNothingBehind) {
 
 TEST(Avance, MovingIntoATakenCellIsRefused) {
   EscenaObjetos e;
-  auto orco = e.poner(std::make_shared<OrcoPrueba>(), 4, 2);
-  e.codigo(3, 4, 3);
+  auto orco = e.ponerEnFalso(std::make_shared<OrcoPrueba>(), 4, 2);
+  e.codigoEnFalso(3, 4, 3);
   EXPECT_THROW(orco->ordenarAvance(), std::logic_error);
-  auto abajo = e.poner(std::make_shared<OrcoPrueba>(), 0, 8);
+  auto abajo = e.ponerEnFalso(std::make_shared<OrcoPrueba>(), 0, 8);
   EXPECT_THROW(abajo->ordenarAvance(), std::logic_error);
   EXPECT_EQ(Escenario::celda(22), orco);
 }

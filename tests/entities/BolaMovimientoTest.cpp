@@ -50,19 +50,11 @@ TEST(BolaParedes, RebotesYCorrecciones) {
   for (const auto& c : casos) {
     EscenaBola e;
     // The ball plays in a small level of its own: the bounce mana goes there.
-    auto falso = std::make_shared<NivelFalso>();
-    auto b = std::make_shared<Bola>();
-    b->conocerEntorno(entornoDe(falso, *e.game));
-    b->enTabla = false;
-    b->x = c.x;
-    b->y = c.y;
-    b->direccion(c.direccion);
-    falso->bolas.push_back(b);
-    e.MAIN->addChild(b);
+    auto b = e.crearBolaEnFalso(c.x, c.y, c.direccion);
     e.nivel->mana(0);
     b->accionesFrame();
     EXPECT_DOUBLE_EQ(b->direccion(), c.direccionFinal) << c.x << "," << c.y;
-    EXPECT_EQ(falso->mana(), c.mana) << c.x << "," << c.y;
+    EXPECT_EQ(e.falso->mana(), c.mana) << c.x << "," << c.y;
     EXPECT_EQ(e.nivel->mana(), 0) << c.x << "," << c.y;
     b->kill();
   }
@@ -70,7 +62,7 @@ TEST(BolaParedes, RebotesYCorrecciones) {
 
 TEST(BolaParedes, BordesFinalesYSinAvanceEnElRebote) {
   EscenaBola e;
-  auto b = e.crearBolaLibre(630, 400, 340);
+  auto b = e.crearBolaEnFalso(630, 400, 340);
   const double yAntes = b->y;
   b->accionesFrame();
   EXPECT_DOUBLE_EQ(b->x + b->width() / 2, 637);
@@ -78,18 +70,18 @@ TEST(BolaParedes, BordesFinalesYSinAvanceEnElRebote) {
   EXPECT_NEAR(b->y, yAntes + std::tan(340 * M_PI / 180) * (637 - (630 + 12)), 1e-9);
   EXPECT_FALSE(b->ajustado);
 
-  auto c = e.crearBolaLibre(10, 400, 210);
+  auto c = e.crearBolaEnFalso(10, 400, 210);
   c->accionesFrame();
   EXPECT_DOUBLE_EQ(c->x - c->width() / 2, 2);
 
   // Corner: two bounces, 6 mana, no advance: the position is only the two corrections.
-  auto d = e.crearBolaLibre(630, 30, 300);
-  e.nivel->mana(0);
+  auto d = e.crearBolaEnFalso(630, 30, 300);
+  e.falso->mana(0);
   d->accionesFrame();
   const double yTrasLado = 30 + std::tan(300 * M_PI / 180) * (637 - 642);
   EXPECT_NEAR(d->x, 625 - (yTrasLado - 24) / std::tan(240 * M_PI / 180), 1e-9);
   EXPECT_DOUBLE_EQ(d->y, 12 + 12);
-  EXPECT_EQ(e.nivel->mana(), 6);
+  EXPECT_EQ(e.falso->mana(), 6);
 }
 
 TEST(BolaParedes, ConElBloqueoDeHechizosNoHayMana) {
@@ -118,7 +110,8 @@ TEST(BolaTabla, TablaDeRebotes) {
   for (auto c : casos) {
     EscenaBola e;
     auto t = e.crearTabla();
-    auto b = e.crearBolaLibre(t->x + c.desvio, t->y + c.dy, c.direccion);
+    e.falso->tabla = t;
+    auto b = e.crearBolaEnFalso(t->x + c.desvio, t->y + c.dy, c.direccion);
     b->velocidad = 0;
     b->accionesFrame();
     EXPECT_DOUBLE_EQ(b->direccion(), c.final) << c.desvio << " " << c.direccion;
@@ -129,7 +122,8 @@ TEST(BolaTabla, TablaDeRebotes) {
 TEST(BolaTabla, UnSoloReboteHastaSalirPorEncima) {
   EscenaBola e;
   auto t = e.crearTabla();
-  auto b = e.crearBolaLibre(t->x, t->y + 5, 60);
+  e.falso->tabla = t;
+  auto b = e.crearBolaEnFalso(t->x, t->y + 5, 60);
   b->velocidad = 0;
   b->accionesFrame();
   EXPECT_DOUBLE_EQ(b->direccion(), 300);
@@ -213,16 +207,16 @@ TEST(BolaMagos, ToqueConUnaYConDosBolas) {
 
 TEST(BolaFondo, SoloLaUltimaBolaCuestaUnaVida) {
   EscenaBola e;
-  auto a = e.crearBolaLibre(300, e.game->AREA_Y2 + 20, 60);
-  auto b = e.crearBolaLibre(200, 300, 60);
+  auto a = e.crearBolaEnFalso(300, e.game->AREA_Y2 + 20, 60);
+  auto b = e.crearBolaEnFalso(200, 300, 60);
   a->accionesFrame();
-  EXPECT_EQ(e.nivel->vidasPerdidas, 0);
-  EXPECT_EQ(e.nivel->bolas.size(), 1u);
+  EXPECT_EQ(e.falso->vidasPerdidas, 0);
+  EXPECT_EQ(e.falso->bolas.size(), 1u);
   EXPECT_FALSE(a->parent());
   b->y = e.game->AREA_Y2 + 20;
   b->accionesFrame();
-  EXPECT_EQ(e.nivel->vidasPerdidas, 1);
-  EXPECT_TRUE(e.nivel->bolas.empty());
+  EXPECT_EQ(e.falso->vidasPerdidas, 1);
+  EXPECT_TRUE(e.falso->bolas.empty());
 }
 
 TEST(BolaCapa, FilaDeLaCapa) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "EscenaRejilla.h"
+#include "NivelFalso.h"
 #include "core/Game.h"
 #include "core/Soporte.h"
 #include "entities/Bola.h"
@@ -72,6 +73,11 @@ class EscenaBola : public EscenaRejilla<NivelPruebaBola> {
     }
     game->opciones_efectos_activados = false;
   }
+  ~EscenaBola() {
+    for (auto& b : std::vector(falso->bolas)) b->kill();
+  }
+  EscenaBola(const EscenaBola&) = delete;
+  EscenaBola& operator=(const EscenaBola&) = delete;
 
   // A ball resting on its arrow, as the level makes it.
   BolaPtr crearBolaEnTabla() {
@@ -96,12 +102,52 @@ class EscenaBola : public EscenaRejilla<NivelPruebaBola> {
     return b;
   }
 
+  // The board of the small fake level; play's level keeps it too, for the teardown.
+  TablaPtr crearTablaEnFalso(double x = 320, double y = 712) {
+    auto t = std::make_shared<Tabla>();
+    t->conocerEntorno(entornoDe(falso, *game));
+    t->x = x;
+    t->y = y;
+    MAIN->addChild(t);
+    nivel->tabla_mc = t;
+    falso->tabla = t;
+    return t;
+  }
+
+  // A ball resting on the fake level's board (made first), as the level makes it.
+  BolaPtr crearBolaEnTablaEnFalso() {
+    auto b = std::make_shared<Bola>();
+    b->conocerEntorno(entornoDe(falso, *game));
+    falso->bolas.push_back(b);
+    MAIN->addChildAt(b, MAIN->getChildIndex(falso->tabla.get()));
+    b->iniciarLanzadorBola();
+    falso->tabla->reanudar();
+    falso->bolaLanzada = false;
+    return b;
+  }
+
+  // A moving ball as crearBolaLibre makes it, in the small fake level: what the ball pays, loses
+  // or bounces on is the fake's.
+  BolaPtr crearBolaEnFalso(double x, double y, double direccion) {
+    auto b = std::make_shared<Bola>();
+    b->conocerEntorno(entornoDe(falso, *game));
+    b->enTabla = false;
+    b->x = x;
+    b->y = y;
+    b->direccion(direccion);
+    falso->bolas.push_back(b);
+    MAIN->addChild(b);
+    return b;
+  }
+
   template <class T, class... A>
   std::shared_ptr<T> ponerObjeto(int columna, int fila, A&&... args) {
     auto o = ponerEnCelda(std::make_shared<T>(std::forward<A>(args)...), columna, fila);
     Escenario::calcularVecinos();
     return o;
   }
+
+  std::shared_ptr<NivelFalso> falso = std::make_shared<NivelFalso>();
 };
 
 // A plain grid object that records the hits it takes.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EscenaRejilla.h"
+#include "NivelFalso.h"
 #include "core/Game.h"
 #include "core/Tile.h"
 #include "entities/Enemigo.h"
@@ -62,6 +63,18 @@ class EscenaObjetos : public EscenaRejilla<NivelPrueba> {
     return o ? poner(o, columna, fila) : nullptr;
   }
 
+  // The same for the small fake level: the object plays there instead of in play's level.
+  brakmoor::EntornoNivel enFalso() const { return entornoDe(falso, *game); }
+  template <class T>
+  std::shared_ptr<T> ponerEnFalso(std::shared_ptr<T> o, int columna, int fila) {
+    o->conocerEntorno(enFalso());
+    return poner(std::move(o), columna, fila);
+  }
+  brakmoor::ObjetoPtr codigoEnFalso(int c, int columna, int fila) {
+    auto o = brakmoor::CodigosCelda::crearObjeto(enFalso(), c);
+    return o ? poner(o, columna, fila) : nullptr;
+  }
+
   // A ball stand-in on MAIN: a 24 x 24 box.
   plat::DisplayObjectPtr bola(double bx, double by) {
     auto b = plat::Shape::rect(0, 0, 24, 24, 0xFFFFFF);
@@ -71,6 +84,8 @@ class EscenaObjetos : public EscenaRejilla<NivelPrueba> {
     nivel->bolas.push_back(b);
     return b;
   }
+
+  std::shared_ptr<NivelFalso> falso = std::make_shared<NivelFalso>();
 };
 
 }  // namespace brakmoor::prueba

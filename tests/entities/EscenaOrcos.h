@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EscenaRejilla.h"
+#include "NivelFalso.h"
 #include "core/Game.h"
 #include "core/Utils.h"
 #include "entities/Enemigo.h"
@@ -24,6 +25,8 @@ struct OpcionesOrcos {
   std::string sistema = "PC_RELEASE";
   bool tabla = true;
   bool magos = true;
+  // The orcs made by codigo and orco play in a small fake level instead of play's.
+  bool falso = false;
 };
 
 class EscenaOrcos : public EscenaRejilla<Nivel> {
@@ -35,13 +38,17 @@ class EscenaOrcos : public EscenaRejilla<Nivel> {
   }
 
  public:
-  explicit EscenaOrcos(OpcionesOrcos o = {}) : EscenaRejilla(rejilla(o)) {
+  explicit EscenaOrcos(OpcionesOrcos o = {}) : EscenaRejilla(rejilla(o)), enFalso_(o.falso) {
     Utils::sembrar(12345);
     game->opciones_efectos_activados = false;
     nivel->bolaLanzada = true;
     if (o.tabla) tabla = crearTabla();
+    falso->tabla = tabla;
     if (o.magos) crearMagos();
   }
+
+  // The entorno the scene's orcs are made for: the fake level's, or the running level's.
+  EntornoNivel entorno() const { return enFalso_ ? entornoDe(falso, *game) : EntornoNivel::actual(); }
 
   // Places an object in its cell and its row's layer, as the level's factory does.
   template <class T>
@@ -52,13 +59,18 @@ class EscenaOrcos : public EscenaRejilla<Nivel> {
   }
   template <class T, class... A>
   std::shared_ptr<T> orco(int columna, int fila, A&&... args) {
-    return poner(std::make_shared<T>(std::forward<A>(args)...), columna, fila);
+    auto o = std::make_shared<T>(std::forward<A>(args)...);
+    o->conocerEntorno(entorno());
+    return poner(o, columna, fila);
   }
-  // A kind made by its cell code, as the level's factory makes it, for the running level or for
+  // A kind made by its cell code, as the level's factory makes it, for the scene's level or for
   // the level an entorno names.
   template <class T>
-  std::shared_ptr<T> codigo(int c, int columna, int fila,
-                            const EntornoNivel& entorno = EntornoNivel::actual()) {
+  std::shared_ptr<T> codigo(int c, int columna, int fila) {
+    return codigo<T>(c, columna, fila, entorno());
+  }
+  template <class T>
+  std::shared_ptr<T> codigo(int c, int columna, int fila, const EntornoNivel& entorno) {
     return std::dynamic_pointer_cast<T>(
         poner(CodigosCelda::crearObjeto(entorno, c), columna, fila));
   }
@@ -84,6 +96,10 @@ class EscenaOrcos : public EscenaRejilla<Nivel> {
   int magosVivos() const { return static_cast<int>(Escenario::de(*game).magos_array.size()); }
 
   TablaPtr tabla;
+  std::shared_ptr<NivelFalso> falso = std::make_shared<NivelFalso>();
+
+ private:
+  bool enFalso_;
 };
 
 }  // namespace brakmoor::prueba

@@ -15,15 +15,15 @@ void tocar(EscenaBola& e, double x, double y) {
 
 TEST(Lanzamiento, PulsarGirarYSoltar) {
   EscenaBola e;
-  e.crearTabla();
-  auto b = e.crearBolaEnTabla();
+  e.crearTablaEnFalso();
+  auto b = e.crearBolaEnTablaEnFalso();
   ASSERT_TRUE(b->lanzadorBola);
   EXPECT_DOUBLE_EQ(b->y, 712 - 32);
   e.frames(8);  // 0.4 s of the 0.8 s swing
   const double rot = b->lanzadorBola->rotation;
   EXPECT_NEAR(rot, -90, 1e-6);
   tocar(e, 320, 500);
-  EXPECT_EQ(e.nivel->juegosIniciados, 1);
+  EXPECT_EQ(e.falso->juegosIniciados, 1);
   EXPECT_FALSE(b->enTabla);
   EXPECT_FALSE(b->lanzadorBola);
   EXPECT_DOUBLE_EQ(b->direccion(), 272);
@@ -31,8 +31,8 @@ TEST(Lanzamiento, PulsarGirarYSoltar) {
 
 TEST(Lanzamiento, ElGiroVaYVuelve) {
   EscenaBola f;
-  f.crearTabla();
-  auto c = f.crearBolaEnTabla();
+  f.crearTablaEnFalso();
+  auto c = f.crearBolaEnTablaEnFalso();
   f.frames(16);
   EXPECT_NEAR(c->lanzadorBola->rotation, -160, 1e-6);
   f.frames(15);
@@ -45,8 +45,8 @@ TEST(Lanzamiento, RotacionADireccion) {
   const double casos[][2] = {{-20, 340}, {-90, 272}, {-155, 210}, {-160, 210}, {-150, 210}};
   for (auto& c : casos) {
     EscenaBola e;
-    e.crearTabla();
-    auto b = e.crearBolaEnTabla();
+    e.crearTablaEnFalso();
+    auto b = e.crearBolaEnTablaEnFalso();
     b->lanzadorBola->tween->stop();
     b->lanzadorBola->rotation = c[0];
     tocar(e, 300, 300);
@@ -57,8 +57,8 @@ TEST(Lanzamiento, RotacionADireccion) {
 TEST(Lanzamiento, TrasReanudarHaceFaltaUnaSueltaParaArmarYOtraParaLanzar) {
   for (bool conToqueEnCurso : {false, true}) {
     EscenaBola e;
-    auto t = e.crearTabla();
-    auto b = e.crearBolaEnTabla();
+    auto t = e.crearTablaEnFalso();
+    auto b = e.crearBolaEnTablaEnFalso();
     t->pausar();
     b->pausar();
     tocar(e, 300, 300);  // paused: nothing
@@ -78,39 +78,39 @@ TEST(Lanzamiento, TrasReanudarHaceFaltaUnaSueltaParaArmarYOtraParaLanzar) {
     EXPECT_TRUE(b->lanzamientoArmado());
     tocar(e, 300, 300);
     EXPECT_FALSE(b->enTabla);
-    EXPECT_EQ(e.nivel->juegosIniciados, 1);
+    EXPECT_EQ(e.falso->juegosIniciados, 1);
   }
 }
 
 TEST(Lanzamiento, SinArmarDuranteLaDemoDelTablero) {
   EscenaBola e;
-  e.crearTabla();
-  auto b = e.crearBolaEnTabla();
-  e.nivel->tutorialInteractivoActivado = true;
-  e.nivel->tutorial_id_hechizo = 0;
+  e.crearTablaEnFalso();
+  auto b = e.crearBolaEnTablaEnFalso();
+  e.falso->tutorialInteractivoActivado = true;
+  e.falso->tutorialIdHechizoNivel = 0;
   tocar(e, 300, 300);
   EXPECT_TRUE(b->enTabla);
-  e.nivel->tutorial_id_hechizo = -2;  // a spell demo lets the launch through and starts
+  e.falso->tutorialIdHechizoNivel = -2;  // a spell demo lets the launch through and starts
   tocar(e, 300, 300);
   EXPECT_FALSE(b->enTabla);
-  EXPECT_EQ(e.nivel->tutorialesLanzados, 1);
+  EXPECT_EQ(e.falso->tutorialesLanzados, 1);
 }
 
 TEST(Lanzamiento, FlechaDePistaConManaSuficiente) {
   EscenaBola e;
-  e.crearTabla();
+  e.crearTablaEnFalso();
   auto flecha = std::make_shared<SpriteTile>();
   flecha->visible = false;
-  e.nivel->flechaInteractiva = flecha;
-  e.nivel->mana(200);
-  auto b = e.crearBolaEnTabla();
+  e.falso->flecha = flecha;
+  e.falso->mana(200);
+  auto b = e.crearBolaEnTablaEnFalso();
   tocar(e, 300, 300);
   EXPECT_TRUE(flecha->visible);
 }
 
 TEST(Tabla, ElPunteroYSuLimite) {
   EscenaBola e;
-  auto t = e.crearTabla();
+  auto t = e.crearTablaEnFalso();
   t->reanudar();
   e.frames(3);  // no pointer input yet: it reads (0, 0), the board stays
   EXPECT_DOUBLE_EQ(t->x, 320);
@@ -137,7 +137,7 @@ TEST(Tabla, ElPunteroYSuLimite) {
 
 TEST(Tabla, ConfusionYLentitud) {
   EscenaBola e;
-  auto t = e.crearTabla(300);
+  auto t = e.crearTablaEnFalso(300);
   t->reanudar();
   t->anadirMaldicion(EfectoMaldicion::CONFUSION);
   e.stage->pointerMove(100, 500);
@@ -158,10 +158,10 @@ TEST(Tabla, ConfusionYLentitud) {
 
 TEST(Tabla, DebilidadAturdeDieciochoFotogramas) {
   EscenaBola e;
-  auto t = e.crearTabla();
+  auto t = e.crearTablaEnFalso();
   t->reanudar();
   t->anadirMaldicion(EfectoMaldicion::DEBILIDAD);
-  auto b = e.crearBolaLibre(320, 700, 60);
+  auto b = e.crearBolaEnFalso(320, 700, 60);
   t->impactoBola(*b);
   EXPECT_TRUE(t->animDebilidad);
   EXPECT_EQ(t->aturdido, 18u);
@@ -189,7 +189,7 @@ TEST(Maldiciones, DuracionesEnElRelojDeTweensConPausas) {
   } casos[] = {{1, 6, &Tabla::lentitud}, {2, 10, &Tabla::confusion}, {3, 8, &Tabla::debilidad}};
   for (auto c : casos) {
     EscenaBola e;
-    auto t = e.crearTabla();
+    auto t = e.crearTablaEnFalso();
     t->reanudar();
     t->anadirMaldicion(c.id);
     EXPECT_TRUE((*t).*c.bandera);
@@ -209,14 +209,14 @@ TEST(Maldiciones, DuracionesEnElRelojDeTweensConPausas) {
 
 TEST(Maldiciones, RepetidaReiniciaSuBarra) {
   EscenaBola e;
-  auto t = e.crearTabla();
+  auto t = e.crearTablaEnFalso();
   t->reanudar();
   t->anadirMaldicion(1);
   e.frames(100);
   auto primera = t->maldiciones[0];
   EXPECT_NEAR(primera->barraTiempo->scaleX, 1 - 100.0 / 120, 1e-9);
   t->anadirMaldicion(1);
-  EXPECT_EQ(e.nivel->gobj->info_maldicionesRecibidas, 2);
+  EXPECT_EQ(e.falso->gobj.info_maldicionesRecibidas, 2);
   ASSERT_EQ(t->maldiciones.size(), 1u);
   EXPECT_EQ(t->maldiciones[0], primera);
   EXPECT_DOUBLE_EQ(primera->barraTiempo->scaleX, 1);
@@ -228,7 +228,7 @@ TEST(Maldiciones, RepetidaReiniciaSuBarra) {
 
 TEST(Maldiciones, ApiladasYReapiladas) {
   EscenaBola e;
-  auto t = e.crearTabla();
+  auto t = e.crearTablaEnFalso();
   t->reanudar();
   t->anadirMaldicion(1);
   e.frames(1);
@@ -258,10 +258,10 @@ TEST(Maldiciones, ApiladasYReapiladas) {
 
 TEST(Tabla, ReboteDeLaBolaConSonidosApagados) {
   EscenaBola e;
-  auto t = e.crearTabla();
+  auto t = e.crearTablaEnFalso();
   e.game->opciones_efectos_activados = true;
   e.game->opciones_bouncesounds_activado = false;
-  auto b = e.crearBolaLibre(320, 700, 60);
+  auto b = e.crearBolaEnFalso(320, 700, 60);
   t->impactoBola(*b);
   EXPECT_EQ(t->spriteTabla->columna, 1);
   e.frames(1);

@@ -27,6 +27,10 @@ class NivelFalso : public PuertoNivel {
   int vidasPerdidas = 0;
   int juegosIniciados = 0;
   int victorias = 0;
+  int tutorialesLanzados = 0;
+  bool tutorialInteractivoActivado = false;
+  int32_t tutorialIdHechizoNivel = 0;
+  plat::DisplayObjectPtr flecha;
   GestionObjetivos gobj;
   MultiTimer timers;
 
@@ -47,11 +51,11 @@ class NivelFalso : public PuertoNivel {
   bool hechizoActivo() const override { return hechizo; }
   MultiTimer& temporizadores() override { return timers; }
 
-  int32_t tutorialIdHechizo() const override { return 0; }
-  bool tutorialInteractivoActivadoNivel() const override { return false; }
+  int32_t tutorialIdHechizo() const override { return tutorialIdHechizoNivel; }
+  bool tutorialInteractivoActivadoNivel() const override { return tutorialInteractivoActivado; }
   bool tutorialYaMostrado() const override { return true; }
-  void tutorialInteractivo() override {}
-  plat::DisplayObjectPtr flechaInteractivaNivel() const override { return nullptr; }
+  void tutorialInteractivo() override { ++tutorialesLanzados; }
+  plat::DisplayObjectPtr flechaInteractivaNivel() const override { return flecha; }
   plat::DisplayObjectPtr dedoTutorialNivel() const override { return nullptr; }
 
   double altoHud() const override { return 0; }

@@ -85,7 +85,7 @@ TEST(Orcos, AnOrcWhoseLevelIsGonePaysTheRunningLevel) {
 }
 
 TEST(Orcos, TheArmouredSpearOrcNeedsTwoHitsAndShowsThePlainArtAfterTheFirst) {
-  EscenaOrcos e;
+  EscenaOrcos e({.falso = true});
   auto o = e.codigo<OrcoRaso>(5, 2, 2);
   o->objetoImpactado(EnumID::GOLPE_FISICO);
   EXPECT_EQ(o->golpes(), 1);
@@ -117,7 +117,7 @@ TEST(Orcos, ThrowSpeedsFollowTheRowTheWizardsAndThePhoneBuild) {
   for (const auto& v : tabla) {
     SCOPED_TRACE(v.sistema + " fila " + std::to_string(v.fila) + " magos " +
                  std::to_string(v.magos));
-    EscenaOrcos e({.sistema = v.sistema});
+    EscenaOrcos e({.sistema = v.sistema, .falso = true});
     while (e.magosVivos() > v.magos) Escenario::de(*e.game).magos_array.back()->matarMago(false);
     auto raso = e.orco<OrcoRaso>(0, v.fila);
     auto escudo = e.orco<OrcoEscudo>(1, v.fila);
@@ -142,7 +142,7 @@ TEST(Orcos, SpearThrowersWaitChargeAndThrowOnceWhenOrdered) {
   for (const Linea l : {Linea{20, 40, 120}, Linea{60, 120, 360}}) {
     for (int kind = 0; kind < 2; ++kind) {
       SCOPED_TRACE(std::to_string(l.fps) + " fps, kind " + std::to_string(kind));
-      EscenaOrcos e({.fps = l.fps});
+      EscenaOrcos e({.fps = l.fps, .falso = true});
       std::shared_ptr<Enemigo> o;
       if (kind == 0) o = e.orco<OrcoRaso>(4, 3);
       else o = e.orco<OrcoEscudo>(4, 3);
@@ -178,7 +178,7 @@ TEST(Orcos, ShamansAndBallistasFireOnTheirOwnTimersAndReArm) {
   for (const Ciclo c : {Ciclo{20, 4, 5, 20, 5, 20}, Ciclo{60, 4, 5, 20, 5, 20},
                         Ciclo{20, 6, 3, 24, 12, 24}, Ciclo{60, 6, 3, 24, 12, 24}}) {
     SCOPED_TRACE(std::to_string(c.fps) + " fps, code " + std::to_string(c.codigo));
-    EscenaOrcos e({.fps = c.fps});
+    EscenaOrcos e({.fps = c.fps, .falso = true});
     auto o = e.codigo<Enemigo>(c.codigo, 3, 2);
     auto t = o->multiTimer.getTimer("habilidad");
     ASSERT_NE(t, nullptr);
@@ -217,7 +217,7 @@ TEST(Orcos, ShamansAndBallistasFireOnTheirOwnTimersAndReArm) {
 }
 
 TEST(Orcos, AFrozenShamanOrBallistaRestartsItsPhaseAndAThawFromIdleReArms) {
-  EscenaOrcos e;
+  EscenaOrcos e({.falso = true});
   auto b = e.codigo<Balista>(6, 3, 2);
   b->reanudar();
   const int espera = static_cast<int>(b->multiTimer.getTimer("habilidad")->nFrames);
@@ -244,7 +244,7 @@ TEST(Orcos, AFrozenShamanOrBallistaRestartsItsPhaseAndAThawFromIdleReArms) {
 
 TEST(Orcos, TheBallistaChargePoseAndItsHitAnimation) {
   for (double fps : {20.0, 60.0}) {
-    EscenaOrcos e({.fps = fps});
+    EscenaOrcos e({.fps = fps, .falso = true});
     auto b = e.codigo<Balista>(6, 3, 2);
     b->animacionHabilidadObjeto();
     std::vector<int> vistos{b->tile->columna};
@@ -265,7 +265,7 @@ TEST(Orcos, TheBallistaChargePoseAndItsHitAnimation) {
 TEST(Orcos, TheDrummerDrumsFourteenFramesThenStandsAndHasNoAbility) {
   for (const auto& [fps, porFrame] : {std::pair{20.0, 4}, std::pair{60.0, 11}}) {
     SCOPED_TRACE(fps);
-    EscenaOrcos e({.fps = fps});
+    EscenaOrcos e({.fps = fps, .falso = true});
     auto t = e.codigo<OrcoTambor>(2, 4, 1);
     EXPECT_FALSE(t->multiTimer.exists("habilidad"));
     t->animTocarTambor();
@@ -304,7 +304,7 @@ TEST(Orcos, TheShieldTakesEveryHitOnTheBottomFaceButIceStillFreezes) {
       {EnumID::EXPLOSION, 0, 0, false}};
   for (const auto& g : tabla) {
     SCOPED_TRACE(std::to_string(g.impacto) + " face " + std::to_string(g.cara));
-    EscenaOrcos e;
+    EscenaOrcos e({.falso = true});
     auto o = e.codigo<OrcoEscudo>(10, 4, 3);
     o->objetoImpactado(g.impacto, g.cara);
     EXPECT_EQ(o->golpes(), g.golpesTras);
@@ -321,7 +321,7 @@ TEST(Orcos, TheShieldTakesEveryHitOnTheBottomFaceButIceStillFreezes) {
 }
 
 TEST(Orcos, AFireBallFromBelowSetsTheShieldOrcBurningAndTheTicksHurtIt) {
-  EscenaOrcos e;
+  EscenaOrcos e({.falso = true});
   auto o = e.codigo<OrcoEscudo>(10, 4, 3);
   o->quemar(Objeto::ABAJO);
   EXPECT_EQ(o->golpes(), 1);
@@ -332,7 +332,7 @@ TEST(Orcos, AFireBallFromBelowSetsTheShieldOrcBurningAndTheTicksHurtIt) {
 }
 
 TEST(Orcos, AShieldOrcBetweenTwoIceBlocksIsImmobile) {
-  EscenaOrcos e;
+  EscenaOrcos e({.falso = true});
   auto o = e.codigo<OrcoEscudo>(10, 4, 3);
   EXPECT_FALSE(o->inmovil());
   e.codigo<BloqueHielo>(9, 3, 3);
@@ -342,7 +342,7 @@ TEST(Orcos, AShieldOrcBetweenTwoIceBlocksIsImmobile) {
 }
 
 TEST(Orcos, AShieldOrcChargingWhenHitFromBelowGetsItsChargePoseBack) {
-  EscenaOrcos e;
+  EscenaOrcos e({.falso = true});
   auto o = e.codigo<OrcoEscudo>(10, 4, 3);
   o->iniciarCargaHabilidad();
   o->objetoImpactado(EnumID::GOLPE_FISICO, Objeto::ABAJO);
@@ -355,7 +355,7 @@ TEST(Orcos, AShieldOrcChargingWhenHitFromBelowGetsItsChargePoseBack) {
 // ---- The shaman's channelling --------------------------------------------------------------------
 
 TEST(Orcos, AChannellingShamanTakesTwoHitsOfAnyKindIsNeverFrozenAndThrowsNothing) {
-  EscenaOrcos e;
+  EscenaOrcos e({.falso = true});
   auto c = e.codigo<OrcoChaman>(4, 4, 3);
   c->reanudar();
   c->enviarEnergia();
@@ -381,7 +381,7 @@ TEST(Orcos, AChannellingShamanTakesTwoHitsOfAnyKindIsNeverFrozenAndThrowsNothing
 }
 
 TEST(Orcos, ChannellingParticlesFlyAndLeaveTheEffectListWhenSpent) {
-  EscenaOrcos e;
+  EscenaOrcos e({.falso = true});
   auto c = e.codigo<OrcoChaman>(4, 4, 3);
   c->enviarEnergia();
   e.frames(10);
