@@ -114,6 +114,12 @@ class EscenaBola : public EscenaRejilla<NivelPruebaBola> {
     return t;
   }
 
+  // The nine wizards, made for the small fake level.
+  void crearMagosEnFalso() {
+    crearMagos();
+    for (auto& m : Escenario::de(*game).magos_array) m->conocerEntorno(entornoDe(falso, *game));
+  }
+
   // A ball resting on the fake level's board (made first), as the level makes it.
   BolaPtr crearBolaEnTablaEnFalso() {
     auto b = std::make_shared<Bola>();
