@@ -139,9 +139,9 @@ TEST(BolaTabla, UnSoloReboteHastaSalirPorEncima) {
 
 TEST(BolaMagos, MirarHaciaLaBolaEnReposo) {
   EscenaBola e;
-  e.crearMagos();
-  auto t = e.crearTabla();
-  auto b = e.crearBolaEnTabla();
+  e.crearMagosEnFalso();
+  auto t = e.crearTablaEnFalso();
+  auto b = e.crearBolaEnTablaEnFalso();
   b->accionesFrame();
   auto& m = Escenario::de(*e.game).magos_array;
   EXPECT_EQ(m[0]->frame(), Mago::FRAME_DCHA);
@@ -163,9 +163,9 @@ TEST(BolaMagos, MirarHaciaLaBolaEnReposo) {
 
 TEST(BolaMagos, LaMuerteAceleraCadaBolaUnaVez) {
   EscenaBola e;
-  e.crearMagos();
-  auto a = e.crearBolaLibre(300, 300, 45);
-  auto b = e.crearBolaLibre(300, 400, 45);
+  e.crearMagosEnFalso();
+  auto a = e.crearBolaEnFalso(300, 300, 45);
+  auto b = e.crearBolaEnFalso(300, 400, 45);
   auto mago = Escenario::de(*e.game).magos_array[3];
   mago->matarMago();
   EXPECT_DOUBLE_EQ(a->velocidad, 17);

@@ -81,25 +81,12 @@ class EscenaBola : public EscenaRejilla<NivelPruebaBola> {
 
   // A ball resting on its arrow, as the level makes it.
   BolaPtr crearBolaEnTabla() {
-    auto b = std::make_shared<Bola>();
-    nivel->bolas.push_back(b);
-    MAIN->addChildAt(b, MAIN->getChildIndex(nivel->tabla_mc.get()));
-    b->iniciarLanzadorBola();
-    nivel->tabla_mc->reanudar();
-    nivel->bolaLanzada = false;
-    return b;
+    return enTabla(std::make_shared<Bola>(), nivel->bolas, nivel->tabla_mc, nivel->bolaLanzada);
   }
 
   // A moving ball at a point with a heading; its frame step is not running (tests step it).
   BolaPtr crearBolaLibre(double x, double y, double direccion) {
-    auto b = std::make_shared<Bola>();
-    b->enTabla = false;
-    b->x = x;
-    b->y = y;
-    b->direccion(direccion);
-    nivel->bolas.push_back(b);
-    MAIN->addChild(b);
-    return b;
+    return libre(std::make_shared<Bola>(), nivel->bolas, x, y, direccion);
   }
 
   // The board of the small fake level; play's level keeps it too, for the teardown.
@@ -114,30 +101,21 @@ class EscenaBola : public EscenaRejilla<NivelPruebaBola> {
     return t;
   }
 
+  // The nine wizards, made for the small fake level.
+  void crearMagosEnFalso() {
+    crearMagos();
+    for (auto& m : Escenario::de(*game).magos_array) m->conocerEntorno(entornoDe(falso, *game));
+  }
+
   // A ball resting on the fake level's board (made first), as the level makes it.
   BolaPtr crearBolaEnTablaEnFalso() {
-    auto b = std::make_shared<Bola>();
-    b->conocerEntorno(entornoDe(falso, *game));
-    falso->bolas.push_back(b);
-    MAIN->addChildAt(b, MAIN->getChildIndex(falso->tabla.get()));
-    b->iniciarLanzadorBola();
-    falso->tabla->reanudar();
-    falso->bolaLanzada = false;
-    return b;
+    return enTabla(bolaEnFalso(), falso->bolas, falso->tabla, falso->bolaLanzada);
   }
 
   // A moving ball as crearBolaLibre makes it, in the small fake level: what the ball pays, loses
   // or bounces on is the fake's.
   BolaPtr crearBolaEnFalso(double x, double y, double direccion) {
-    auto b = std::make_shared<Bola>();
-    b->conocerEntorno(entornoDe(falso, *game));
-    b->enTabla = false;
-    b->x = x;
-    b->y = y;
-    b->direccion(direccion);
-    falso->bolas.push_back(b);
-    MAIN->addChild(b);
-    return b;
+    return libre(bolaEnFalso(), falso->bolas, x, y, direccion);
   }
 
   template <class T, class... A>
@@ -148,6 +126,31 @@ class EscenaBola : public EscenaRejilla<NivelPruebaBola> {
   }
 
   std::shared_ptr<NivelFalso> falso = std::make_shared<NivelFalso>();
+
+ private:
+  BolaPtr bolaEnFalso() {
+    auto b = std::make_shared<Bola>();
+    b->conocerEntorno(entornoDe(falso, *game));
+    return b;
+  }
+  BolaPtr enTabla(BolaPtr b, std::vector<BolaPtr>& bolas, const TablaPtr& tabla,
+                  bool& bolaLanzada) {
+    bolas.push_back(b);
+    MAIN->addChildAt(b, MAIN->getChildIndex(tabla.get()));
+    b->iniciarLanzadorBola();
+    tabla->reanudar();
+    bolaLanzada = false;
+    return b;
+  }
+  BolaPtr libre(BolaPtr b, std::vector<BolaPtr>& bolas, double x, double y, double direccion) {
+    b->enTabla = false;
+    b->x = x;
+    b->y = y;
+    b->direccion(direccion);
+    bolas.push_back(b);
+    MAIN->addChild(b);
+    return b;
+  }
 };
 
 // A plain grid object that records the hits it takes.

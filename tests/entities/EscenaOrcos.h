@@ -48,7 +48,9 @@ class EscenaOrcos : public EscenaRejilla<Nivel> {
   }
 
   // The entorno the scene's orcs are made for: the fake level's, or the running level's.
-  EntornoNivel entorno() const { return enFalso_ ? entornoDe(falso, *game) : EntornoNivel::actual(); }
+  EntornoNivel entorno() const {
+    return enFalso_ ? entornoDe(falso, *game) : EntornoNivel::actual();
+  }
 
   // Places an object in its cell and its row's layer, as the level's factory does.
   template <class T>
