@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/FusionProgreso.h"
+#include "platform/storage/SharedObject.h"
+#include "platform/storage/StoreFolder.h"
 
 using nlohmann::json;
 
@@ -37,5 +39,35 @@ TEST(FusionProgreso, AWriteKeepsWhatAnotherCopyRaisedAndWhatThisCopyLoweredOnPur
     json nuevo = c.nuevo;
     fusion(nuevo, c.enDisco, c.conocido);
     EXPECT_EQ(nuevo, c.esperado);
+  }
+}
+
+// Through the store: once a write has kept another copy's higher stars, this copy's next writes
+// keep them too, though its own idea of its stars never learned them.
+class FusionEnElAlmacen : public plat::prueba::StoreFolderTest {
+ protected:
+  void SetUp() override {
+    makeFolder("brakmoor-fusion", true);
+    plat::SharedObject::setMerge("p", brakmoor::FusionProgreso{{}, {"estrellas"}});
+  }
+  void TearDown() override {
+    plat::SharedObject::setMerge("p", {});
+    StoreFolderTest::TearDown();
+  }
+  json enDisco() { return json::parse(plat::prueba::readAll(dir_ / "p.json")); }
+};
+
+TEST_F(FusionEnElAlmacen, AnotherCopysStarsStayThroughEveryLaterWrite) {
+  auto so = plat::SharedObject::getLocal("p");
+  so->set("estrellas", plat::SharedObject::IntMap{{101, 1}});
+  ASSERT_TRUE(so->flush());
+  json otro = enDisco();
+  otro["estrellas"]["101"] = 3;  // another copy won 1-1 with three stars
+  plat::prueba::writeAll(dir_ / "p.json", otro.dump());
+  for (int guardado = 1; guardado <= 3; ++guardado) {
+    so->set("estrellas", plat::SharedObject::IntMap{{101, 1}, {102, guardado}});
+    ASSERT_TRUE(so->flush());
+    EXPECT_EQ(enDisco()["estrellas"]["101"], 3) << "save " << guardado;
+    EXPECT_EQ(enDisco()["estrellas"]["102"], guardado) << "save " << guardado;
   }
 }

@@ -101,16 +101,22 @@ TEST(GuardadoProcesos, WithoutALockACopyNeverLowersTheProgressAnotherWrote) {
   EXPECT_EQ(j["nivel_actual_terminado_zona1"], 102);
   EXPECT_EQ(j["opciones_musica_activada"], false);
 
-  // Clearing the tutorial marks here, then a reset, lower what this copy knew: that stands.
+  // A later save of this copy, whose own state never learned the other's 3 stars, keeps them.
+  ASSERT_TRUE(g.saveGame());
+  EXPECT_EQ(leer(h.ficheroGuardado())["nivel_num_estrellas_dictionary"], (json{{"101", 3}, {"102", 2}}));
+
+  // Clearing the tutorial marks here, then a reset, lower what this copy wrote: that stands. What
+  // the other copy wrote stays, as that copy still holds it and would write it again.
   g.loadGame();
   g.nivel_tut_terminado_dictionary.clear();
   ASSERT_TRUE(g.saveGame());
-  EXPECT_EQ(leer(h.ficheroGuardado())["nivel_tut_terminado_dictionary"], json::object());
+  EXPECT_EQ(leer(h.ficheroGuardado())["nivel_tut_terminado_dictionary"], delOtro["nivel_tut_terminado_dictionary"]);
   g.resetSaveGame();
   j = leer(h.ficheroGuardado());
-  for (const char* clave : {"nivel_actual_terminado", "nivel_num_estrellas_dictionary",
-                            "nivel_id_hechizos_conseguidos_dictionary", "nivel_tut_terminado_dictionary"})
+  for (const char* clave : {"nivel_actual_terminado", "nivel_id_hechizos_conseguidos_dictionary"})
     EXPECT_FALSE(j.contains(clave)) << clave << " " << j.dump();
+  EXPECT_EQ(j["nivel_num_estrellas_dictionary"], (json{{"101", 3}})) << j.dump();
+  EXPECT_EQ(j["nivel_tut_terminado_dictionary"], delOtro["nivel_tut_terminado_dictionary"]) << j.dump();
 }
 
 // A level won on a disk that takes no more (a file-size limit): the game is not killed, the

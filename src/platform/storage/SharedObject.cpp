@@ -600,19 +600,24 @@ bool SharedObject::flush() {
       [path = path_, saved = std::shared_ptr<const json>(data_), changes = std::shared_ptr<const Changes>(changes_),
        merge = merge == r.merges.end() ? Merge() : merge->second, known = known_, injectFailure]() mutable {
         const json* data = saved.get();
-        json next;
+        json next, own;
         if (changes || merge) {
           next = *saved;
           if (changes)
             for (auto& [key, value] : *changes) apply(next, key, value);
           // Another copy of the game may have written since this one last read or wrote the file.
-          if (merge)
+          // What this copy meant to write is kept apart from what the merge adds: its own state
+          // never learns another copy's values, so they must count as the other copy's again
+          // at the next write, not as values this copy lowered.
+          if (merge) {
+            own = next;
             if (auto onDisk = readBack(path)) merge(next, *onDisk, *known);
+          }
           data = &next;
         }
         const std::string text = data->dump(2, ' ', false, json::error_handler_t::replace) + "\n";
         std::string problem = writeSave(path, text, injectFailure);
-        if (problem.empty() && merge) *known = std::move(next);
+        if (problem.empty() && merge) *known = std::move(own);
         std::lock_guard lock(handOff());
         saved.reset();
         changes.reset();

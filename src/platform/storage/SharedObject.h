@@ -47,7 +47,8 @@ class SharedObject {
 
   // Brings a write in line with what another copy of the game put in the file since this one last
   // read or wrote it: `next` is about to be written, `onDisk` is the file as it is now and `known`
-  // is what this copy last knew the file to hold (null when nothing). Runs with the file work.
+  // is what this copy last read or meant to write, before any merge (null when nothing). Runs
+  // with the file work.
   using Merge = std::function<void(nlohmann::json& next, const nlohmann::json& onDisk, const nlohmann::json& known)>;
   // The merge of every write of the object of that name, for the rest of the run.
   static void setMerge(const std::string& name, Merge merge);
